@@ -1,0 +1,108 @@
+// The whole state of the game in progress: the board, the five organisms and a few
+// game-wide values. Program-wide, reset in place by a new game or a load.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace trivens {
+
+constexpr int BOARD_SIZE = 36;
+constexpr int CELL_PX = 12;
+constexpr int BOARD_PX = BOARD_SIZE * CELL_PX;
+constexpr int ORGANISM_COUNT = 5;
+constexpr int OPPONENT_COUNT = 4;
+constexpr int PLAYER = 4;
+constexpr int FREE = 5;
+constexpr int TENTACLE_SLOTS = 20;
+constexpr int AMIN_CEILING = 900000;
+constexpr int AGSIZE_CEILING = 1301;
+
+// The four sprite sheets that the screen owns; the rules only name them.
+enum class Sheet : std::uint8_t { Im_m, Im_vyd, Im_s, Im_z };
+
+// One frame of a sprite: an image rectangle and its mask rectangle in one sheet.
+struct TSprite {
+    Sheet source = Sheet::Im_m;
+    std::int32_t imgX = 0;
+    std::int32_t imgY = 0;
+    std::int32_t maskX = 0;
+    std::int32_t maskY = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+// Animation state of one animated thing; time runs in steps of 52 units.
+struct TAnim {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t frame = 0;
+    std::int32_t elapsed = 0;
+    std::int32_t delay = 0;
+};
+
+struct TTentacle {
+    std::uint8_t active = 0;
+    std::int32_t progress = 0;
+};
+
+struct TGamer {
+    std::uint8_t alive = 0;
+    std::string name; // UTF-8 in memory
+    std::uint8_t mutated = 0;
+    std::int32_t amin = 0;
+    std::int32_t live = 0;
+    std::int32_t vital = 0;
+    std::int32_t reg = 0;
+    std::int32_t speed = 0;
+    std::int32_t size = 0;
+    std::int32_t agsize = 0;
+    std::uint8_t captured = 0;
+    std::int32_t sensor = 0;
+    std::int32_t kolschup = 0;
+    std::int32_t urschup = 0;
+    TTentacle schup[TENTACLE_SLOTS] = {};
+    std::int32_t bitv = 0;
+    std::int32_t schip = 0;
+    std::int32_t lezvie = 0;
+    std::int32_t kleschni = 0;
+    std::int32_t hvost = 0;
+    std::int32_t spory = 0;
+    std::int32_t Zschip = 0;
+    std::int32_t Zlezvie = 0;
+    std::int32_t Zkleschni = 0;
+    std::int32_t Zhvost = 0;
+    std::int32_t Zspory = 0;
+};
+
+struct TCell {
+    std::int32_t owner = 0;
+    std::uint8_t visible = 0;
+    TAnim anim;
+    TSprite frames[6];
+};
+
+// Board[x][y]: x is the column, y the row.
+extern TCell Board[BOARD_SIZE][BOARD_SIZE];
+extern TGamer Org[ORGANISM_COUNT];
+extern std::int32_t Turn;
+extern bool GameReady;
+extern std::uint8_t QuickBattle;
+extern std::int32_t CurX;
+extern std::int32_t CurY;
+// The selection frame over the cell under the mouse; a new game puts it on the start cell.
+extern TAnim SelAnim;
+
+inline bool OnBoard(int x, int y) {
+    return x >= 0 && x < BOARD_SIZE && y >= 0 && y < BOARD_SIZE;
+}
+
+// True when one of the side neighbours of (x, y) belongs to organism `owner`.
+bool HasNeighbourOwnedBy(int x, int y, int owner);
+
+void InitOrganism(TGamer& record);
+
+// Puts every record, the board and the game-wide values back to their program-start state.
+void ResetProgramState();
+
+} // namespace trivens

@@ -1,0 +1,110 @@
+#include "rules/sabotage.h"
+
+#include <cstdint>
+
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/screen_requests.h"
+
+namespace trivens {
+
+namespace {
+
+// One row of the effect table: the field lowered by 1 while it is above `floor`.
+struct SabotageRow {
+    int draw;
+    std::int32_t TGamer::*field;
+    std::int32_t floor;
+    const char* message;
+};
+
+constexpr SabotageRow LOWERING_ROWS[] = {
+    {4, &TGamer::vital, 2, "Понижен уровень ЖИЗНЕСПОСОБНОСТИ у тривена: "},
+    {5, &TGamer::reg, 0, "Понижен уровень РЕГЕНЕРАЦИИ у тривена: "},
+    {7, &TGamer::speed, 1, "Понижена ПОДВИЖНОСТЬ у тривена: "},
+    {8, &TGamer::sensor, 0, "Понижен уровень СЕНСОРОВ у тривена: "},
+    {10, &TGamer::urschup, 0, "Понижен уровень ШУПАЛЕЦ у тривена: "},
+    {11, &TGamer::schip, 0, "Понижен уровень ШИПА у тривена: "},
+    {12, &TGamer::lezvie, 0, "Понижен уровень ЛЕЗВИЙ у тривена: "},
+    {13, &TGamer::kleschni, 0, "Понижен уровень КЛЕШНЕЙ у тривена: "},
+    {14, &TGamer::hvost, 0, "Понижен уровень БОЕВОГО ХВОСТА у тривена: "},
+    {15, &TGamer::spory, 0, "Понижен уровень СПОР у тривена: "},
+    {16, &TGamer::Zschip, 0, "Понижен уровень ЗАЩИТЫ ОТ КОЛЮЩЕЙ АТАКИ у тривена: "},
+    {17, &TGamer::Zlezvie, 0, "Понижен уровень ЗАЩИТЫ ОТ РЕЖУЩЕЙ АТАКИ у тривена: "},
+    {18, &TGamer::Zkleschni, 0, "Понижен уровень ЗАЩИТЫ ОТ РУБЯЩЕЙ АТАКИ у тривена: "},
+    {19, &TGamer::Zhvost, 0, "Понижен уровень ЗАЩИТЫ ОТ УДУШАЮЩЕЙ АТАКИ у тривена: "},
+    {20, &TGamer::Zspory, 0, "Понижен уровень ЗАЩИТЫ ОТ КИСЛОТНОЙ АТАКИ у тривена: "},
+};
+
+constexpr int THEFT_DRAW = 2;
+constexpr const char* THEFT_MESSAGE = "Понижен уровень АМИНОКИСЛОТ у тривена: ";
+
+bool AnyOpponentAlive() {
+    for (int k = 0; k < OPPONENT_COUNT; ++k)
+        if (Org[k].alive)
+            return true;
+    return false;
+}
+
+bool AnyOtherAlive(int owner) {
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        if (k != owner && Org[k].alive)
+            return true;
+    return false;
+}
+
+// Applies the drawn row to the victim; returns its message, or nullptr when it failed.
+const char* ApplyEffect(int draw, TGamer& owner, TGamer& victim) {
+    if (draw == THEFT_DRAW) {
+        owner.amin += 1000;
+        victim.amin -= 5 * Turn + 5000;
+        if (victim.amin <= 0)
+            victim.amin = 0;
+        return THEFT_MESSAGE;
+    }
+    for (const SabotageRow& row : LOWERING_ROWS) {
+        if (row.draw != draw)
+            continue;
+        if (victim.*row.field <= row.floor)
+            return nullptr;
+        --(victim.*row.field);
+        return row.message;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Sabotage(int owner, int slot) {
+    if (!AnyOpponentAlive() || !AnyOtherAlive(owner))
+        return;
+
+    TGamer& o = Org[owner];
+    TTentacle& tentacle = o.schup[slot];
+    if (o.kolschup > 1) {
+        tentacle.active = 0;
+        tentacle.progress = 0;
+        --o.kolschup;
+    }
+    // The last tentacle is never lost: it starts crawling again.
+    if (o.kolschup == 1)
+        tentacle.progress = 0;
+
+    int victimIndex;
+    do {
+        victimIndex = Random(ORGANISM_COUNT);
+    } while (victimIndex == owner || !Org[victimIndex].alive);
+    TGamer& victim = Org[victimIndex];
+
+    const char* message = ApplyEffect(Random(21), o, victim);
+    ScreenRequests& screen = Screen();
+    if (owner == PLAYER)
+        screen.ShowMessage(message ? std::string(message) + victim.name
+                                   : std::string("Саботаж не удался! :-("));
+    if (victimIndex == PLAYER && message) {
+        screen.PlaySound(Cue::Sabot, Playback::Async);
+        screen.ShowMessage("ВНИМАНИЕ! Враг провел саботаж!");
+    }
+}
+
+} // namespace trivens

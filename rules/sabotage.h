@@ -1,0 +1,9 @@
+// A tentacle that reached its target: it is used up and lowers something of a
+// random living victim, or steals amino acids from it.
+#pragma once
+
+namespace trivens {
+
+void Sabotage(int owner, int slot);
+
+} // namespace trivens

@@ -1,0 +1,36 @@
+// What the rules ask of the screen: cues, modal messages, hints, panel refreshes,
+// the return to the menu and the buttons of mutation mode. The game window fills
+// these in; until then they do nothing, so the rules run headless.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace trivens {
+
+enum class Cue { NewGame, ClickHod, ClickMut, Zahvat, No, Attak, Smeh_2, Smeh_1, Sabot };
+
+// The wave file of a cue, relative to the sound folder: "ClickHod.wav".
+const char* CueFileName(Cue cue);
+
+enum class Playback { Async, Sync };
+
+struct ScreenRequests {
+    std::function<void(Cue, Playback)> PlaySound = [](Cue, Playback) {};
+    // A modal message box with an OK button; returns when the player has closed it.
+    std::function<void(const std::string&)> ShowMessage = [](const std::string&) {};
+    std::function<void(const std::string&)> ShowHint = [](const std::string&) {};
+    std::function<void(int)> ShowStats = [](int) {};
+    std::function<void()> PaintAffordable = [] {};
+    // Back to the menu once the handler in progress has finished.
+    std::function<void()> N2Click = [] {};
+    std::function<bool()> MutationMode = [] { return false; };
+    // Switches mutation mode, with the turn button and the caption of the mutation button.
+    std::function<void(bool)> SetMutationMode = [](bool) {};
+    std::function<void(const std::string&)> SetTurnCaption = [](const std::string&) {};
+};
+
+// The one set of requests in force.
+ScreenRequests& Screen();
+
+} // namespace trivens

@@ -1,0 +1,203 @@
+#include "rules_fixture.h"
+
+#include "rules/battle.h"
+
+namespace trivens::testing {
+namespace {
+
+class BattleTest : public RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        for (int k = 0; k < ORGANISM_COUNT; ++k)
+            Org[k] = StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
+    }
+};
+
+// Fights that must come out one way; trials draw nothing and show nothing.
+struct FightCase {
+    const char* what;
+    void (*setup)(TGamer& attacker, TGamer& defender);
+    bool attackerWins;
+};
+
+class Fight : public BattleTest, public ::testing::WithParamInterface<FightCase> {};
+
+TEST_P(Fight, Outcome) {
+    GetParam().setup(Org[0], Org[1]);
+    const int winner = Battle(0, 1, false);
+    EXPECT_EQ(winner, GetParam().attackerWins ? 0 : 1) << GetParam().what;
+    EXPECT_TRUE(screen.log.empty());
+    EXPECT_TRUE(drawBounds.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Fight,
+    ::testing::Values(
+        FightCase{"starting values: the environment ends it in round 23",
+                  [](TGamer&, TGamer&) {}, true},
+        FightCase{"a spike against a starting defender",
+                  [](TGamer& a, TGamer&) { a.schip = 1; }, true},
+        FightCase{"equal sides: the attacker strikes first",
+                  [](TGamer& a, TGamer& d) { a.schip = d.schip = 3; }, true},
+        FightCase{"the defender's tail wins when the attacker does nothing",
+                  [](TGamer&, TGamer& d) { d.hvost = 1; }, false},
+        FightCase{"a protection above the weapon heals nothing",
+                  [](TGamer& a, TGamer& d) {
+                      a.Zschip = 50;
+                      d.hvost = 1;
+                      a.live = 1000;
+                      d.live = 8;
+                      a.spory = 1;
+                  },
+                  true},
+        FightCase{"regeneration outlasts the weaker blow",
+                  [](TGamer& a, TGamer& d) {
+                      a.schip = 2;
+                      d.reg = 5;
+                      d.hvost = 1;
+                  },
+                  false},
+        FightCase{"negative mobility on both sides still ends",
+                  [](TGamer& a, TGamer& d) { a.speed = d.speed = -7; }, true},
+        FightCase{"huge lives and regeneration do not overflow",
+                  [](TGamer& a, TGamer& d) {
+                      a.live = d.live = 2000000000;
+                      a.reg = d.reg = 2000;
+                      a.speed = d.speed = 50;
+                      a.schip = 1000;
+                  },
+                  true}));
+
+TEST_F(BattleTest, TrialRestoresBothLivesAndCountsNothing) {
+    Org[0].live = 3;
+    Org[1].vital = 4;
+    Org[1].live = 7;
+    Battle(0, 1, false);
+    EXPECT_EQ(Org[0].live, 10);
+    EXPECT_EQ(Org[1].live, 40);
+    EXPECT_EQ(Org[0].bitv + Org[1].bitv, 0);
+    EXPECT_EQ(Org[1].size, 1);
+    EXPECT_EQ(Org[1].alive, 1);
+}
+
+TEST_F(BattleTest, RealVictoryOfTheDefenderKeepsItsLife) {
+    Org[1].hvost = 1;
+    Org[1].live = 7;
+    Org[0].amin = -20;
+    EXPECT_EQ(Battle(0, 1, true), 1);
+    EXPECT_EQ(Org[1].live, 7);
+    EXPECT_EQ(Org[1].bitv, 1);
+    EXPECT_EQ(Org[0].amin, 0) << "a negative treasury of the loser is cleared";
+    EXPECT_EQ(Org[0].live, 10);
+    EXPECT_TRUE(screen.log.empty()) << "opponents' battles show nothing";
+}
+
+TEST_F(BattleTest, OpponentsRealVictoryDrawsAProtectionForTheLoser) {
+    Org[1].size = 3;
+    Script({1, 3});
+    EXPECT_EQ(Battle(0, 1, true), 0);
+    EXPECT_EQ(drawBounds, (std::vector<int>{3, 5}));
+    EXPECT_EQ(Org[1].Zhvost, 1);
+    EXPECT_EQ(Org[1].size, 2);
+    EXPECT_EQ(Org[0].bitv, 1);
+    EXPECT_EQ(screen.log, std::vector<std::string>{"hint Враг0 напал на  Враг1 и ПОБЕДИЛ!"});
+}
+
+TEST_F(BattleTest, PlayerWinsDrawsInOrderAndRewardsTheBeatenOpponent) {
+    Org[PLAYER].schip = 1;
+    Org[2].size = 4;
+    Script({0, 18});
+    EXPECT_EQ(Battle(PLAYER, 2, true), PLAYER);
+    EXPECT_EQ(drawBounds, (std::vector<int>{3, 19})) << "Random(5) only after a 1";
+    EXPECT_EQ(Org[2].vital, 2);
+    EXPECT_EQ(Org[2].live, 20);
+    EXPECT_EQ(Org[2].amin, 400);
+    EXPECT_EQ(Org[2].size, 3);
+    EXPECT_EQ(screen.log,
+              (std::vector<std::string>{"hint Валеонис напал на  Враг2 и ПОБЕДИЛ!", "cue Attak.wav"}));
+}
+
+struct RewardCase {
+    int draw;
+    std::int32_t TGamer::*field;
+};
+
+class PlayerReward : public BattleTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(PlayerReward, BeatenOpponentGainsOneLevel) {
+    Org[PLAYER].schip = 1;
+    Org[2].size = 4;
+    Script({2, GetParam().draw});
+    Battle(PLAYER, 2, true);
+    EXPECT_EQ(Org[2].*GetParam().field, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, PlayerReward,
+                         ::testing::Values(RewardCase{5, &TGamer::schip},
+                                           RewardCase{6, &TGamer::lezvie},
+                                           RewardCase{7, &TGamer::kleschni},
+                                           RewardCase{8, &TGamer::hvost},
+                                           RewardCase{9, &TGamer::spory},
+                                           RewardCase{13, &TGamer::kolschup}));
+
+TEST_F(BattleTest, PlayerLosesAnAttack) {
+    Org[3].hvost = 1;
+    for (int s = 0; s < TENTACLE_SLOTS; ++s)
+        Org[3].schup[s].active = 1;
+    Org[3].kolschup = TENTACLE_SLOTS;
+    EXPECT_EQ(Battle(PLAYER, 3, true), 3);
+    EXPECT_EQ(screen.log,
+              (std::vector<std::string>{"cue Smeh_2.wav", "message Битва проиграна! :-("}));
+    EXPECT_EQ(Org[3].amin, 5000) << "the gold comes even with no free slot";
+    EXPECT_EQ(Org[3].kolschup, TENTACLE_SLOTS);
+    EXPECT_TRUE(drawBounds.empty());
+}
+
+TEST_F(BattleTest, PlayerLosingAnAttackGivesTheDefenderATentacle) {
+    Org[3].hvost = 1;
+    Org[3].schup[0].active = 1;
+    Org[3].kolschup = 1;
+    Battle(PLAYER, 3, true);
+    EXPECT_EQ(Org[3].kolschup, 2);
+    EXPECT_EQ(Org[3].schup[1].active, 1);
+    EXPECT_EQ(Org[3].schup[1].progress, 0);
+}
+
+TEST_F(BattleTest, PlayerLosesItsLastCell) {
+    Org[1].schip = 1;
+    Script({0});
+    EXPECT_EQ(Battle(1, PLAYER, true), 1);
+    EXPECT_EQ(Org[PLAYER].alive, 0);
+    EXPECT_EQ(Org[PLAYER].size, 0);
+    EXPECT_EQ(screen.log, (std::vector<std::string>{
+                              "hint Враг1 напал на  Валеонис и ПОБЕДИЛ!",
+                              "message На нас напал Враг1 и победил! :-(",
+                              "cue Smeh_1.wav",
+                              "message Ну, все, БЛИН! Замочили меня! :-(",
+                              "menu",
+                          }));
+}
+
+TEST_F(BattleTest, PlayerLosesACellButNotTheGame) {
+    Org[1].schip = 1;
+    Org[PLAYER].size = 2;
+    Script({0});
+    Battle(1, PLAYER, true);
+    EXPECT_EQ(Org[PLAYER].alive, 1);
+    EXPECT_EQ(screen.log.back(), "message На нас напал Враг1 и победил! :-(");
+}
+
+TEST_F(BattleTest, AddTentacleTakesTheLowestFreeSlot) {
+    Org[0].schup[0].active = 1;
+    Org[0].schup[2].active = 1;
+    Org[0].schup[1].progress = 9;
+    Org[0].kolschup = 2;
+    AddTentacle(0);
+    EXPECT_EQ(Org[0].schup[1].active, 1);
+    EXPECT_EQ(Org[0].schup[1].progress, 0);
+    EXPECT_EQ(Org[0].kolschup, 3);
+}
+
+} // namespace
+} // namespace trivens::testing

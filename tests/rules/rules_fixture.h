@@ -1,0 +1,84 @@
+// A fresh game state for every test, a screen that records what the rules asked of
+// it, and a scripted random source that fails the test when the draws run out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/screen_requests.h"
+
+namespace trivens::testing {
+
+// One request in the order the rules made it: "cue Attak.wav", "message ...", ...
+struct RecordingScreen {
+    std::vector<std::string> log;
+    bool mutationMode = false;
+
+    void Install() {
+        ScreenRequests& s = Screen();
+        s.PlaySound = [this](Cue c, Playback p) {
+            log.push_back(std::string(p == Playback::Sync ? "sync cue " : "cue ") + CueFileName(c));
+        };
+        s.ShowMessage = [this](const std::string& t) { log.push_back("message " + t); };
+        s.ShowHint = [this](const std::string& t) { log.push_back("hint " + t); };
+        s.ShowStats = [this](int k) { log.push_back("stats " + std::to_string(k)); };
+        s.PaintAffordable = [this] { log.push_back("affordable"); };
+        s.N2Click = [this] { log.push_back("menu"); };
+        s.MutationMode = [this] { return mutationMode; };
+        s.SetMutationMode = [this](bool on) {
+            mutationMode = on;
+            log.push_back(on ? "mutation on" : "mutation off");
+        };
+        s.SetTurnCaption = [this](const std::string& t) { log.push_back("caption " + t); };
+    }
+};
+
+class RulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        screen.Install();
+        SetRandomSource([this](int n) { return NextDraw(n); });
+    }
+    void TearDown() override {
+        SetRandomSource({});
+        Screen() = ScreenRequests{};
+        EXPECT_TRUE(draws.empty()) << draws.size() << " scripted draws left unused";
+    }
+
+    // The results that the next calls of Random(n) return, in order.
+    void Script(std::initializer_list<int> values) { draws.insert(draws.end(), values); }
+
+    // Draw bounds seen so far, to check the order of the draws.
+    std::vector<int> drawBounds;
+    RecordingScreen screen;
+
+private:
+    int NextDraw(int n) {
+        drawBounds.push_back(n);
+        if (draws.empty()) {
+            ADD_FAILURE() << "unscripted draw of Random(" << n << ")";
+            return 0;
+        }
+        const int v = draws.front();
+        draws.pop_front();
+        EXPECT_LT(v, n) << "scripted draw out of range for Random(" << n << ")";
+        return v;
+    }
+    std::deque<int> draws;
+};
+
+// A record with the starting values and a name.
+inline TGamer StartingOrganism(const std::string& name) {
+    TGamer g;
+    InitOrganism(g);
+    g.name = name;
+    return g;
+}
+
+} // namespace trivens::testing

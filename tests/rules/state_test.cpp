@@ -1,0 +1,60 @@
+#include "rules_fixture.h"
+
+#include "rules/new_game.h"
+
+namespace trivens::testing {
+namespace {
+
+using StateTest = RulesTest;
+
+TEST_F(StateTest, InitOrganismKeepsNameAndTentacles) {
+    TGamer g;
+    g.name = "Валеонис";
+    g.schup[3] = {1, 17};
+    g.kolschup = 1;
+    g.amin = 999;
+    g.Zspory = 4;
+    InitOrganism(g);
+    EXPECT_EQ(g.name, "Валеонис");
+    EXPECT_EQ(g.schup[3].active, 1);
+    EXPECT_EQ(g.schup[3].progress, 17);
+    EXPECT_EQ(g.kolschup, 0);
+    EXPECT_EQ(g.amin, 0);
+    EXPECT_EQ(g.Zspory, 0);
+    EXPECT_EQ(g.alive, 1);
+    EXPECT_EQ(g.live, 10);
+    EXPECT_EQ(g.vital, 1);
+    EXPECT_EQ(g.speed, 1);
+    EXPECT_EQ(g.size, 1);
+    EXPECT_EQ(g.agsize, 1);
+    EXPECT_EQ(g.sensor, 1);
+}
+
+TEST_F(StateTest, FirstIndexIsTheColumn) {
+    SetRandomSource({});
+    NewGame("x");
+    EXPECT_EQ(Board[3][0].anim.x, 36);
+    EXPECT_EQ(Board[3][0].anim.y, 0);
+    EXPECT_EQ(Board[0][3].anim.x, 0);
+    EXPECT_EQ(Board[0][3].anim.y, 36);
+}
+
+TEST_F(StateTest, NeighboursShareASideAndStayOnTheBoard) {
+    for (auto& column : Board)
+        for (auto& cell : column)
+            cell.owner = FREE;
+    Board[1][1].owner = PLAYER;
+    EXPECT_TRUE(HasNeighbourOwnedBy(1, 0, PLAYER));
+    EXPECT_TRUE(HasNeighbourOwnedBy(0, 1, PLAYER));
+    EXPECT_TRUE(HasNeighbourOwnedBy(2, 1, PLAYER));
+    EXPECT_TRUE(HasNeighbourOwnedBy(1, 2, PLAYER));
+    EXPECT_FALSE(HasNeighbourOwnedBy(0, 0, PLAYER)) << "diagonal";
+    EXPECT_FALSE(HasNeighbourOwnedBy(2, 2, PLAYER)) << "diagonal";
+    EXPECT_FALSE(HasNeighbourOwnedBy(1, 1, PLAYER)) << "a cell is not its own neighbour";
+    Board[35][35].owner = 0;
+    EXPECT_TRUE(HasNeighbourOwnedBy(35, 34, 0));
+    EXPECT_FALSE(HasNeighbourOwnedBy(0, 35, 0));
+}
+
+} // namespace
+} // namespace trivens::testing
