@@ -1,0 +1,18 @@
+// What the player does between two turns: capture a cell by clicking the board, and
+// buy one mutation in mutation mode.
+#pragma once
+
+#include <string_view>
+
+namespace trivens {
+
+// A mouse button went down at pixel (X, Y) of the 432 x 432 board.
+void GameBoxMouseDown(int X, int Y);
+
+// Switches mutation mode on or off.
+void BMutClick();
+
+// A click on a caption label of the status panel, told apart by the label's name.
+void Label3Click(std::string_view labelName);
+
+} // namespace trivens
