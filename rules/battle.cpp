@@ -30,35 +30,69 @@ std::int64_t BlowDamage(const TGamer& striker, const TGamer& struck) {
     return sum;
 }
 
-// Lives run in 64 bits so that strong regeneration cannot overflow them before the
-// environment wears both sides down. A negative speed (only a damaged save can hold
-// one) counts as 0: every side then strikes at least once a round, and the growing
+// The fight is decided in closed form instead of blow by blow: a long fight between
+// strong regenerators would otherwise take millions of blows. Within one half-round
+// the struck side survives all B blows exactly when its life is at least `threshold`,
+// and then changes by B * (reg - damage); the environment takes 2n - 22 after every
+// round n >= 22. So each side's life at the start of round n is a concave function of
+// n, and the first round in which it falls short of the threshold is found by a
+// search. 128-bit arithmetic keeps every intermediate exact.
+__extension__ typedef __int128 Wide;
+
+// Mobility beyond this is out of reach of any game (each level costs 1000 more amino
+// acids than the last); capping it keeps the search inside 128 bits.
+constexpr std::int64_t MAX_BLOWS = std::int64_t(1) << 24;
+
+struct StruckSide {
+    Wide life;      // at the start of round 1
+    Wide threshold; // the half-round is survived when life >= threshold
+    Wide perRound;  // change of life over a survived half-round
+};
+
+// Blows of one side per half-round. A negative speed (only a damaged save can hold
+// one) counts as 0, so every side strikes at least once a round and the growing
 // environment damage ends every fight.
-bool AttackerWinsFight(const TGamer& a, const TGamer& d) {
-    std::int64_t lifeA = a.live;
-    std::int64_t lifeD = d.live;
-    const std::int64_t dmgA = BlowDamage(a, d);
-    const std::int64_t dmgD = BlowDamage(d, a);
-    const std::int64_t blowsA = std::int64_t(std::max(a.speed, 0)) + 1;
-    const std::int64_t blowsD = std::int64_t(std::max(d.speed, 0)) + 1;
-    for (std::int64_t round = 1;; ++round) {
-        for (std::int64_t b = 0; b < blowsA; ++b) {
-            lifeD -= dmgA;
-            if (lifeD < 1)
-                return true;
-            lifeD += d.reg;
-        }
-        for (std::int64_t b = 0; b < blowsD; ++b) {
-            lifeA -= dmgD;
-            if (lifeA < 1)
-                return false;
-            lifeA += a.reg;
-        }
-        if (round >= 22) {
-            lifeA -= 2 * round - 22;
-            lifeD -= 2 * round - 22;
-        }
+std::int64_t Blows(const TGamer& g) {
+    return std::min<std::int64_t>(std::max(g.speed, 0), MAX_BLOWS - 1) + 1;
+}
+
+StruckSide Struck(const TGamer& struck, const TGamer& striker) {
+    const Wide damage = BlowDamage(striker, struck);
+    const Wide blows = Blows(striker);
+    const Wide reg = struck.reg;
+    // Damage comes before the test and regeneration only after a survived blow, so the
+    // lowest point of the half-round is after its first blow or after its last one.
+    const Wide netLoss = damage - reg;
+    const Wide threshold = 1 + damage + (netLoss > 0 ? (blows - 1) * netLoss : 0);
+    return {Wide(struck.live), threshold, blows * (reg - damage)};
+}
+
+// Total environment damage after rounds 1..m.
+Wide Environment(Wide m) { return m < 22 ? 0 : (m - 21) * m; }
+
+Wide LifeAtRound(const StruckSide& s, Wide n) {
+    return s.life + (n - 1) * s.perRound - Environment(n - 1);
+}
+
+// The first round in which the side falls while struck.
+Wide FallingRound(const StruckSide& s) {
+    if (LifeAtRound(s, 1) < s.threshold)
+        return 1;
+    Wide alive = 1, fallen = 2;
+    while (LifeAtRound(s, fallen) >= s.threshold) {
+        alive = fallen;
+        fallen *= 2;
     }
+    while (fallen - alive > 1) {
+        const Wide mid = alive + (fallen - alive) / 2;
+        (LifeAtRound(s, mid) >= s.threshold ? alive : fallen) = mid;
+    }
+    return fallen;
+}
+
+// The attacker strikes first in every round, so it wins a round in which both fall.
+bool AttackerWinsFight(const TGamer& a, const TGamer& d) {
+    return FallingRound(Struck(d, a)) <= FallingRound(Struck(a, d));
 }
 
 void RaiseProtection(TGamer& g, int which) {

@@ -2,6 +2,10 @@
 
 #include "rules/battle.h"
 
+#include <algorithm>
+#include <climits>
+#include <random>
+
 namespace trivens::testing {
 namespace {
 
@@ -197,6 +201,80 @@ TEST_F(BattleTest, AddTentacleTakesTheLowestFreeSlot) {
     EXPECT_EQ(Org[0].schup[1].active, 1);
     EXPECT_EQ(Org[0].schup[1].progress, 0);
     EXPECT_EQ(Org[0].kolschup, 3);
+}
+
+} // namespace
+} // namespace trivens::testing
+
+namespace trivens::testing {
+namespace {
+
+// The fight blow by blow, exactly as the rules tell it, to hold the quick decision to.
+bool AttackerWinsBlowByBlow(const TGamer& a, const TGamer& d) {
+    long long lifeA = a.live, lifeD = d.live;
+    auto damage = [](const TGamer& x, const TGamer& y) {
+        long long sum = 0;
+        sum += std::max(0, x.schip - y.Zschip);
+        sum += std::max(0, x.lezvie - y.Zlezvie);
+        sum += std::max(0, x.kleschni - y.Zkleschni);
+        sum += std::max(0, x.hvost - y.Zhvost);
+        sum += std::max(0, x.spory - y.Zspory);
+        return sum;
+    };
+    const long long dmgA = damage(a, d), dmgD = damage(d, a);
+    for (long long round = 1;; ++round) {
+        for (int b = 0; b <= std::max(a.speed, 0); ++b) {
+            lifeD -= dmgA;
+            if (lifeD < 1)
+                return true;
+            lifeD += d.reg;
+        }
+        for (int b = 0; b <= std::max(d.speed, 0); ++b) {
+            lifeA -= dmgD;
+            if (lifeA < 1)
+                return false;
+            lifeA += a.reg;
+        }
+        if (round >= 22) {
+            lifeA -= 2 * round - 22;
+            lifeD -= 2 * round - 22;
+        }
+    }
+}
+
+TEST_F(BattleTest, QuickDecisionAgreesWithTheFightBlowByBlow) {
+    std::mt19937 gen(20261222);
+    auto pick = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+    for (int i = 0; i < 20000; ++i) {
+        TGamer sides[2];
+        for (TGamer& g : sides) {
+            g = StartingOrganism("x");
+            g.live = pick(-5, 120);
+            g.reg = pick(-3, 12);
+            g.speed = pick(-2, 4);
+            for (auto field : {&TGamer::schip, &TGamer::lezvie, &TGamer::kleschni, &TGamer::hvost,
+                               &TGamer::spory, &TGamer::Zschip, &TGamer::Zlezvie,
+                               &TGamer::Zkleschni, &TGamer::Zhvost, &TGamer::Zspory})
+                g.*field = pick(0, 3) == 0 ? pick(0, 6) : 0;
+        }
+        Org[0] = sides[0];
+        Org[1] = sides[1];
+        const bool expected = AttackerWinsBlowByBlow(sides[0], sides[1]);
+        ASSERT_EQ(Battle(0, 1, false) == 0, expected)
+            << "live " << sides[0].live << "/" << sides[1].live << " reg " << sides[0].reg << "/"
+            << sides[1].reg << " speed " << sides[0].speed << "/" << sides[1].speed;
+    }
+}
+
+TEST_F(BattleTest, ExtremeValuesAreDecidedAtOnce) {
+    Org[0].live = Org[1].live = INT32_MAX;
+    Org[0].reg = Org[1].reg = INT32_MAX;
+    Org[0].speed = Org[1].speed = INT32_MAX;
+    EXPECT_EQ(Battle(0, 1, false), 0);
+    Org[1].schip = INT32_MAX;
+    Org[0].Zschip = INT32_MIN;
+    Org[0].reg = INT32_MIN;
+    EXPECT_EQ(Battle(0, 1, false), 1);
 }
 
 } // namespace
