@@ -1,6 +1,8 @@
 #include "rules_fixture.h"
 
 #include <climits>
+#include <cstdint>
+#include <random>
 
 #include "rules/visibility.h"
 
@@ -63,6 +65,46 @@ TEST_F(VisibilityTest, DeadPlayerKeepsTheLastView) {
     UpdateVisibility();
     EXPECT_EQ(VisibleCount(), 1);
     EXPECT_EQ(Board[5][5].visible, 1);
+}
+
+} // namespace
+} // namespace trivens::testing
+
+namespace trivens::testing {
+namespace {
+
+// Marking each clipped square, cell by cell: the plain rule the quick one must match.
+void MarkSquares(std::uint8_t seen[BOARD_SIZE][BOARD_SIZE], int r) {
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            seen[x][y] = 0;
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            if (Board[x][y].owner == PLAYER)
+                for (int vx = x - r; vx <= x + r; ++vx)
+                    for (int vy = y - r; vy <= y + r; ++vy)
+                        if (OnBoard(vx, vy))
+                            seen[vx][vy] = 1;
+}
+
+TEST_F(VisibilityTest, MatchesMarkingEverySquareOnRandomBoards) {
+    std::mt19937 gen(36);
+    for (int round = 0; round < 400; ++round) {
+        const int density = std::uniform_int_distribution<int>(0, 60)(gen);
+        for (auto& column : Board)
+            for (auto& cell : column)
+                cell.owner = std::uniform_int_distribution<int>(0, 999)(gen) < density ? PLAYER
+                                                                                       : FREE;
+        const int r = std::uniform_int_distribution<int>(0, 37)(gen);
+        Org[PLAYER].sensor = r;
+        std::uint8_t expected[BOARD_SIZE][BOARD_SIZE];
+        MarkSquares(expected, r);
+        UpdateVisibility();
+        for (int x = 0; x < BOARD_SIZE; ++x)
+            for (int y = 0; y < BOARD_SIZE; ++y)
+                ASSERT_EQ(Board[x][y].visible, expected[x][y])
+                    << "cell " << x << "," << y << " sensor " << r << " round " << round;
+    }
 }
 
 } // namespace
