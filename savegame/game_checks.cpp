@@ -1,0 +1,116 @@
+#include "savegame/game_checks.h"
+
+#include <string>
+
+namespace trivens {
+
+namespace {
+
+// A level rises by a few steps a turn at most (one purchase or mutation, one consolation,
+// one protection per lost battle), so no game comes near this; it leaves every later +1
+// within 32 bits, and prices and blow damage are summed in 64 bits.
+constexpr std::int32_t LEVEL_MAX = 1'000'000'000;
+// Life is vital * 10; this keeps that product far inside 32 bits.
+constexpr std::int32_t VITAL_MAX = 100'000'000;
+
+constexpr ValueBound BOUNDS[] = {
+    // Every price is paid from amin and the theft and a lost battle clamp it at 0, yet
+    // the lost battle still clears a negative amount; -1e8 keeps the theft (5 * Turn +
+    // 5000 at most) within 32 bits. Above the 900000 ceiling only rewards between two
+    // incomes add (5000 a lost attack of the player); 2e9 leaves them room.
+    {"amin", &TGamer::amin, -100'000'000, 2'000'000'000},
+    // Always vital * 10 of a vital the organism held.
+    {"live", &TGamer::live, 0, 10 * VITAL_MAX},
+    // Starts at 1 and the sabotage stops at 2; a level below 0 would make its price negative.
+    {"vital", &TGamer::vital, 0, VITAL_MAX},
+    // The sabotage stops at 0; the fight is exact for any regeneration.
+    {"reg", &TGamer::reg, 0, LEVEL_MAX},
+    // The sabotage stops at 1; a negative level has a negative price. Beyond 2^24 - 1 the
+    // fight counts no more blows, so larger values would not fight as stored.
+    {"speed", &TGamer::speed, 0, (1 << 24) - 1},
+    // Starts at 1 and only grows: automatically to 1301, then by purchase.
+    {"agsize", &TGamer::agsize, 0, LEVEL_MAX},
+    // The sabotage stops at 0; the sight radius is clipped to the board.
+    {"sensor", &TGamer::sensor, 0, LEVEL_MAX},
+    // Nobody raises it past 10 and the sabotage stops at 0; 37 - 3 * urschup is the reach.
+    {"urschup", &TGamer::urschup, 0, 10},
+    // At most five real battles a turn are won.
+    {"bitv", &TGamer::bitv, 0, LEVEL_MAX},
+    // Weapons and protections: the sabotage stops at 0, a negative level would heal.
+    {"schip", &TGamer::schip, 0, LEVEL_MAX},
+    {"lezvie", &TGamer::lezvie, 0, LEVEL_MAX},
+    {"kleschni", &TGamer::kleschni, 0, LEVEL_MAX},
+    {"hvost", &TGamer::hvost, 0, LEVEL_MAX},
+    {"spory", &TGamer::spory, 0, LEVEL_MAX},
+    {"Zschip", &TGamer::Zschip, 0, LEVEL_MAX},
+    {"Zlezvie", &TGamer::Zlezvie, 0, LEVEL_MAX},
+    {"Zkleschni", &TGamer::Zkleschni, 0, LEVEL_MAX},
+    {"Zhvost", &TGamer::Zhvost, 0, LEVEL_MAX},
+    {"Zspory", &TGamer::Zspory, 0, LEVEL_MAX},
+};
+
+std::string Range(std::int32_t min, std::int32_t max) {
+    return std::to_string(min) + ".." + std::to_string(max);
+}
+
+ReadResult Refuse(Refusal why, int organism, const std::string& what) {
+    return {why, "organism " + std::to_string(organism) + ": " + what};
+}
+
+ReadResult CheckRecord(const TGamer& g, int k, int cellsOwned) {
+    for (const ValueBound& b : BOUNDS) {
+        const std::int32_t v = g.*b.member;
+        if (v < b.min || v > b.max)
+            return Refuse(Refusal::Value, k,
+                          std::string(b.field) + " " + std::to_string(v) + " is outside " +
+                              Range(b.min, b.max));
+    }
+    int active = 0;
+    for (int i = 0; i < TENTACLE_SLOTS; ++i) {
+        const TTentacle& slot = g.schup[i];
+        active += slot.active;
+        // Turns since the launch, so never more than Turn.
+        if (slot.progress < 0 || slot.progress > TURN_MAX)
+            return Refuse(Refusal::Value, k,
+                          "progress of tentacle " + std::to_string(i) + " " +
+                              std::to_string(slot.progress) + " is outside " + Range(0, TURN_MAX));
+    }
+    // Every launch takes a free slot and every loss frees one in the same step.
+    if (g.kolschup != active)
+        return Refuse(Refusal::TentacleCount, k,
+                      "kolschup " + std::to_string(g.kolschup) + " but " + std::to_string(active) +
+                          " active tentacles");
+    // A cell changes hands only together with both sizes.
+    if (g.size != cellsOwned)
+        return Refuse(Refusal::Size, k,
+                      "size " + std::to_string(g.size) + " but " + std::to_string(cellsOwned) +
+                          " cells owned");
+    return {};
+}
+
+} // namespace
+
+const std::span<const ValueBound> RECORD_BOUNDS{BOUNDS};
+
+ReadResult CheckGame(const SavedGame& game) {
+    int cellsOwned[ORGANISM_COUNT + 1] = {};
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            const std::int32_t o = game.owner[x][y];
+            if (o < 0 || o > FREE)
+                return {Refusal::Owner, "cell " + std::to_string(x) + "," + std::to_string(y) +
+                                            ": owner " + std::to_string(o) + " is outside 0..5"};
+            ++cellsOwned[o];
+        }
+    }
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        if (ReadResult r = CheckRecord(game.org[k], k, cellsOwned[k]); !r.accepted())
+            return r;
+    // Theft takes 5 * Turn + 5000, which must stay within 32 bits for turns to come.
+    if (game.turn < 0 || game.turn > TURN_MAX)
+        return {Refusal::Value,
+                "Turn " + std::to_string(game.turn) + " is outside " + Range(0, TURN_MAX)};
+    return {};
+}
+
+} // namespace trivens

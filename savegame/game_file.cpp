@@ -1,0 +1,231 @@
+#include "savegame/game_file.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QtEndian>
+
+#include "rules/animation.h"
+#include "rules/new_game.h"
+#include "savegame/game_checks.h"
+
+namespace trivens {
+
+namespace {
+
+constexpr const char* NAME_CODEC = "windows-1251";
+
+std::optional<QByteArray> EncodeName(const std::string& utf8) {
+    if (utf8.find('\0') != std::string::npos)
+        return std::nullopt;
+    QStringEncoder encoder(NAME_CODEC);
+    // Bytes that are not UTF-8 become U+FFFD, which Windows-1251 cannot hold.
+    QByteArray bytes = encoder.encode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    if (encoder.hasError() || bytes.size() > MAX_STORED_NAME - 1)
+        return std::nullopt;
+    return bytes;
+}
+
+class Writer {
+public:
+    void Number(std::int32_t v) {
+        char le[4];
+        qToLittleEndian(v, le);
+        out.append(le, 4);
+    }
+    void Flag(std::uint8_t f) { Number(f ? 1 : 0); }
+    void Name(const QByteArray& text) {
+        Number(std::int32_t(text.size() + 1));
+        out.append(text);
+        out.append('\0');
+    }
+    QByteArray out;
+};
+
+// Reads forward through bytes whose layout has been checked to be long enough.
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes) : data(bytes) {}
+    std::int32_t Number() {
+        const std::int32_t v = qFromLittleEndian<std::int32_t>(data.data() + pos);
+        pos += 4;
+        return v;
+    }
+    std::uint8_t Flag() { return Number() == 1 ? 1 : 0; }
+    QByteArrayView Bytes(qsizetype n) {
+        const QByteArrayView v = data.sliced(pos, n);
+        pos += n;
+        return v;
+    }
+
+private:
+    QByteArrayView data;
+    qsizetype pos = 0;
+};
+
+std::int32_t NumberAt(QByteArrayView bytes, qsizetype pos) {
+    return qFromLittleEndian<std::int32_t>(bytes.data() + pos);
+}
+
+// The name lengths decide where everything after them lies, so they are checked first.
+ReadResult CheckLayout(QByteArrayView bytes) {
+    qsizetype pos = OWNERS_BYTES;
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        if (bytes.size() < pos + 8)
+            return {Refusal::WrongLength, "file of " + std::to_string(bytes.size()) +
+                                              " bytes ends inside record " + std::to_string(k)};
+        const std::int32_t length = NumberAt(bytes, pos + 4);
+        if (length < 1 || length > MAX_STORED_NAME)
+            return {Refusal::NameLength, "organism " + std::to_string(k) + ": name length " +
+                                             std::to_string(length) + " is outside 1..256"};
+        pos += RECORD_FIXED_BYTES + length;
+    }
+    const qsizetype expected = pos + 4;
+    if (bytes.size() != expected)
+        return {Refusal::WrongLength, "file of " + std::to_string(bytes.size()) +
+                                          " bytes, its name lengths make it " +
+                                          std::to_string(expected)};
+    return {};
+}
+
+ReadResult ReadName(Reader& in, int k, std::string& name) {
+    const QByteArrayView stored = in.Bytes(in.Number());
+    const qsizetype end = stored.indexOf('\0');
+    if (end < 0)
+        return {Refusal::NameUnterminated,
+                "organism " + std::to_string(k) + ": name has no zero byte"};
+    QStringDecoder decoder(NAME_CODEC);
+    const QString text = decoder.decode(stored.first(end));
+    if (decoder.hasError())
+        return {Refusal::NameNotText,
+                "organism " + std::to_string(k) + ": name is not Windows-1251 text"};
+    name = text.toStdString();
+    return {};
+}
+
+} // namespace
+
+SavedGame CaptureGame() {
+    SavedGame game;
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            game.owner[x][y] = Board[x][y].owner;
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        game.org[k] = Org[k];
+    game.turn = Turn;
+    return game;
+}
+
+void ApplyGame(const SavedGame& game) {
+    ResetBoard();
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            const std::int32_t owner = game.owner[x][y];
+            Board[x][y].owner = owner;
+            if (owner != FREE)
+                SetCellSprites(Board[x][y], owner);
+        }
+    }
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        Org[k] = game.org[k];
+    Turn = game.turn;
+}
+
+bool NameFitsFile(const std::string& utf8) {
+    return EncodeName(utf8).has_value();
+}
+
+std::optional<QByteArray> EncodeGame(const SavedGame& game) {
+    QByteArray names[ORGANISM_COUNT];
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        std::optional<QByteArray> name = EncodeName(game.org[k].name);
+        if (!name)
+            return std::nullopt;
+        names[k] = *name;
+    }
+    Writer w;
+    w.out.reserve(MAX_FILE_BYTES);
+    for (const auto& column : game.owner)
+        for (const std::int32_t owner : column)
+            w.Number(owner);
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        const TGamer& g = game.org[k];
+        w.Flag(g.alive);
+        w.Name(names[k]);
+        w.Flag(g.mutated);
+        for (const std::int32_t v : {g.amin, g.live, g.vital, g.reg, g.speed, g.size, g.agsize})
+            w.Number(v);
+        w.Flag(g.captured);
+        for (const std::int32_t v : {g.sensor, g.kolschup, g.urschup})
+            w.Number(v);
+        for (const TTentacle& slot : g.schup) {
+            w.Flag(slot.active);
+            w.Number(slot.progress);
+        }
+        for (const std::int32_t v : {g.bitv, g.schip, g.lezvie, g.kleschni, g.hvost, g.spory,
+                                     g.Zschip, g.Zlezvie, g.Zkleschni, g.Zhvost, g.Zspory})
+            w.Number(v);
+    }
+    w.Number(game.turn);
+    return w.out;
+}
+
+ReadResult ParseGame(QByteArrayView bytes, SavedGame& game) {
+    if (ReadResult r = CheckLayout(bytes); !r.accepted())
+        return r;
+    Reader in(bytes);
+    for (auto& column : game.owner)
+        for (std::int32_t& owner : column)
+            owner = in.Number();
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        TGamer& g = game.org[k];
+        g.alive = in.Flag();
+        if (ReadResult r = ReadName(in, k, g.name); !r.accepted())
+            return r;
+        g.mutated = in.Flag();
+        for (std::int32_t* v : {&g.amin, &g.live, &g.vital, &g.reg, &g.speed, &g.size, &g.agsize})
+            *v = in.Number();
+        g.captured = in.Flag();
+        for (std::int32_t* v : {&g.sensor, &g.kolschup, &g.urschup})
+            *v = in.Number();
+        for (TTentacle& slot : g.schup) {
+            slot.active = in.Flag();
+            slot.progress = in.Number();
+        }
+        for (std::int32_t* v : {&g.bitv, &g.schip, &g.lezvie, &g.kleschni, &g.hvost, &g.spory,
+                                &g.Zschip, &g.Zlezvie, &g.Zkleschni, &g.Zhvost, &g.Zspory})
+            *v = in.Number();
+    }
+    game.turn = in.Number();
+    return CheckGame(game);
+}
+
+bool WriteGameFile(QIODevice& device) {
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    return bytes && device.write(*bytes) == bytes->size();
+}
+
+ReadResult ParseDevice(QIODevice& device, SavedGame& game) {
+    // One byte more than the longest file is enough to tell that a file is too long.
+    QByteArray bytes(MAX_FILE_BYTES + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = device.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return {Refusal::Unreadable, "the file cannot be read"};
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    bytes.truncate(got);
+    return ParseGame(bytes, game);
+}
+
+ReadResult ReadGameFile(QIODevice& device) {
+    SavedGame game;
+    ReadResult result = ParseDevice(device, game);
+    if (result.accepted())
+        ApplyGame(game);
+    return result;
+}
+
+} // namespace trivens

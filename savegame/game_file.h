@@ -1,0 +1,79 @@
+// The saved-game file: the owners of the cells, the five organism records and Turn, in a
+// fixed little-endian layout with Windows-1251 names. Reading checks the whole file first.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "rules/game_state.h"
+
+namespace trivens {
+
+// Bytes of a file apart from the five names; each name adds its stored length.
+constexpr int FIXED_FILE_BYTES = 6488;
+constexpr int OWNERS_BYTES = 4 * BOARD_SIZE * BOARD_SIZE;
+constexpr int RECORD_FIXED_BYTES = 260;
+// The name buffer holds 255 bytes of text and the zero byte.
+constexpr int MAX_STORED_NAME = 256;
+constexpr int MAX_FILE_BYTES = FIXED_FILE_BYTES + ORGANISM_COUNT * MAX_STORED_NAME;
+
+// What a file holds, as a value apart from the program-wide state.
+struct SavedGame {
+    std::int32_t owner[BOARD_SIZE][BOARD_SIZE] = {}; // [x][y], like Board
+    TGamer org[ORGANISM_COUNT];
+    std::int32_t turn = 0;
+};
+
+enum class Refusal {
+    None,
+    Unreadable,       // the device failed
+    WrongLength,      // not exactly as long as its name lengths make it
+    NameLength,       // a stored name length outside 1..256
+    NameUnterminated, // name bytes without a zero byte
+    NameNotText,      // name bytes that are not Windows-1251 text
+    Owner,            // a cell owner outside 0..5
+    Value,            // a number outside the bounds that the rules keep
+    TentacleCount,    // kolschup differs from the active slots
+    Size,             // size differs from the cells the organism owns
+};
+
+struct ReadResult {
+    Refusal refusal = Refusal::None;
+    std::string reason; // empty when accepted
+    bool accepted() const { return refusal == Refusal::None; }
+};
+
+// The program-wide state that a file stores.
+SavedGame CaptureGame();
+
+// Replaces the program-wide state with the game: the board reset, the owners with their
+// pictures, the records and Turn. Visibility is left to the caller.
+void ApplyGame(const SavedGame& game);
+
+// True when the name can be stored unchanged: Windows-1251 text of at most 255 bytes
+// without a zero character.
+bool NameFitsFile(const std::string& utf8);
+
+// The file's bytes, or nothing when a name cannot be stored unchanged.
+std::optional<QByteArray> EncodeGame(const SavedGame& game);
+
+// Reads and checks a whole file into `game`; `game` is meaningful only when accepted.
+ReadResult ParseGame(QByteArrayView bytes, SavedGame& game);
+
+// Reads the whole device, at most one byte more than the longest file, and parses it.
+ReadResult ParseDevice(QIODevice& device, SavedGame& game);
+
+// Writes the program-wide state. False, with nothing written, when a name cannot be
+// stored unchanged; false also when the device fails.
+bool WriteGameFile(QIODevice& device);
+
+// Reads the whole device; applies the game only when the file is accepted, otherwise
+// leaves the program-wide state untouched and tells why.
+ReadResult ReadGameFile(QIODevice& device);
+
+} // namespace trivens

@@ -1,0 +1,105 @@
+// Prints a saved game as JSON on standard output, or the reason why the game would refuse
+// to load it on standard error with exit code 1.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "savegame/game_file.h"
+
+using namespace trivens;
+
+namespace {
+
+std::string Quoted(const std::string& utf8) {
+    // A one-element array is the shortest way to have Qt escape a JSON string.
+    const QByteArray array =
+        QJsonDocument(QJsonArray{QString::fromStdString(utf8)}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2).toStdString();
+}
+
+std::string Bool(std::uint8_t flag) {
+    return flag ? "true" : "false";
+}
+
+struct NumberKey {
+    const char* key;
+    std::int32_t TGamer::*field;
+};
+
+// The numbers of a record in its order, split where a flag or the tentacles come between.
+constexpr NumberKey BEFORE_CAPTURED[] = {
+    {"amin", &TGamer::amin},     {"live", &TGamer::live},   {"vital", &TGamer::vital},
+    {"reg", &TGamer::reg},       {"speed", &TGamer::speed}, {"size", &TGamer::size},
+    {"agsize", &TGamer::agsize},
+};
+constexpr NumberKey BEFORE_TENTACLES[] = {
+    {"sensor", &TGamer::sensor}, {"kolschup", &TGamer::kolschup}, {"urschup", &TGamer::urschup}};
+constexpr NumberKey AFTER_TENTACLES[] = {
+    {"bitv", &TGamer::bitv},           {"schip", &TGamer::schip},
+    {"lezvie", &TGamer::lezvie},       {"kleschni", &TGamer::kleschni},
+    {"hvost", &TGamer::hvost},         {"spory", &TGamer::spory},
+    {"Zschip", &TGamer::Zschip},       {"Zlezvie", &TGamer::Zlezvie},
+    {"Zkleschni", &TGamer::Zkleschni}, {"Zhvost", &TGamer::Zhvost},
+    {"Zspory", &TGamer::Zspory},
+};
+
+// One record on one line, its keys in the order of the record.
+std::string Record(const TGamer& g) {
+    std::string s = "{\"alive\": " + Bool(g.alive) + ", \"name\": " + Quoted(g.name) +
+                    ", \"mutated\": " + Bool(g.mutated);
+    const auto numbers = [&](std::span<const NumberKey> keys) {
+        for (const NumberKey& n : keys)
+            s += std::string(", \"") + n.key + "\": " + std::to_string(g.*n.field);
+    };
+    numbers(BEFORE_CAPTURED);
+    s += ", \"captured\": " + Bool(g.captured);
+    numbers(BEFORE_TENTACLES);
+    s += ", \"schup\": [";
+    for (int i = 0; i < TENTACLE_SLOTS; ++i)
+        s += std::string(i ? ", " : "") + "{\"active\": " + Bool(g.schup[i].active) +
+             ", \"progress\": " + std::to_string(g.schup[i].progress) + "}";
+    s += "]";
+    numbers(AFTER_TENTACLES);
+    return s + "}";
+}
+
+std::string Json(const SavedGame& game) {
+    std::string s = "{\n  \"turn\": " + std::to_string(game.turn) + ",\n  \"owners\": [\n";
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        s += "    [";
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            s += (y ? "," : "") + std::to_string(game.owner[x][y]);
+        s += x + 1 < BOARD_SIZE ? "],\n" : "]\n";
+    }
+    s += "  ],\n  \"org\": [\n";
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        s += "    " + Record(game.org[k]) + (k + 1 < ORGANISM_COUNT ? ",\n" : "\n");
+    return s + "  ]\n}\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: trv-inspect FILE\n", stderr);
+        return 2;
+    }
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "refused: cannot open: %s\n",
+                     file.errorString().toLocal8Bit().constData());
+        return 1;
+    }
+    SavedGame game;
+    const ReadResult result = ParseDevice(file, game);
+    if (!result.accepted()) {
+        std::fprintf(stderr, "refused: %s\n", result.reason.c_str());
+        return 1;
+    }
+    std::fputs(Json(game).c_str(), stdout);
+    return 0;
+}
