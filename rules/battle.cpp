@@ -39,9 +39,6 @@ std::int64_t BlowDamage(const TGamer& striker, const TGamer& struck) {
 // search. 128-bit arithmetic keeps every intermediate exact.
 __extension__ typedef __int128 Wide;
 
-// Mobility beyond this is out of reach of any game (each level costs 1000 more amino
-// acids than the last); capping it keeps the search inside 128 bits.
-constexpr std::int64_t MAX_BLOWS = std::int64_t(1) << 24;
 
 struct StruckSide {
     Wide life;      // at the start of round 1
@@ -53,7 +50,8 @@ struct StruckSide {
 // one) counts as 0, so every side strikes at least once a round and the growing
 // environment damage ends every fight.
 std::int64_t Blows(const TGamer& g) {
-    return std::min<std::int64_t>(std::max(g.speed, 0), MAX_BLOWS - 1) + 1;
+    // The cap keeps the search inside 128 bits.
+    return std::int64_t(std::clamp(g.speed, 0, FIGHT_SPEED_MAX)) + 1;
 }
 
 StruckSide Struck(const TGamer& struck, const TGamer& striker) {
@@ -90,10 +88,6 @@ Wide FallingRound(const StruckSide& s) {
     return fallen;
 }
 
-// The attacker strikes first in every round, so it wins a round in which both fall.
-bool AttackerWinsFight(const TGamer& a, const TGamer& d) {
-    return FallingRound(Struck(d, a)) <= FallingRound(Struck(a, d));
-}
 
 void RaiseProtection(TGamer& g, int which) {
     std::int32_t TGamer::*const fields[5] = {&TGamer::Zschip, &TGamer::Zlezvie, &TGamer::Zkleschni,
@@ -109,7 +103,7 @@ void ConsoleBeatenOpponent(int defender) {
     case 18:
         ++d.vital;
         d.live = d.vital * 10;
-        d.amin += 400;
+        AddAmin(d, 400);
         break;
     case 5: ++d.schip; break;
     case 6: ++d.lezvie; break;
@@ -122,6 +116,11 @@ void ConsoleBeatenOpponent(int defender) {
 }
 
 } // namespace
+
+// The attacker strikes first in every round, so it wins a round in which both fall.
+bool AttackerWinsFight(const TGamer& a, const TGamer& d) {
+    return FallingRound(Struck(d, a)) <= FallingRound(Struck(a, d));
+}
 
 void AddTentacle(int organism) {
     TGamer& g = Org[organism];
@@ -170,7 +169,7 @@ int Battle(int attacker, int defender, bool real) {
         screen.ShowMessage("На нас напал " + a.name + " и победил! :-(");
     if (real && attacker == PLAYER && !attackerWon) {
         AddTentacle(defender);
-        d.amin += 5000;
+        AddAmin(d, 5000);
     }
     if (real && attacker == PLAYER && attackerWon)
         ConsoleBeatenOpponent(defender);

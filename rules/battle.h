@@ -1,11 +1,20 @@
 // The fight over one cell, its rewards and messages, and the launch of a tentacle.
 #pragma once
 
+#include "rules/game_state.h"
+
 namespace trivens {
 
 // Returns the winner, attacker or defender. A trial only predicts; a real battle
 // counts the victory, costs the loser a cell and talks to the player.
 int Battle(int attacker, int defender, bool real);
+
+// Mobility beyond this is out of reach of any game (each level costs 1000 more amino
+// acids than the last); a fight counts no more blows than this gives.
+constexpr std::int32_t FIGHT_SPEED_MAX = (1 << 24) - 1;
+
+// Whether the attacker would win the fight as the two stand now; changes nothing.
+bool AttackerWinsFight(const TGamer& attacker, const TGamer& defender);
 
 // The lowest free tentacle slot starts crawling; nothing when all 20 are taken.
 void AddTentacle(int organism);

@@ -1,5 +1,8 @@
 #include "rules/game_state.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace trivens {
 
 TCell Board[BOARD_SIZE][BOARD_SIZE];
@@ -40,6 +43,10 @@ void InitOrganism(TGamer& r) {
     r.bitv = 0;
     r.schip = r.lezvie = r.kleschni = r.hvost = r.spory = 0;
     r.Zschip = r.Zlezvie = r.Zkleschni = r.Zhvost = r.Zspory = 0;
+}
+
+void AddAmin(TGamer& r, std::int64_t delta) {
+    r.amin = std::int32_t(std::clamp<std::int64_t>(r.amin + delta, INT32_MIN, INT32_MAX));
 }
 
 void ResetProgramState() {

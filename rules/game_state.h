@@ -102,6 +102,10 @@ bool HasNeighbourOwnedBy(int x, int y, int owner);
 
 void InitOrganism(TGamer& record);
 
+// Adds a reward or takes a theft; the treasury saturates at the 32-bit limits, so that
+// no number of rewards between two incomes can overflow it.
+void AddAmin(TGamer& record, std::int64_t delta);
+
 // Puts every record, the board and the game-wide values back to their program-start state.
 void ResetProgramState();
 

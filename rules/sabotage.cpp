@@ -56,8 +56,8 @@ bool AnyOtherAlive(int owner) {
 // Applies the drawn row to the victim; returns its message, or nullptr when it failed.
 const char* ApplyEffect(int draw, TGamer& owner, TGamer& victim) {
     if (draw == THEFT_DRAW) {
-        owner.amin += 1000;
-        victim.amin -= 5 * Turn + 5000;
+        AddAmin(owner, 1000);
+        AddAmin(victim, -(5 * std::int64_t(Turn) + 5000));
         if (victim.amin <= 0)
             victim.amin = 0;
         return THEFT_MESSAGE;

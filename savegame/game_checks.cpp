@@ -1,6 +1,9 @@
 #include "savegame/game_checks.h"
 
+#include <cstdint>
 #include <string>
+
+#include "rules/battle.h"
 
 namespace trivens {
 
@@ -15,10 +18,10 @@ constexpr std::int32_t VITAL_MAX = 100'000'000;
 
 constexpr ValueBound BOUNDS[] = {
     // Every price is paid from amin and the theft and a lost battle clamp it at 0, yet
-    // the lost battle still clears a negative amount; -1e8 keeps the theft (5 * Turn +
-    // 5000 at most) within 32 bits. Above the 900000 ceiling only rewards between two
-    // incomes add (5000 a lost attack of the player); 2e9 leaves them room.
-    {"amin", &TGamer::amin, -100'000'000, 2'000'000'000},
+    // the lost battle still clears a negative amount. Above the 900000 ceiling only
+    // rewards between two incomes add (5000 a lost attack of the player), and they
+    // saturate at the 32-bit limit, so any value up to it may be saved.
+    {"amin", &TGamer::amin, -100'000'000, INT32_MAX},
     // Always vital * 10 of a vital the organism held.
     {"live", &TGamer::live, 0, 10 * VITAL_MAX},
     // Starts at 1 and the sabotage stops at 2; a level below 0 would make its price negative.
@@ -27,7 +30,7 @@ constexpr ValueBound BOUNDS[] = {
     {"reg", &TGamer::reg, 0, LEVEL_MAX},
     // The sabotage stops at 1; a negative level has a negative price. Beyond 2^24 - 1 the
     // fight counts no more blows, so larger values would not fight as stored.
-    {"speed", &TGamer::speed, 0, (1 << 24) - 1},
+    {"speed", &TGamer::speed, 0, FIGHT_SPEED_MAX},
     // Starts at 1 and only grows: automatically to 1301, then by purchase.
     {"agsize", &TGamer::agsize, 0, LEVEL_MAX},
     // The sabotage stops at 0; the sight radius is clipped to the board.

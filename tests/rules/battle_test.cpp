@@ -158,6 +158,16 @@ TEST_F(BattleTest, PlayerLosesAnAttack) {
     EXPECT_TRUE(drawBounds.empty());
 }
 
+TEST_F(BattleTest, RepeatedLostAttacksSaturateTheDefendersTreasury) {
+    Org[3].hvost = 1;
+    Org[3].amin = INT32_MAX - 100;
+    for (int s = 0; s < TENTACLE_SLOTS; ++s)
+        Org[3].schup[s].active = 1;
+    Org[3].kolschup = TENTACLE_SLOTS;
+    Battle(PLAYER, 3, true);
+    EXPECT_EQ(Org[3].amin, INT32_MAX);
+}
+
 TEST_F(BattleTest, PlayerLosingAnAttackGivesTheDefenderATentacle) {
     Org[3].hvost = 1;
     Org[3].schup[0].active = 1;

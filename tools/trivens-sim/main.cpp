@@ -6,17 +6,29 @@
 #include <cstdlib>
 #include <string>
 
+#include <QDir>
+#include <QFile>
+
+#include "savegame/game_file.h"
 #include "tools/trivens-sim/simulator.h"
 
 namespace {
 
 const char* const USAGE =
-    "usage: trivens-sim [--seed N] [--games N] [--max-turns N] [--check] [--quiet]\n"
+    "usage: trivens-sim [--seed N] [--games N] [--max-turns N] [--check] [--quiet] [--save DIR]\n"
     "  --seed N       seed of the first game; game k uses N + k (default 1)\n"
     "  --games N      number of games (default 1)\n"
     "  --max-turns N  a game still running after N turns is unfinished (default 1000)\n"
     "  --check        check the invariants after every action and turn; exit 1 on a fault\n"
-    "  --quiet        no line per game, only the summary\n";
+    "  --quiet        no line per game, only the summary\n"
+    "  --save DIR     write the last state of every game to DIR/seed-N.trv\n";
+
+// The final state of the game just played, as the game itself would save it.
+bool SaveFinalState(const QString& dir, unsigned seed) {
+    QFile file(QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed)));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           trivens::WriteGameFile(file) && file.flush();
+}
 
 bool ParseCount(const char* text, long long max, long long& out) {
     char* end = nullptr;
@@ -33,6 +45,7 @@ bool ParseCount(const char* text, long long max, long long& out) {
 int main(int argc, char** argv) {
     long long seed = 1, games = 1, maxTurns = 1000;
     bool check = false, quiet = false;
+    QString saveDir;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         long long* target = arg == "--seed"        ? &seed
@@ -51,6 +64,12 @@ int main(int argc, char** argv) {
             check = true;
         } else if (arg == "--quiet") {
             quiet = true;
+        } else if (arg == "--save" && a + 1 < argc) {
+            saveDir = QString::fromLocal8Bit(argv[++a]);
+            if (!QDir().mkpath(saveDir)) {
+                std::fprintf(stderr, "trivens-sim: cannot create %s\n", argv[a]);
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "trivens-sim: unknown option %s\n%s", arg.c_str(), USAGE);
             return 2;
@@ -70,6 +89,11 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             std::fprintf(stderr, "trivens-sim: seed %u: invariant broken at %s\n", result.seed,
                          result.violation.c_str());
+            return 1;
+        }
+        if (!saveDir.isEmpty() && !SaveFinalState(saveDir, result.seed)) {
+            std::fprintf(stderr, "trivens-sim: seed %u: the game could not be saved\n",
+                         result.seed);
             return 1;
         }
         ++outcomes[int(result.outcome)];

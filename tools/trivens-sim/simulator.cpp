@@ -93,17 +93,10 @@ private:
         return {x * CELL_PX + CELL_PX / 2, y * CELL_PX + CELL_PX / 2};
     }
 
-    // A trial battle on saved records: it draws nothing and the records are put back,
-    // so the game goes on exactly as if the player had only thought about it.
+    // The player only thinks about the fight: nothing of the game changes.
     bool WouldWin(int opponent) {
-        if (predicted[opponent] == Unknown) {
-            const TGamer player = Org[PLAYER];
-            const TGamer defender = Org[opponent];
-            const bool win = Battle(PLAYER, opponent, false) == PLAYER;
-            Org[PLAYER] = player;
-            Org[opponent] = defender;
-            predicted[opponent] = win ? Win : Loss;
-        }
+        if (predicted[opponent] == Unknown)
+            predicted[opponent] = AttackerWinsFight(Org[PLAYER], Org[opponent]) ? Win : Loss;
         return predicted[opponent] == Win;
     }
 };
