@@ -95,6 +95,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Игра - ТРИВЕНЫ (версия 1.0)"));
         QVERIFY(!ui().N13->menuAction()->isVisible());
         QVERIFY(ui().MenuGo->isChecked());
+        for (QAction* item : {ui().MOpen, ui().MSave, ui().N4, ui().N10, ui().N12})
+            QVERIFY2(!item->icon().isNull(), qPrintable(item->objectName()));
         QCOMPARE(ui().HOD->font().pixelSize(), 13);
         QVERIFY(ui().HOD->font().bold());
         QCOMPARE(QApplication::focusWidget(), ui().HOD);
