@@ -1,0 +1,30 @@
+// The name dialog: the player's name for the next game, kept for the whole run.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TFNastroiki;
+}
+class QLineEdit;
+
+namespace trivens {
+
+class TFNastroiki : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFNastroiki(QWidget* parent = nullptr);
+    ~TFNastroiki() override;
+
+    QLineEdit* EName() const;
+    // The name as the rules keep it, UTF-8.
+    std::string PlayerName() const;
+
+private:
+    void Button1Click();
+
+    std::unique_ptr<Ui::TFNastroiki> ui;
+};
+
+} // namespace trivens
