@@ -15,4 +15,7 @@ void BMutClick();
 // A click on a caption label of the status panel, told apart by the label's name.
 void Label3Click(std::string_view labelName);
 
+// The hint for a purchase after this turn's one.
+extern const char* const SECOND_MUTATION_HINT;
+
 } // namespace trivens

@@ -2,6 +2,8 @@
 // the player's tentacles crawl and victory is tested.
 #pragma once
 
+#include <string>
+
 namespace trivens {
 
 // The turn button, the menu command "Ход" and the key H. Does nothing in mutation mode.
@@ -9,5 +11,13 @@ void HODClick();
 
 // The phase of opponent i inside a turn.
 void OpponentTurn(int i);
+
+// The turn button's caption: "Ход " and the number of the coming turn.
+std::string TurnCaption();
+
+extern const char* const VICTORY_MESSAGE;
+
+// When all four opponents are dead: the victory message, then back to the menu.
+void AnnounceVictoryIfWon();
 
 } // namespace trivens

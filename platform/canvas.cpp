@@ -1,0 +1,118 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace trivens::platform {
+
+namespace {
+
+// The part of a copy that lies inside both the source and the target.
+struct ClippedCopy {
+    int srcX, srcY, dstX, dstY, width, height;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+ClippedCopy Clip(QPoint to, QPoint from, QSize size, QSize sourceSize, QSize targetSize) {
+    ClippedCopy c{from.x(), from.y(), to.x(), to.y(), size.width(), size.height()};
+    auto cutLeading = [&](int& a, int& b, int& len) {
+        const int shift = std::max({0, -a, -b});
+        a += shift;
+        b += shift;
+        len -= shift;
+    };
+    cutLeading(c.srcX, c.dstX, c.width);
+    cutLeading(c.srcY, c.dstY, c.height);
+    c.width = std::min({c.width, sourceSize.width() - c.srcX, targetSize.width() - c.dstX});
+    c.height = std::min({c.height, sourceSize.height() - c.srcY, targetSize.height() - c.dstY});
+    return c;
+}
+
+QImage AsRgb32(const QImage& image) {
+    return image.format() == QImage::Format_RGB32 ? image
+                                                  : image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height) { setSize(width, height); }
+
+void Canvas::setSize(int width, int height) {
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(qRgb(0, 0, 0));
+}
+
+void Canvas::setBrushColor(QRgb color) {
+    brushColor_ = color | 0xff000000u;
+    pattern_ = QImage();
+}
+
+void Canvas::setBrushPattern(const QImage& pattern) { pattern_ = AsRgb32(pattern); }
+
+void Canvas::fillRect(const QRect& rect) {
+    const QRect r = rect.intersected(image_.rect());
+    if (r.isEmpty())
+        return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        if (pattern_.isNull()) {
+            std::fill(line + r.left(), line + r.right() + 1, brushColor_);
+            continue;
+        }
+        const auto* tile =
+            reinterpret_cast<const QRgb*>(pattern_.constScanLine(y % pattern_.height()));
+        for (int x = r.left(); x <= r.right(); ++x)
+            line[x] = tile[x % pattern_.width()];
+    }
+}
+
+void Canvas::copyRect(QPoint to, const QImage& source, QPoint from, QSize size) {
+    const QImage src = AsRgb32(source);
+    const ClippedCopy c = Clip(to, from, size, src.size(), image_.size());
+    if (c.empty())
+        return;
+    for (int row = 0; row < c.height; ++row) {
+        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(c.srcY + row)) + c.srcX;
+        auto* d = reinterpret_cast<QRgb*>(image_.scanLine(c.dstY + row)) + c.dstX;
+        switch (mode_) {
+        case CopyMode::Plain:
+            std::memcpy(d, s, sizeof(QRgb) * c.width);
+            break;
+        case CopyMode::And:
+            for (int i = 0; i < c.width; ++i)
+                d[i] &= s[i];
+            break;
+        case CopyMode::Or:
+            for (int i = 0; i < c.width; ++i)
+                d[i] |= s[i];
+            break;
+        }
+    }
+}
+
+void Canvas::drawMasked(QPoint to, const QImage& sheet, QPoint image, QPoint mask, QSize size) {
+    // One pass doing both copies: clip against both source rectangles at once.
+    const ClippedCopy ci = Clip(to, image, size, sheet.size(), image_.size());
+    const ClippedCopy cm = Clip(to, mask, size, sheet.size(), image_.size());
+    mode_ = CopyMode::Or;
+    if (ci.empty() || cm.empty() || ci.dstX != cm.dstX || ci.dstY != cm.dstY ||
+        ci.width != cm.width || ci.height != cm.height || sheet.format() != QImage::Format_RGB32) {
+        // Rectangles clipped differently by the sheet's edges: the two plain copies.
+        setCopyMode(CopyMode::And);
+        copyRect(to, sheet, mask, size);
+        setCopyMode(CopyMode::Or);
+        copyRect(to, sheet, image, size);
+        return;
+    }
+    for (int row = 0; row < ci.height; ++row) {
+        const auto* img =
+            reinterpret_cast<const QRgb*>(sheet.constScanLine(ci.srcY + row)) + ci.srcX;
+        const auto* msk =
+            reinterpret_cast<const QRgb*>(sheet.constScanLine(cm.srcY + row)) + cm.srcX;
+        auto* d = reinterpret_cast<QRgb*>(image_.scanLine(ci.dstY + row)) + ci.dstX;
+        for (int i = 0; i < ci.width; ++i)
+            d[i] = (d[i] & msk[i]) | img[i];
+    }
+}
+
+} // namespace trivens::platform

@@ -1,0 +1,13 @@
+// Cursors of the program's resources, named as in the design: "CURS" is the picture
+// ":/cursors/CURS.png", with its hot spot at the top-left pixel.
+#pragma once
+
+#include <QCursor>
+#include <QString>
+
+namespace trivens::platform {
+
+// The arrow cursor when the resource is missing, so a window never goes without one.
+QCursor LoadCursorByName(const QString& name);
+
+} // namespace trivens::platform

@@ -1,0 +1,13 @@
+// The game's modal message: the application title as caption, the text and an OK
+// button; returns when the player has closed it.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace trivens::platform {
+
+void ShowMessage(QWidget* parent, const QString& text);
+
+} // namespace trivens::platform

@@ -1,0 +1,103 @@
+#include "rules/player_actions.h"
+
+#include "rules/animation.h"
+#include "rules/battle.h"
+#include "rules/game_state.h"
+#include "rules/mutate.h"
+#include "rules/screen_requests.h"
+#include "rules/turn.h"
+#include "rules/visibility.h"
+
+namespace trivens {
+
+const char* const SECOND_MUTATION_HINT = "За ход можно проводить только одну мутацию!";
+
+namespace {
+
+void TakeCell(TCell& cell) {
+    TGamer& player = Org[PLAYER];
+    ++player.size;
+    cell.owner = PLAYER;
+    SetCellSprites(cell, PLAYER);
+    player.captured = 1;
+    Screen().ShowStats(PLAYER);
+    UpdateVisibility();
+}
+
+// A click on the board that may take a cell; the victory check comes after it.
+void TryCapture(int X, int Y) {
+    ScreenRequests& screen = Screen();
+    TGamer& player = Org[PLAYER];
+    // The board widget reports only its own pixels; anything else is treated like a
+    // hidden cell rather than read outside the board.
+    if (X < 0 || Y < 0 || X >= BOARD_PX || Y >= BOARD_PX)
+        return;
+    const int x = X / CELL_PX;
+    const int y = Y / CELL_PX;
+    TCell& cell = Board[x][y];
+    if (!cell.visible || cell.owner == PLAYER)
+        return;
+    if (!HasNeighbourOwnedBy(x, y, PLAYER)) {
+        screen.PlaySound(Cue::No, Playback::Async);
+        return;
+    }
+    if (cell.owner == FREE) {
+        if (player.agsize > player.size) {
+            screen.PlaySound(Cue::Zahvat, Playback::Async);
+            TakeCell(cell);
+        } else {
+            screen.PlaySound(Cue::No, Playback::Async);
+        }
+        return;
+    }
+    if (Battle(PLAYER, cell.owner, true) == PLAYER)
+        TakeCell(cell);
+    else
+        screen.PlaySound(Cue::No, Playback::Async);
+}
+
+} // namespace
+
+void GameBoxMouseDown(int X, int Y) {
+    ScreenRequests& screen = Screen();
+    // Refusals in mutation mode or after this turn's capture skip the victory check.
+    if (screen.MutationMode() || Org[PLAYER].captured) {
+        screen.PlaySound(Cue::No, Playback::Async);
+        return;
+    }
+    TryCapture(X, Y);
+    AnnounceVictoryIfWon();
+}
+
+void BMutClick() {
+    ScreenRequests& screen = Screen();
+    screen.PlaySound(Cue::ClickMut, Playback::Async);
+    if (screen.MutationMode()) {
+        screen.SetMutationMode(false);
+        return;
+    }
+    screen.SetMutationMode(true);
+    screen.ShowStats(PLAYER);
+    screen.PaintAffordable();
+}
+
+void Label3Click(std::string_view labelName) {
+    ScreenRequests& screen = Screen();
+    if (!screen.MutationMode())
+        return;
+    TGamer& player = Org[PLAYER];
+    if (player.mutated) {
+        screen.ShowHint(SECOND_MUTATION_HINT);
+        return;
+    }
+    // The key legend's labels share this handler and find no row: they buy nothing.
+    if (const MutationRow* row = MutationByLabel(labelName))
+        if (TryMutation(PLAYER, *row, row->playerCap))
+            player.mutated = 1;
+    screen.SetMutationMode(false);
+    screen.ShowStats(PLAYER);
+    screen.PaintAffordable();
+    UpdateVisibility();
+}
+
+} // namespace trivens

@@ -1,0 +1,157 @@
+#include "rules/turn.h"
+
+#include <cstdint>
+#include <string>
+
+#include "rules/animation.h"
+#include "rules/battle.h"
+#include "rules/game_state.h"
+#include "rules/mutate.h"
+#include "rules/random.h"
+#include "rules/sabotage.h"
+#include "rules/screen_requests.h"
+#include "rules/visibility.h"
+
+namespace trivens {
+
+namespace {
+
+// An opponent mutates only once it has grown this aggressive.
+constexpr int MUTATION_AGSIZE = 20;
+// From this tentacle level on, the draws that would have raised it are drawn again.
+constexpr int URSCHUP_REDRAW_LEVEL = 10;
+
+// Counted in 64 bits: a loaded urschup may be far outside the levels the game reaches.
+bool TentacleArrived(const TTentacle& slot, std::int32_t urschup) {
+    return slot.progress > 37 - 3 * std::int64_t(urschup);
+}
+
+// Every active tentacle crawls one step; those that arrive sabotage. The level is read
+// afresh for each slot, since a sabotage may lower it.
+void AdvanceTentacles(int owner) {
+    for (int n = 0; n < TENTACLE_SLOTS; ++n) {
+        TTentacle& slot = Org[owner].schup[n];
+        if (!slot.active)
+            continue;
+        ++slot.progress;
+        if (TentacleArrived(slot, Org[owner].urschup))
+            Sabotage(owner, n);
+    }
+}
+
+void GrowAggression(TGamer& g) {
+    if (g.amin >= 5 && g.agsize < AGSIZE_CEILING && g.size >= g.agsize) {
+        g.amin -= 5;
+        ++g.agsize;
+    }
+}
+
+void MutateOpponent(int i) {
+    for (;;) {
+        const int d = Random(OPPONENT_MUTATION_RANGE);
+        if (const MutationRow* row = OpponentMutationOf(d))
+            TryMutation(i, *row, row->opponentCap);
+        if (Org[i].urschup < URSCHUP_REDRAW_LEVEL || (d != 12 && d != 13))
+            return;
+    }
+}
+
+bool QualifiesForCapture(int x, int y, int i) {
+    return Board[x][y].owner != i && HasNeighbourOwnedBy(x, y, i);
+}
+
+bool AnyCellQualifies(int i) {
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            if (QualifiesForCapture(x, y, i))
+                return true;
+    return false;
+}
+
+// One attempt at one cell: a free cell is taken at once, an occupied one only after
+// a won trial and a won real battle.
+void CaptureCell(int i) {
+    if (!AnyCellQualifies(i))
+        return;
+    int x, y;
+    do {
+        x = Random(BOARD_SIZE);
+        y = Random(BOARD_SIZE);
+    } while (!QualifiesForCapture(x, y, i));
+    TCell& cell = Board[x][y];
+    const int o = cell.owner;
+    if (o != FREE) {
+        if (Battle(i, o, false) != i)
+            return;
+        if (Battle(i, o, true) != i)
+            return;
+    }
+    ++Org[i].size;
+    cell.owner = i;
+    SetCellSprites(cell, i);
+}
+
+bool AllOpponentsDead() {
+    for (int k = 0; k < OPPONENT_COUNT; ++k)
+        if (Org[k].alive)
+            return false;
+    return true;
+}
+
+} // namespace
+
+const char* const VICTORY_MESSAGE = "УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)";
+
+void AnnounceVictoryIfWon() {
+    if (!AllOpponentsDead())
+        return;
+    Screen().ShowMessage(VICTORY_MESSAGE);
+    Screen().N2Click();
+}
+
+std::string TurnCaption() { return "Ход " + std::to_string(std::int64_t(Turn) + 1); }
+
+void OpponentTurn(int i) {
+    TGamer& g = Org[i];
+    AdvanceTentacles(i);
+    GrowAggression(g);
+    if (g.agsize > MUTATION_AGSIZE)
+        MutateOpponent(i);
+    if (g.size < g.agsize)
+        CaptureCell(i);
+}
+
+void HODClick() {
+    ScreenRequests& screen = Screen();
+    if (screen.MutationMode())
+        return;
+    screen.PlaySound(Cue::ClickHod, Playback::Async);
+    ++Turn;
+    for (int i = 0; i < OPPONENT_COUNT; ++i)
+        if (Org[i].alive)
+            OpponentTurn(i);
+
+    for (TGamer& g : Org) {
+        const std::int64_t amin = std::int64_t(g.amin) + g.size;
+        g.amin = amin > AMIN_CEILING ? AMIN_CEILING : std::int32_t(amin);
+        g.alive = 0;
+    }
+    for (const auto& column : Board)
+        for (const TCell& cell : column)
+            if (cell.owner >= 0 && cell.owner < ORGANISM_COUNT)
+                Org[cell.owner].alive = 1;
+
+    AdvanceTentacles(PLAYER);
+    TGamer& player = Org[PLAYER];
+    GrowAggression(player);
+    player.captured = 0;
+    player.mutated = 0;
+
+    AnnounceVictoryIfWon();
+    screen.SetTurnCaption(TurnCaption());
+    screen.ShowStats(PLAYER);
+    screen.PaintAffordable();
+    UpdateVisibility();
+}
+
+} // namespace trivens

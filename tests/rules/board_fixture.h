@@ -1,0 +1,48 @@
+// A free, hidden board and five starting records that own nothing until a test gives
+// them cells, for the tests of whole turns and of the player's actions.
+#pragma once
+
+#include "rules_fixture.h"
+
+namespace trivens::testing {
+
+class BoardTest : public RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        for (auto& column : Board)
+            for (TCell& cell : column)
+                cell.owner = FREE;
+        for (int k = 0; k < ORGANISM_COUNT; ++k) {
+            Org[k] = StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
+            Org[k].size = 0;
+            Org[k].alive = 0;
+        }
+    }
+
+    // Organism k takes the cell, keeping its size and alive flag true to the board.
+    void Give(int k, int x, int y) {
+        Board[x][y].owner = k;
+        ++Org[k].size;
+        Org[k].alive = 1;
+    }
+
+    // One cell for every organism, far apart: opponents in the corners, the player
+    // in the middle.
+    void GiveEveryoneOneCell() {
+        Give(0, 0, 0);
+        Give(1, 35, 0);
+        Give(2, 0, 35);
+        Give(3, 35, 35);
+        Give(PLAYER, 17, 17);
+    }
+
+    bool Logged(const std::string& entry) const {
+        for (const std::string& e : screen.log)
+            if (e == entry)
+                return true;
+        return false;
+    }
+};
+
+} // namespace trivens::testing

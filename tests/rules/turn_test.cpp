@@ -1,0 +1,322 @@
+#include "board_fixture.h"
+
+#include "rules/invariants.h"
+#include "rules/turn.h"
+
+namespace trivens::testing {
+namespace {
+
+using TurnTest = BoardTest;
+
+using Log = std::vector<std::string>;
+
+TEST_F(TurnTest, FirstTurnCountsAndRefreshesTheScreen) {
+    GiveEveryoneOneCell();
+    HODClick();
+    EXPECT_EQ(Turn, 1);
+    EXPECT_EQ(screen.log, (Log{"cue ClickHod.wav", "caption Ход 2", "stats 4", "affordable"}));
+    EXPECT_TRUE(drawBounds.empty());
+    EXPECT_EQ(Org[0].amin, 1);
+    EXPECT_TRUE(Board[16][16].visible);
+    EXPECT_EQ(FindInvariantViolation(), "");
+}
+
+TEST_F(TurnTest, NothingHappensInMutationMode) {
+    GiveEveryoneOneCell();
+    screen.mutationMode = true;
+    HODClick();
+    EXPECT_EQ(Turn, 0);
+    EXPECT_TRUE(screen.log.empty());
+    EXPECT_EQ(Org[0].amin, 0);
+}
+
+TEST_F(TurnTest, FirstAggressionAndCaptureComeInTheSixthTurn) {
+    GiveEveryoneOneCell();
+    for (int t = 1; t <= 5; ++t)
+        HODClick();
+    EXPECT_TRUE(drawBounds.empty()) << "nothing is drawn in the first five turns";
+    EXPECT_EQ(Org[0].amin, 5);
+    EXPECT_EQ(Org[0].agsize, 1);
+    // The player's own aggression step comes after the income, so already in the 5th.
+    EXPECT_EQ(Org[PLAYER].agsize, 2);
+    EXPECT_EQ(Org[PLAYER].amin, 0);
+
+    // Each opponent draws until it hits a free cell next to its own; the first hit
+    // of opponent 0 is not such a cell.
+    Script({20, 20, 1, 0, 34, 0, 0, 34, 35, 34});
+    HODClick();
+    for (int k = 0; k < OPPONENT_COUNT; ++k) {
+        EXPECT_EQ(Org[k].agsize, 2) << k;
+        EXPECT_EQ(Org[k].size, 2) << k;
+        EXPECT_EQ(Org[k].amin, 2) << k; // 5 - 5 + the income of two cells
+    }
+    EXPECT_EQ(Board[1][0].owner, 0);
+    EXPECT_EQ(Board[34][0].owner, 1);
+    EXPECT_EQ(Board[0][34].owner, 2);
+    EXPECT_EQ(Board[35][34].owner, 3);
+    EXPECT_EQ(drawBounds, std::vector<int>(10, BOARD_SIZE));
+    EXPECT_EQ(FindInvariantViolation(), "");
+}
+
+TEST_F(TurnTest, OpponentMutatesOnlyAboveAggressionTwenty) {
+    Give(0, 0, 0);
+    Org[0].size = Org[0].agsize = 20; // no capture, no aggression step
+    OpponentTurn(0);
+    EXPECT_TRUE(drawBounds.empty());
+
+    Org[0].size = Org[0].agsize = 21;
+    Script({0});
+    OpponentTurn(0);
+    EXPECT_EQ(drawBounds, (std::vector<int>{52}));
+}
+
+// The opponents' table, written out independently of the code's: draw, field, unit.
+struct OpponentRow {
+    int draw;
+    std::int32_t TGamer::*field;
+    int unit;
+};
+constexpr OpponentRow OPPONENT_ROWS[] = {
+    {10, &TGamer::sensor, 250},   {13, &TGamer::urschup, 600}, {30, &TGamer::Zschip, 80},
+    {31, &TGamer::kleschni, 30},  {33, &TGamer::Zlezvie, 80},  {34, &TGamer::lezvie, 30},
+    {36, &TGamer::Zkleschni, 80}, {37, &TGamer::schip, 30},    {39, &TGamer::Zhvost, 80},
+    {40, &TGamer::speed, 1000},   {42, &TGamer::Zspory, 80},   {43, &TGamer::reg, 300},
+    {47, &TGamer::kolschup, 200}, {49, &TGamer::vital, 70},    {50, &TGamer::hvost, 30},
+    {51, &TGamer::spory, 30},
+};
+
+class OpponentMutationTest : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        Give(0, 0, 0);
+        Fresh();
+    }
+    // A mutating opponent that neither grows its aggression nor captures: both stop
+    // at the aggression ceiling once size has reached agsize.
+    void Fresh() {
+        Org[0] = StartingOrganism("Враг0");
+        Org[0].agsize = Org[0].size = AGSIZE_CEILING;
+    }
+    // One mutation phase with these draws and this much to pay with.
+    TGamer MutateWith(std::initializer_list<int> draws, int amin) {
+        Org[0].amin = amin;
+        Script(draws);
+        OpponentTurn(0);
+        return Org[0];
+    }
+};
+
+TEST_F(OpponentMutationTest, EveryRowRaisesAtExactlyItsPrice) {
+    for (const OpponentRow& row : OPPONENT_ROWS) {
+        SCOPED_TRACE(row.draw);
+        Fresh();
+        const int before = Org[0].*row.field;
+        const int price = (before + 1) * row.unit;
+
+        TGamer g = MutateWith({row.draw}, price - 1);
+        EXPECT_EQ(g.*row.field, before);
+        EXPECT_EQ(g.amin, price - 1);
+
+        g = MutateWith({row.draw}, price);
+        EXPECT_EQ(g.*row.field, before + 1);
+        EXPECT_EQ(g.amin, 0);
+        if (row.field == &TGamer::kolschup) {
+            EXPECT_EQ(g.schup[0].active, 1);
+            EXPECT_EQ(g.schup[0].progress, 0) << "a new tentacle does not crawl yet";
+        }
+        if (row.field == &TGamer::vital) {
+            EXPECT_EQ(g.live, 20);
+        }
+    }
+}
+
+TEST_F(OpponentMutationTest, DrawsOutsideTheTableChangeNothing) {
+    for (int d = 0; d < 52; ++d) {
+        bool inTable = false;
+        for (const OpponentRow& row : OPPONENT_ROWS)
+            inTable = inTable || row.draw == d;
+        if (inTable)
+            continue;
+        const TGamer g = MutateWith({d}, 900000);
+        EXPECT_EQ(g.amin, 900000) << d;
+    }
+}
+
+TEST_F(OpponentMutationTest, CapsStopTheRaiseWithoutAnotherDraw) {
+    Org[0].sensor = 36;
+    EXPECT_EQ(MutateWith({10}, 900000).sensor, 36);
+    Org[0].kolschup = 20;
+    for (TTentacle& slot : Org[0].schup)
+        slot = {1, 0};
+    EXPECT_EQ(MutateWith({47}, 900000).kolschup, 20);
+    EXPECT_EQ(Org[0].amin, 900000);
+    EXPECT_EQ(drawBounds.size(), 2u);
+}
+
+TEST_F(OpponentMutationTest, TwelveAndThirteenAreDrawnAgainAtTentacleLevelTen) {
+    // 13 raises 9 to 10; then 12 and 13 no longer end the phase, 30 does.
+    Org[0].urschup = 9;
+    TGamer g = MutateWith({13, 12, 13, 30}, 6000 + 80);
+    EXPECT_EQ(g.urschup, 10);
+    EXPECT_EQ(g.Zschip, 1);
+    EXPECT_EQ(g.amin, 0);
+    EXPECT_EQ(drawBounds.size(), 4u);
+
+    // Below level 10 a 12 or a 13 ends the phase like any other draw.
+    Org[0].urschup = 5;
+    MutateWith({12}, 0);
+    EXPECT_EQ(drawBounds.size(), 5u);
+}
+
+// A single tentacle launched with progress 0 arrives in the 38th turn at level 0 and in
+// the 8th at level 10, for the player's tentacles and the opponents' alike.
+struct ArrivalCase {
+    int owner;
+    int urschup;
+    int arrivalTurn;
+};
+
+class TentacleArrival : public TurnTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(TentacleArrival, ArrivesInItsTurn) {
+    const ArrivalCase c = GetParam();
+    GiveEveryoneOneCell();
+    for (int k = 0; k < OPPONENT_COUNT; ++k)
+        Org[k].amin = -1000; // no aggression, so no captures to script
+    Org[c.owner].urschup = c.urschup;
+    Org[c.owner].schup[0] = {1, 0};
+    Org[c.owner].kolschup = 1;
+    for (int t = 1; t < c.arrivalTurn; ++t)
+        HODClick();
+    EXPECT_TRUE(drawBounds.empty());
+    EXPECT_EQ(Org[c.owner].schup[0].progress, c.arrivalTurn - 1);
+
+    const int victim = c.owner == PLAYER ? 0 : PLAYER;
+    Script({victim, 0}); // the sabotage fails
+    HODClick();
+    EXPECT_EQ(drawBounds, (std::vector<int>{5, 21}));
+    EXPECT_EQ(Org[c.owner].schup[0].progress, 0) << "the last tentacle starts again";
+    EXPECT_EQ(Logged("message Саботаж не удался! :-("), c.owner == PLAYER);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TentacleArrival,
+                         ::testing::Values(ArrivalCase{PLAYER, 0, 38}, ArrivalCase{PLAYER, 10, 8},
+                                           ArrivalCase{2, 0, 38}, ArrivalCase{2, 10, 8}));
+
+class OpponentCaptureTest : public TurnTest {
+protected:
+    // Opponent 0 at (0, 0) wants one more cell; its only neighbour that is not free is
+    // (1, 0), where `defender` sits.
+    void Neighbours(int defender) {
+        Give(0, 0, 0);
+        Give(defender, 1, 0);
+        Org[0].agsize = 2;
+    }
+};
+
+TEST_F(OpponentCaptureTest, LostTrialStopsTheCapture) {
+    Neighbours(1);
+    Org[1].hvost = 1;
+    Org[1].live = 4; // the trial restores it
+    Script({1, 0});
+    OpponentTurn(0);
+    EXPECT_EQ(Board[1][0].owner, 1);
+    EXPECT_EQ(Org[0].size, 1);
+    EXPECT_EQ(Org[0].bitv + Org[1].bitv, 0) << "no real battle";
+    EXPECT_EQ(Org[1].live, 10);
+    EXPECT_TRUE(screen.log.empty());
+}
+
+TEST_F(OpponentCaptureTest, WonTrialThenLostRealBattleTakesNothing) {
+    // Wounded, the defender loses the trial; the trial heals it, and healed it wins.
+    Neighbours(1);
+    Org[0].schip = 1;
+    Org[1].hvost = 3;
+    Org[1].live = 2;
+    Script({1, 0});
+    OpponentTurn(0);
+    EXPECT_EQ(Board[1][0].owner, 1);
+    EXPECT_EQ(Org[1].bitv, 1);
+    EXPECT_EQ(Org[1].size, 1);
+}
+
+TEST_F(OpponentCaptureTest, WonBattlesTakeTheCell) {
+    Neighbours(1);
+    Org[0].schip = 5;
+    Script({1, 0, 0}); // the cell, then no protection for the loser
+    OpponentTurn(0);
+    EXPECT_EQ(Board[1][0].owner, 0);
+    EXPECT_EQ(Org[0].size, 2);
+    EXPECT_EQ(Org[1].size, 0);
+    EXPECT_EQ(Org[1].alive, 0);
+    EXPECT_EQ(FindInvariantViolation(), "");
+}
+
+TEST_F(OpponentCaptureTest, WholeBoardLeavesNothingToCapture) {
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            Give(0, x, y);
+    Org[0].agsize = AGSIZE_CEILING;
+    Script({0}); // it still mutates
+    OpponentTurn(0);
+    EXPECT_EQ(drawBounds, (std::vector<int>{52}));
+    EXPECT_EQ(Org[0].size, BOARD_SIZE * BOARD_SIZE);
+}
+
+TEST_F(TurnTest, IncomeStopsAtTheCeilingAndTheDeadEarnNothing) {
+    GiveEveryoneOneCell();
+    // Large sizes for the income, at the aggression ceiling so that only a mutation
+    // draw happens in their phases.
+    for (int k : {0, 1})
+        Org[k].size = Org[k].agsize = AGSIZE_CEILING;
+    Org[0].amin = AMIN_CEILING - AGSIZE_CEILING + 1;
+    Org[1].amin = 950000; // a reward had raised it higher
+    Org[2].amin = 17;
+    Org[2].alive = 0;
+    Org[2].size = 0;
+    Board[0][35].owner = FREE;
+    Script({0, 0});
+    HODClick();
+    EXPECT_EQ(Org[0].amin, AMIN_CEILING);
+    EXPECT_EQ(Org[1].amin, AMIN_CEILING);
+    EXPECT_EQ(Org[2].amin, 17);
+    EXPECT_EQ(Org[2].alive, 0);
+    EXPECT_EQ(Org[3].alive, 1);
+}
+
+TEST_F(TurnTest, DefeatInsideTheTurnLetsTheTurnRunToItsEnd) {
+    Give(0, 16, 17);
+    Give(1, 0, 0);
+    Give(PLAYER, 17, 17);
+    Org[0].agsize = 2;
+    Org[0].schip = 5;
+    Org[PLAYER].captured = Org[PLAYER].mutated = 1;
+    Org[1].amin = -1000;
+    Board[0][0].visible = 1;
+    // Opponent 0 draws the player's cell, wins the trial and the real battle (no protection).
+    Script({17, 17, 0});
+    HODClick();
+    EXPECT_EQ(Board[17][17].owner, 0);
+    EXPECT_EQ(Org[PLAYER].alive, 0);
+    EXPECT_EQ(screen.log, (Log{"cue ClickHod.wav", "hint Враг0 напал на  Валеонис и ПОБЕДИЛ!",
+                               "message На нас напал Враг0 и победил! :-(", "cue Smeh_1.wav",
+                               "message Ну, все, БЛИН! Замочили меня! :-(", "menu",
+                               "caption Ход 2", "stats 4", "affordable"}));
+    EXPECT_EQ(Org[1].amin, -999) << "the others still earn";
+    EXPECT_EQ(Org[PLAYER].captured + Org[PLAYER].mutated, 0);
+    EXPECT_TRUE(Board[0][0].visible) << "the last view of the board stays";
+    EXPECT_EQ(FindInvariantViolation(), "");
+}
+
+TEST_F(TurnTest, VictoryIsAnnouncedBeforeTheLastRefresh) {
+    Give(PLAYER, 17, 17);
+    HODClick();
+    EXPECT_EQ(screen.log,
+              (Log{"cue ClickHod.wav", "message УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)",
+                   "menu", "caption Ход 2", "stats 4", "affordable"}));
+    EXPECT_TRUE(Board[18][18].visible);
+}
+
+} // namespace
+} // namespace trivens::testing

@@ -1,0 +1,178 @@
+// The platform layer: copy modes and clipping of the canvas, pattern fills, the masked
+// draw, cursors by name and where sound cues are found.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/canvas.h"
+#include "platform/cursors.h"
+#include "platform/sound.h"
+
+using trivens::platform::Canvas;
+using trivens::platform::CopyMode;
+
+namespace {
+
+QImage Solid(int w, int h, QRgb c) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(c);
+    return image;
+}
+
+void WriteWave(const QString& path, int sampleRate, int samples) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const auto le = [](quint32 v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    const quint32 data = quint32(samples) * 2;
+    QByteArray w = "RIFF" + le(36 + data, 4) + "WAVE";
+    w += "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(sampleRate, 4) + le(sampleRate * 2, 4) +
+         le(2, 2) + le(16, 2);
+    w += "data" + le(data, 4) + QByteArray(int(data), '\0');
+    f.write(w);
+}
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void copyModesCombineBitByBit_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<uint>("expected");
+        QTest::newRow("plain") << int(CopyMode::Plain) << uint(0xff0f0f0f);
+        QTest::newRow("and") << int(CopyMode::And) << uint(0xff0c0c0c);
+        QTest::newRow("or") << int(CopyMode::Or) << uint(0xff3f3f3f);
+    }
+    void copyModesCombineBitByBit() {
+        QFETCH(int, mode);
+        QFETCH(uint, expected);
+        Canvas c(4, 4);
+        c.setBrushColor(qRgb(0x3c, 0x3c, 0x3c));
+        c.fillRect(QRect(0, 0, 4, 4));
+        c.setCopyMode(CopyMode(mode));
+        c.copyRect(QPoint(1, 1), Solid(2, 2, 0xff0f0f0f), QPoint(0, 0), QSize(2, 2));
+        QCOMPARE(c.image().pixel(1, 1), expected);
+        QCOMPARE(c.image().pixel(2, 2), expected);
+        QCOMPARE(c.image().pixel(0, 0), 0xff3c3c3cu);
+        QCOMPARE(c.image().pixel(3, 3), 0xff3c3c3cu);
+    }
+
+    // A copy hanging over any edge of the target or the source keeps only the overlap.
+    void copiesAreClippedAtEveryEdge() {
+        QImage src(4, 4, QImage::Format_RGB32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                src.setPixel(x, y, qRgb(x * 10, y * 10, 1));
+        Canvas c(6, 6);
+        c.copyRect(QPoint(-2, -1), src, QPoint(0, 0), QSize(4, 4));
+        QCOMPARE(c.image().pixel(0, 0), qRgb(20, 10, 1));
+        QCOMPARE(c.image().pixel(1, 2), qRgb(30, 30, 1));
+        QCOMPARE(c.image().pixel(2, 0), qRgb(0, 0, 0));
+        c.copyRect(QPoint(4, 4), src, QPoint(2, 2), QSize(10, 10));
+        QCOMPARE(c.image().pixel(5, 5), qRgb(30, 30, 1));
+        c.copyRect(QPoint(3, 0), src, QPoint(-1, 0), QSize(2, 1));
+        QCOMPARE(c.image().pixel(3, 0), qRgb(0, 0, 0));
+        QCOMPARE(c.image().pixel(4, 0), qRgb(0, 0, 1));
+        c.copyRect(QPoint(100, 100), src, QPoint(0, 0), QSize(4, 4)); // nothing left
+    }
+
+    void patternBrushTilesFromTheOrigin() {
+        QImage tile(2, 2, QImage::Format_RGB32);
+        tile.setPixel(0, 0, qRgb(1, 1, 1));
+        tile.setPixel(1, 0, qRgb(2, 2, 2));
+        tile.setPixel(0, 1, qRgb(3, 3, 3));
+        tile.setPixel(1, 1, qRgb(4, 4, 4));
+        Canvas c(5, 5);
+        c.setBrushPattern(tile);
+        c.fillRect(QRect(1, 1, 10, 10));
+        QCOMPARE(c.image().pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(c.image().pixel(1, 1), qRgb(4, 4, 4));
+        QCOMPARE(c.image().pixel(4, 2), qRgb(1, 1, 1));
+        c.setBrushColor(qRgb(9, 9, 9));
+        c.fillRect(QRect(0, 0, 1, 1));
+        QCOMPARE(c.image().pixel(0, 0), qRgb(9, 9, 9));
+    }
+
+    // The fused draw gives what AND of the mask then OR of the image gives, also
+    // where the sprite is cut by the target's edge.
+    void maskedDrawMatchesTheTwoCopies() {
+        QImage sheet(3, 6, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x) {
+                const bool opaque = (x + y) % 2 == 0;
+                sheet.setPixel(x, y, opaque ? qRgb(200, 10 * x, 10 * y) : qRgb(0, 0, 0));
+                sheet.setPixel(x, y + 3, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            }
+        for (const QPoint at : {QPoint(1, 1), QPoint(-1, 2), QPoint(3, 3)}) {
+            Canvas fused(5, 5), twoCopies(5, 5);
+            for (Canvas* c : {&fused, &twoCopies}) {
+                c->setBrushColor(qRgb(7, 70, 140));
+                c->fillRect(QRect(0, 0, 5, 5));
+            }
+            fused.drawMasked(at, sheet, QPoint(0, 0), QPoint(0, 3), QSize(3, 3));
+            twoCopies.setCopyMode(CopyMode::And);
+            twoCopies.copyRect(at, sheet, QPoint(0, 3), QSize(3, 3));
+            twoCopies.setCopyMode(CopyMode::Or);
+            twoCopies.copyRect(at, sheet, QPoint(0, 0), QSize(3, 3));
+            QCOMPARE(fused.image(), twoCopies.image());
+            QCOMPARE(fused.copyMode(), CopyMode::Or);
+        }
+    }
+
+    void missingCursorFallsBackToTheArrow() {
+        QCOMPARE(trivens::platform::LoadCursorByName("NO_SUCH").shape(), Qt::ArrowCursor);
+    }
+
+    void cueIsTakenFromTheFirstFolderHoldingIt() {
+        QTemporaryDir first, second;
+        WriteWave(second.filePath("No.wav"), 8000, 4000);
+        const QStringList folders{first.path(), second.path()};
+        QCOMPARE(trivens::platform::FindSoundFile("No.wav", folders), second.filePath("No.wav"));
+        WriteWave(first.filePath("No.wav"), 8000, 800);
+        QCOMPARE(trivens::platform::FindSoundFile("No.wav", folders), first.filePath("No.wav"));
+        QVERIFY(trivens::platform::FindSoundFile("Sabot.wav", folders).isEmpty());
+    }
+
+    void soundFoldersAreCurrentThenBesideTheProgram() {
+        const QStringList folders = trivens::platform::SoundFolders();
+        QCOMPARE(folders.size(), 3);
+        QCOMPARE(folders[0], QDir::current().filePath("Sound"));
+        QCOMPARE(folders[1], QDir(QCoreApplication::applicationDirPath()).filePath("Sound"));
+        QVERIFY(folders[2].endsWith("/trivens/Sound"));
+    }
+
+    void waveLengthComesFromTheHeader() {
+        QTemporaryDir dir;
+        WriteWave(dir.filePath("a.wav"), 8000, 4000);
+        QCOMPARE(trivens::platform::WaveLengthMs(dir.filePath("a.wav")), 500);
+        QFile junk(dir.filePath("b.wav"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("RIFF\x10\0\0\0WAVEdata");
+        junk.close();
+        QCOMPARE(trivens::platform::WaveLengthMs(dir.filePath("b.wav")), 0);
+        QCOMPARE(trivens::platform::WaveLengthMs(dir.filePath("none.wav")), 0);
+    }
+
+    // Headless there is no audio device: the synchronous cue must still come back,
+    // within the sound's length.
+    void synchronousCueReturnsWithinItsLength() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Sound"));
+        WriteWave(dir.filePath("Sound/NewGame.wav"), 8000, 2400);
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QElapsedTimer clock;
+        clock.start();
+        trivens::platform::PlayCue("NewGame.wav", true);
+        trivens::platform::PlayCue("Missing.wav", false);
+        QDir::setCurrent(old);
+        QVERIFY2(clock.elapsed() < 300 + 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
