@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -125,5 +126,32 @@ TEST_P(CursorImage, IsTwoColoursOnTransparencyWithItsTipAtTheTopLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cursors, CursorImage, ::testing::Values("CURS", "CURSPOLE", "CURSTRV"));
+
+struct IconCase {
+    QString path;
+    int size;
+};
+
+class SmallPicture : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(SmallPicture, IsSquareWithATransparentCornerAndAFilledMiddle) {
+    const IconCase c = GetParam();
+    const QImage image = Resource(c.path);
+    ASSERT_EQ(image.size(), QSize(c.size, c.size));
+    ASSERT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(c.size / 2, c.size / 2)), 255);
+}
+
+std::vector<IconCase> SmallPictures() {
+    std::vector<IconCase> cases;
+    for (const char* name : {"load", "save", "exit", "about", "help"})
+        cases.push_back({QString("menu/%1.png").arg(name), 16});
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        cases.push_back({QString("icons/trivens-%1.png").arg(size), size});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndIcons, SmallPicture, ::testing::ValuesIn(SmallPictures()));
 
 } // namespace

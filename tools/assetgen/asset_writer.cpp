@@ -1,6 +1,7 @@
 #include "tools/assetgen/asset_writer.h"
 
 #include "tools/assetgen/pictures.h"
+#include "tools/assetgen/sounds.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -38,6 +39,14 @@ std::vector<Asset> Assets() {
     };
     for (const char* name : {"CURS", "CURSPOLE", "CURSTRV"})
         list.push_back({QString("cursors/%1.png").arg(name), [name] { return Png(Cursor(name)); }});
+    for (const char* name : {"load", "save", "exit", "about", "help"})
+        list.push_back({QString("menu/%1.png").arg(name), [name] { return Png(MenuImage(name)); }});
+    list.push_back({"icons/trivens.svg", [] { return AppIconSvg(); }});
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        list.push_back(
+            {QString("icons/trivens-%1.png").arg(size), [size] { return Png(AppIcon(size)); }});
+    for (const QString& name : CueNames())
+        list.push_back({"Sound/" + name + ".wav", [name] { return WaveFile(Cue(name)); }});
     return list;
 }
 
