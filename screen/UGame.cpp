@@ -1,0 +1,433 @@
+#include "screen/UGame.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "platform/cursors.h"
+#include "platform/message_box.h"
+#include "platform/sound.h"
+#include "rules/game_state.h"
+#include "rules/mutations.h"
+#include "rules/new_game.h"
+#include "rules/player_actions.h"
+#include "rules/turn.h"
+#include "screen/board_drawing.h"
+#include "ui_UGame.h"
+
+namespace trivens {
+
+namespace {
+
+const char* const DEFAULT_PLAYER_NAME = "Валеонис";
+
+// The value labels that are plain numbers of the record; `secret` ones read "???"
+// for an opponent.
+struct ValueRow {
+    const char* label;
+    std::int32_t TGamer::*field;
+    bool secret;
+};
+
+constexpr ValueRow VALUES[] = {
+    {"Lreg", &TGamer::reg, false},          {"Lspeed", &TGamer::speed, false},
+    {"Lsize", &TGamer::size, false},        {"Lagsize", &TGamer::agsize, true},
+    {"Lsensor", &TGamer::sensor, true},     {"Lkolschup", &TGamer::kolschup, false},
+    {"Lurschup", &TGamer::urschup, false},  {"Lbitv", &TGamer::bitv, false},
+    {"Lschip", &TGamer::schip, false},      {"Llezvie", &TGamer::lezvie, false},
+    {"Lkleschni", &TGamer::kleschni, false}, {"Lhvost", &TGamer::hvost, false},
+    {"Lspory", &TGamer::spory, false},      {"LZschip", &TGamer::Zschip, true},
+    {"LZlezvie", &TGamer::Zlezvie, true},   {"LZkleschni", &TGamer::Zkleschni, true},
+    {"LZhvost", &TGamer::Zhvost, true},     {"LZspory", &TGamer::Zspory, true},
+};
+
+// Captions of the panel that explain themselves when hovered but buy nothing.
+struct FixedHint {
+    const char* label;
+    const char* text;
+};
+constexpr FixedHint FIXED_HINTS[] = {
+    {"Label6", "Показывает количество захваченных клеток."},
+    {"Label10", "Количество выигранных сражений!"},
+};
+constexpr const char* KEY_LABELS[] = {"Label20", "Label22", "Label24", "Label26", "Label27",
+                                      "Label28"};
+const char* const PERFECT_TENTACLES_HINT = "Мои щупальца совершенны! :-)";
+
+const char* const HINT_FREE = "Эта клетка еще не моя... надо ее заразить! :-)";
+const char* const HINT_OWN = "Это всё мои-и-и клетки, клё-ё-ёво!!!";
+const char* const HINT_ENEMY = "Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!";
+const char* const HINT_HIDDEN = "Мои сенсоры не позволяют сканировать этот сектор!";
+
+constexpr int TIM_GAME_MS = 40;
+constexpr int T1_MS = 4500;
+constexpr int T2_MS = 3000;
+
+// The player's level of a row and whether its cap still allows a raise.
+bool BelowCap(const MutationRow& row, std::int32_t level) {
+    return row.playerCap == NO_CAP || level < row.playerCap;
+}
+
+// The informal font that stands in for "Comic Sans MS" runs wider; narrowed this much,
+// the captions fit the widths of the design.
+constexpr int COMIC_STRETCH = 88;
+
+// The form's fonts carry the design's character heights in pixels where Designer can
+// only write point sizes: read them as pixels, so text scales with the window.
+void UsePixelFontSizes(QWidget* root) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSize() <= 0)
+            continue;
+        QFont f = w->font();
+        f.setPixelSize(f.pointSize());
+        if (f.family() == QLatin1String("Comic Sans MS"))
+            f.setStretch(COMIC_STRETCH);
+        w->setFont(f);
+    }
+}
+
+bool IsKeyLabel(const QString& name) {
+    for (const char* key : KEY_LABELS)
+        if (name == QLatin1String(key))
+            return true;
+    return false;
+}
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+} // namespace
+
+TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TFGame>()), sheets(sheets),
+      playerName([] { return QString::fromUtf8(DEFAULT_PLAYER_NAME); }) {
+    ui->setupUi(this);
+    ui->FormLayout->setMenuBar(ui->MainMenu);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    ui->N13->menuAction()->setVisible(false);
+    UsePixelFontSizes(this);
+
+    timGame.setInterval(TIM_GAME_MS);
+    t1.setInterval(T1_MS);
+    t2.setInterval(T2_MS);
+    connect(&timGame, &QTimer::timeout, this, &TFGame::Tim_GameTimer);
+    connect(&t1, &QTimer::timeout, this, &TFGame::T1Timer);
+    connect(&t2, &QTimer::timeout, this, &TFGame::T2Timer);
+
+    connect(ui->GameBox, &PixelBox::mouseMoved, this,
+            [this](QPoint p) { GameBoxMouseMove(p.x(), p.y()); });
+    connect(ui->GameBox, &PixelBox::mousePressed, this,
+            [this](QPoint p) { GameBoxMouseDown(p.x(), p.y()); });
+    connect(ui->HOD, &QPushButton::clicked, this, &TFGame::HODClick);
+    connect(ui->BMut, &QPushButton::clicked, this, &TFGame::BMutClick);
+    connect(ui->BEndHelp, &QPushButton::clicked, this, &TFGame::BEndHelpClick);
+    const std::pair<QAction*, void (TFGame::*)()> menuItems[] = {
+        {ui->MOpen, &TFGame::MOpenClick}, {ui->MSave, &TFGame::MSaveClick},
+        {ui->N2, &TFGame::N2Click},       {ui->N4, &TFGame::N4Click},
+        {ui->N6, &TFGame::BMutClick},     {ui->N8, &TFGame::HODClick},
+        {ui->MenuGo, &TFGame::MenuGoClick}, {ui->N10, &TFGame::N10Click},
+        {ui->N12, &TFGame::N12Click},
+    };
+    for (const auto& [item, handler] : menuItems)
+        connect(item, &QAction::triggered, this, handler);
+
+    for (QPushButton* b : {ui->HOD, ui->BMut, ui->BEndHelp}) {
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+    }
+    for (QLabel* l : ui->Panel4->findChildren<QLabel*>()) {
+        const QString name = l->objectName();
+        if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || name == "Label6" ||
+            name == "Label10")
+            l->installEventFilter(this);
+    }
+    FormCreate(menuWindow);
+    installScreenRequests();
+    ui->HOD->setFocus();
+}
+
+TFGame::~TFGame() { Screen() = ScreenRequests{}; }
+
+void TFGame::FormCreate(QWidget* menuWindow) {
+    PrepareBoardPictures();
+    cursors[1] = platform::LoadCursorByName("CURS");
+    cursors[2] = platform::LoadCursorByName("CURSPOLE");
+    cursors[3] = platform::LoadCursorByName("CURSTRV");
+    if (menuWindow) {
+        menuWindow->setCursor(cursors[1]);
+        for (const char* name : {"BNewGame", "BNastroiki", "BExit"})
+            if (QWidget* button = menuWindow->findChild<QWidget*>(name))
+                button->setCursor(cursors[2]);
+    }
+    ui->BMut->setCursor(cursors[2]);
+    ui->HOD->setCursor(cursors[2]);
+    ui->GameBox->setCursor(cursors[3]);
+    ui->Memo1->viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void TFGame::installScreenRequests() {
+    ScreenRequests& s = Screen();
+    s.PlaySound = [](Cue cue, Playback playback) {
+        platform::PlayCue(QString::fromLatin1(CueFileName(cue)), playback == Playback::Sync);
+    };
+    s.ShowMessage = [this](const std::string& text) { platform::ShowMessage(this, Text(text)); };
+    s.ShowHint = [this](const std::string& text) { ShowHint(Text(text)); };
+    s.ShowStats = [this](int index) { ShowStats(index); };
+    s.PaintAffordable = [this] { PaintAffordable(); };
+    s.N2Click = [this] {
+        if (ruleDepth > 0)
+            menuRequested = true;
+        else
+            N2Click();
+    };
+    s.MutationMode = [this] { return mutationMode(); };
+    s.SetMutationMode = [this](bool on) { setMutationMode(on); };
+    s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
+}
+
+void TFGame::setPlayerNameSource(std::function<QString()> source) {
+    playerName = std::move(source);
+}
+
+void TFGame::runRule(const std::function<void()>& rule) {
+    ++ruleDepth;
+    rule();
+    if (--ruleDepth == 0 && menuRequested) {
+        menuRequested = false;
+        N2Click();
+    }
+}
+
+QLabel* TFGame::label(const char* name) const {
+    return findChild<QLabel*>(QLatin1String(name));
+}
+
+bool TFGame::mutationMode() const { return ui->BMut->property("Tag").toInt() != 0; }
+
+void TFGame::setMutationMode(bool on) {
+    ui->BMut->setProperty("Tag", on ? 1 : 0);
+    ui->HOD->setEnabled(!on);
+    ui->BMut->setText(on ? "Отмена" : "Мутация +");
+}
+
+void TFGame::hideHelp() { ui->PHelp->hide(); }
+
+void TFGame::FormActivate() {
+    if (!GameReady) {
+        hideHelp();
+        setMutationMode(false);
+        ui->HOD->setEnabled(true);
+        NewGame(playerName().toStdString());
+        ui->HOD->setText(Text(TurnCaption()));
+        QuickBattle = ui->MenuGo->isChecked() ? 1 : 0;
+        PaintAffordable();
+        ShowStats(PLAYER);
+        GameReady = true;
+    }
+    timGame.start();
+}
+
+void TFGame::Tim_GameTimer() {
+    ComposeBoard(sheets, BoardBuffer());
+    ui->GameBox->showPicture(BoardBuffer().image());
+    ComposeHeart(sheets, HeartBuffer());
+    ui->SerdceBox->showPicture(HeartBuffer().image());
+    ui->SerdceBox2->showPicture(HeartBuffer().image());
+}
+
+void TFGame::ShowStats(int index) {
+    const bool player = index == PLAYER;
+    if (player) {
+        PaintAffordable();
+    } else {
+        for (const MutationRow& row : MUTATIONS)
+            label(row.label)->setFont(ui->L2->font());
+    }
+    const TGamer& g = Org[index];
+    const QString secret = QStringLiteral("???");
+    ui->Label2->setText(Text(g.name));
+    ui->Llive->setText(
+        QStringLiteral("%1/%2 ед.").arg(g.live).arg(std::int64_t(g.vital) * 10));
+    for (const ValueRow& row : VALUES)
+        label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
+    ui->Lamin->setText(player ? QStringLiteral("%1 ед.").arg(g.amin) : secret);
+}
+
+void TFGame::PaintAffordable() {
+    const TGamer& p = Org[PLAYER];
+    for (const MutationRow& row : MUTATIONS) {
+        const std::int32_t level = p.*row.field;
+        const bool affordable = BelowCap(row, level) && p.amin >= MutationCost(row.trait, level);
+        label(row.label)->setFont(affordable ? ui->L1->font() : ui->L2->font());
+    }
+}
+
+void TFGame::ShowHint(const QString& text) {
+    if (ui->H1->text() == text)
+        return;
+    t1.stop();
+    t2.stop();
+    ui->H2->setText(ui->H1->text());
+    t2.start();
+    ui->H1->setText(text);
+    t1.start();
+}
+
+void TFGame::T1Timer() {
+    ui->H1->clear();
+    t1.stop();
+}
+
+void TFGame::T2Timer() {
+    ui->H2->clear();
+    t2.stop();
+}
+
+void TFGame::GameBoxMouseMove(int X, int Y) {
+    if (mutationMode())
+        return;
+    PaintAffordable();
+    // While a button is held the pointer may leave the box: it stays on the edge cell.
+    CurX = std::clamp(X, 0, BOARD_PX - 1) / CELL_PX;
+    CurY = std::clamp(Y, 0, BOARD_PX - 1) / CELL_PX;
+    SelAnim.x = CurX * CELL_PX;
+    SelAnim.y = CurY * CELL_PX;
+    const TCell& c = Board[CurX][CurY];
+    const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
+    if (c.owner == FREE && c.visible)
+        ShowHint(HINT_FREE);
+    if (c.owner == PLAYER)
+        ShowHint(HINT_OWN);
+    if (enemy && c.visible)
+        ShowHint(HINT_ENEMY);
+    if (!c.visible)
+        ShowHint(HINT_HIDDEN);
+    ShowStats(enemy && c.visible ? c.owner : PLAYER);
+}
+
+void TFGame::GameBoxMouseDown(int X, int Y) {
+    X = std::clamp(X, 0, BOARD_PX - 1);
+    Y = std::clamp(Y, 0, BOARD_PX - 1);
+    runRule([X, Y] { trivens::GameBoxMouseDown(X, Y); });
+}
+
+void TFGame::Label3MouseMove(const QString& senderName) {
+    ShowStats(PLAYER);
+    PaintAffordable();
+    const std::string name = senderName.toStdString();
+    if (const MutationRow* row = MutationByLabel(name)) {
+        const std::int32_t level = Org[PLAYER].*row->field;
+        if (BelowCap(*row, level))
+            ShowHint(QStringLiteral("Для мутации требуется %1 аминокислот")
+                         .arg(MutationCost(row->trait, level)));
+        else if (senderName == QLatin1String("Label11"))
+            ShowHint(PERFECT_TENTACLES_HINT);
+        return;
+    }
+    for (const FixedHint& hint : FIXED_HINTS)
+        if (senderName == QLatin1String(hint.label))
+            ShowHint(hint.text);
+}
+
+void TFGame::Label3Click(const QString& senderName) {
+    const std::string name = senderName.toStdString();
+    runRule([&name] { trivens::Label3Click(name); });
+}
+
+void TFGame::HODClick() { runRule(trivens::HODClick); }
+
+void TFGame::BMutClick() { runRule(trivens::BMutClick); }
+
+bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers) {
+    // The keys act by their place on the keyboard, also with the Russian layout; Shift,
+    // Ctrl and Alt do not matter.
+    struct KeyCommand {
+        int key;
+        int russianKey;
+        void (TFGame::*action)();
+    };
+    static constexpr KeyCommand COMMANDS[] = {
+        {Qt::Key_H, 0x0420 /* Р */, &TFGame::HODClick},
+        {Qt::Key_M, 0x042C /* Ь */, &TFGame::BMutClick},
+        {Qt::Key_Delete, Qt::Key_Delete, &TFGame::N2Click},
+        {Qt::Key_Escape, Qt::Key_Escape, &TFGame::N4Click},
+        {Qt::Key_F1, Qt::Key_F1, &TFGame::N10Click},
+    };
+    for (const KeyCommand& c : COMMANDS)
+        if (key == c.key || key == c.russianKey) {
+            (this->*c.action)();
+            return true;
+        }
+    return false;
+}
+
+void TFGame::N2Click() {
+    timGame.stop();
+    done(QDialog::Accepted);
+}
+
+void TFGame::N4Click() { emit exitRequested(); }
+
+void TFGame::N10Click() { ui->PHelp->setHidden(!ui->PHelp->isHidden()); }
+
+void TFGame::BEndHelpClick() { hideHelp(); }
+
+void TFGame::N12Click() { emit aboutRequested(); }
+
+void TFGame::MenuGoClick() {}
+
+void TFGame::MSaveClick() {}
+
+void TFGame::MOpenClick() {}
+
+bool TFGame::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+bool TFGame::eventFilter(QObject* watched, QEvent* event) {
+    const QString name = watched->objectName();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return HODKeyDown(key->key(), key->modifiers());
+    }
+    case QEvent::MouseMove:
+        Label3MouseMove(name);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* widget = static_cast<QWidget*>(watched);
+        const bool clickable = MutationByLabel(name.toStdString()) || IsKeyLabel(name);
+        if (clickable && mouse->button() == Qt::LeftButton &&
+            widget->rect().contains(mouse->position().toPoint()))
+            Label3Click(name);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFGame::keyPressEvent(QKeyEvent* event) {
+    // Keys typed into the help text stay there, Esc included.
+    if (focusWidget() == ui->Memo1) {
+        event->accept();
+        return;
+    }
+    if (HODKeyDown(event->key(), event->modifiers()))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TFGame::done(int result) {
+    timGame.stop();
+    QDialog::done(result);
+}
+
+} // namespace trivens

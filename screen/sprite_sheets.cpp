@@ -1,0 +1,29 @@
+#include "screen/sprite_sheets.h"
+
+namespace trivens {
+
+namespace {
+
+QImage Load(const char* resource) {
+    QImage image(QString::fromLatin1(resource));
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+SpriteSheets SpriteSheets::FromResources() {
+    return {Load(":/Im_m.png"), Load(":/Im_vyd.png"), Load(":/Im_s.png"), Load(":/Im_z.png"),
+            Load(":/Im_texture.png")};
+}
+
+const QImage& SpriteSheets::sheet(Sheet which) const {
+    switch (which) {
+    case Sheet::Im_m: return Im_m;
+    case Sheet::Im_vyd: return Im_vyd;
+    case Sheet::Im_s: return Im_s;
+    case Sheet::Im_z: return Im_z;
+    }
+    return Im_m;
+}
+
+} // namespace trivens
