@@ -1,7 +1,7 @@
 #include "shell/UMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -93,11 +93,19 @@ void Tmenu_triven::paintEvent(QPaintEvent*) {
 }
 
 void Tmenu_triven::BNewGameClick() {
+    // The cue runs a nested event loop; a second click meanwhile must not open the game
+    // window twice.
+    if (startingGame)
+        return;
+    startingGame = true;
     platform::PlayCue(QStringLiteral("NewGame.wav"), true);
+    startingGame = false;
+    if (closing)
+        return;
     Timer.stop();
     hide();
     game->exec();
-    if (closing) // the game window closed the program
+    if (closing) // the game window ended the program
         return;
     Timer.start();
     show();
@@ -105,7 +113,8 @@ void Tmenu_triven::BNewGameClick() {
 }
 
 void Tmenu_triven::BNastroikiClick() {
-    names->exec();
+    if (!startingGame)
+        names->exec();
 }
 
 void Tmenu_triven::BExitClick() {
@@ -117,6 +126,11 @@ void Tmenu_triven::closeEvent(QCloseEvent* event) {
     closing = true;
     Timer.stop();
     event->accept();
+    // The game window and any box over it go with the menu, without waiting for the
+    // program to tear them down.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this)
+            window->hide();
     QCoreApplication::exit(0);
 }
 

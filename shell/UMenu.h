@@ -60,6 +60,7 @@ private:
     TFGame* game = nullptr;
     TFNastroiki* names = nullptr;
     bool closing = false;
+    bool startingGame = false;
 };
 
 } // namespace trivens
