@@ -28,6 +28,13 @@ ClippedCopy Clip(QPoint to, QPoint from, QSize size, QSize sourceSize, QSize tar
     return c;
 }
 
+// The sheet and the target never overlap, which lets the compiler vectorise the row.
+void MaskedRow(QRgb* __restrict d, const QRgb* __restrict mask, const QRgb* __restrict image,
+               int width) {
+    for (int i = 0; i < width; ++i)
+        d[i] = (d[i] & mask[i]) | image[i];
+}
+
 QImage AsRgb32(const QImage& image) {
     return image.format() == QImage::Format_RGB32 ? image
                                                   : image.convertToFormat(QImage::Format_RGB32);
@@ -53,8 +60,9 @@ void Canvas::fillRect(const QRect& rect) {
     const QRect r = rect.intersected(image_.rect());
     if (r.isEmpty())
         return;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    const int stride = int(image_.bytesPerLine() / sizeof(QRgb));
+    QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + r.top() * stride;
+    for (int y = r.top(); y <= r.bottom(); ++y, line += stride) {
         if (pattern_.isNull()) {
             std::fill(line + r.left(), line + r.right() + 1, brushColor_);
             continue;
@@ -71,9 +79,11 @@ void Canvas::copyRect(QPoint to, const QImage& source, QPoint from, QSize size) 
     const ClippedCopy c = Clip(to, from, size, src.size(), image_.size());
     if (c.empty())
         return;
-    for (int row = 0; row < c.height; ++row) {
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(c.srcY + row)) + c.srcX;
-        auto* d = reinterpret_cast<QRgb*>(image_.scanLine(c.dstY + row)) + c.dstX;
+    const int srcStride = int(src.bytesPerLine() / sizeof(QRgb));
+    const int dstStride = int(image_.bytesPerLine() / sizeof(QRgb));
+    const QRgb* s = reinterpret_cast<const QRgb*>(src.constBits()) + c.srcY * srcStride + c.srcX;
+    QRgb* d = reinterpret_cast<QRgb*>(image_.bits()) + c.dstY * dstStride + c.dstX;
+    for (int row = 0; row < c.height; ++row, s += srcStride, d += dstStride) {
         switch (mode_) {
         case CopyMode::Plain:
             std::memcpy(d, s, sizeof(QRgb) * c.width);
@@ -104,14 +114,17 @@ void Canvas::drawMasked(QPoint to, const QImage& sheet, QPoint image, QPoint mas
         copyRect(to, sheet, image, size);
         return;
     }
+    const int srcStride = int(sheet.bytesPerLine() / sizeof(QRgb));
+    const int dstStride = int(image_.bytesPerLine() / sizeof(QRgb));
+    const auto* sheetBits = reinterpret_cast<const QRgb*>(sheet.constBits());
+    const QRgb* img = sheetBits + ci.srcY * srcStride + ci.srcX;
+    const QRgb* msk = sheetBits + cm.srcY * srcStride + cm.srcX;
+    QRgb* d = reinterpret_cast<QRgb*>(image_.bits()) + ci.dstY * dstStride + ci.dstX;
     for (int row = 0; row < ci.height; ++row) {
-        const auto* img =
-            reinterpret_cast<const QRgb*>(sheet.constScanLine(ci.srcY + row)) + ci.srcX;
-        const auto* msk =
-            reinterpret_cast<const QRgb*>(sheet.constScanLine(cm.srcY + row)) + cm.srcX;
-        auto* d = reinterpret_cast<QRgb*>(image_.scanLine(ci.dstY + row)) + ci.dstX;
-        for (int i = 0; i < ci.width; ++i)
-            d[i] = (d[i] & msk[i]) | img[i];
+        MaskedRow(d, msk, img, ci.width);
+        img += srcStride;
+        msk += srcStride;
+        d += dstStride;
     }
 }
 

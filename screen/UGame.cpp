@@ -113,6 +113,9 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     timGame.setInterval(TIM_GAME_MS);
     t1.setInterval(T1_MS);
     t2.setInterval(T2_MS);
+    // The older hint line must always go first: no coarse slack on these two.
+    t1.setTimerType(Qt::PreciseTimer);
+    t2.setTimerType(Qt::PreciseTimer);
     connect(&timGame, &QTimer::timeout, this, &TFGame::Tim_GameTimer);
     connect(&t1, &QTimer::timeout, this, &TFGame::T1Timer);
     connect(&t2, &QTimer::timeout, this, &TFGame::T2Timer);

@@ -1,0 +1,391 @@
+// The game window driven as a player would: activation, keys, help, hints, the status
+// panel, mutation mode and a capture on the board.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "platform/fonts.h"
+#include "rules/game_state.h"
+#include "rules/mutations.h"
+#include "rules/random.h"
+#include "rules/screen_requests.h"
+#include "screen/UGame.h"
+#include "ui_UGame.h"
+
+using namespace trivens;
+
+class GameWindowTest : public QObject {
+    Q_OBJECT
+
+    SpriteSheets sheets;
+    std::unique_ptr<TFGame> w;
+    QStringList cues;
+
+    QLabel* label(const char* name) { return w->findChild<QLabel*>(name); }
+    Ui::TFGame& ui() { return w->form(); }
+
+    // Shown and active, so the first activation has set up a game.
+    void openWindow() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(GameReady);
+    }
+
+    // The start cell of the player, and a free neighbour inside the board made visible.
+    QPoint freeNeighbourOfStart() {
+        const int dx = CurX < BOARD_SIZE - 1 ? 1 : -1;
+        Board[CurX + dx][CurY].visible = 1;
+        return QPoint(CurX + dx, CurY);
+    }
+
+private slots:
+    void initTestCase() {
+        platform::InstallFontSubstitutions();
+        sheets = SpriteSheets::FromResources();
+        QVERIFY(!sheets.Im_m.isNull());
+    }
+
+    void init() {
+        ResetProgramState();
+        SeedRandom(7);
+        w = std::make_unique<TFGame>(sheets);
+        w->setPlayerNameSource([] { return QStringLiteral("Тестус"); });
+        cues.clear();
+        Screen().PlaySound = [this](Cue cue, Playback) { cues << CueFileName(cue); };
+    }
+
+    void cleanup() { w.reset(); }
+
+    void activationSetsUpAGameOnceAndRestartsOnlyTheTimer() {
+        ui().PHelp->show();
+        w->setMutationMode(true);
+        w->FormActivate();
+        QVERIFY(GameReady);
+        QCOMPARE(ui().HOD->text(), QStringLiteral("Ход 1"));
+        QVERIFY(ui().HOD->isEnabled());
+        QVERIFY(!w->mutationMode());
+        QCOMPARE(ui().BMut->text(), QStringLiteral("Мутация +"));
+        QVERIFY(ui().PHelp->isHidden());
+        QCOMPARE(ui().Label2->text(), QStringLiteral("Тестус"));
+        QCOMPARE(ui().Llive->text(), QStringLiteral("10/10 ед."));
+        QCOMPARE(QuickBattle, 1);
+        QVERIFY(w->Tim_Game().isActive());
+
+        Org[PLAYER].amin = 77;
+        Turn = 5;
+        ui().PHelp->show();
+        w->Tim_Game().stop();
+        w->FormActivate();
+        QCOMPARE(Org[PLAYER].amin, 77);
+        QCOMPARE(Turn, 5);
+        QVERIFY(!ui().PHelp->isHidden());
+        QVERIFY(w->Tim_Game().isActive());
+        QCOMPARE(w->Tim_Game().interval(), 40);
+    }
+
+    void theWindowMatchesItsDesign() {
+        openWindow();
+        QCOMPARE(ui().ClientArea->size(), QSize(792, 502));
+        QCOMPARE(ui().GameBox->size(), QSize(432, 432));
+        QCOMPARE(ui().GameBox->mapTo(ui().ClientArea, QPoint(0, 0)), QPoint(10, 10));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Игра - ТРИВЕНЫ (версия 1.0)"));
+        QVERIFY(!ui().N13->menuAction()->isVisible());
+        QVERIFY(ui().MenuGo->isChecked());
+        QCOMPARE(ui().HOD->font().pixelSize(), 13);
+        QVERIFY(ui().HOD->font().bold());
+        QCOMPARE(QApplication::focusWidget(), ui().HOD);
+        QCOMPARE(ui().GameBox->cursor().hotSpot(), QPoint(0, 0));
+        QVERIFY(ui().GameBox->cursor().shape() == Qt::BitmapCursor);
+    }
+
+    void helpTextHasItsFiveSections() {
+        const QStringList lines = ui().Memo1->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 89);
+        QCOMPARE(lines.filter(QRegularExpression("^\\*{7} ")).size(), 5);
+        QCOMPARE(lines.count(QString(38, '_')), 4);
+        QCOMPARE(lines.first(), QStringLiteral("******* НЕМНОГО ИСТОРИИ."));
+        QVERIFY(lines.contains(QStringLiteral("******* ОБЩАЯ ИНФОРМАЦИЯ")));
+    }
+
+    void keysRunTheirCommandsWithOrWithoutShift_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        for (bool shift : {false, true}) {
+            const char* s = shift ? "shift " : "";
+            QTest::addRow("%sH", s) << int(Qt::Key_H) << shift;
+            QTest::addRow("%sM", s) << int(Qt::Key_M) << shift;
+            QTest::addRow("%sDelete", s) << int(Qt::Key_Delete) << shift;
+            QTest::addRow("%sEsc", s) << int(Qt::Key_Escape) << shift;
+            QTest::addRow("%sF1", s) << int(Qt::Key_F1) << shift;
+        }
+    }
+    void keysRunTheirCommandsWithOrWithoutShift() {
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        openWindow();
+        QSignalSpy exits(w.get(), &TFGame::exitRequested);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(Turn, key == Qt::Key_H ? 1 : 0);
+        QCOMPARE(w->mutationMode(), key == Qt::Key_M);
+        QCOMPARE(w->isVisible(), key != Qt::Key_Delete);
+        QCOMPARE(w->Tim_Game().isActive(), key != Qt::Key_Delete);
+        QCOMPARE(exits.count(), key == Qt::Key_Escape ? 1 : 0);
+        QCOMPARE(ui().PHelp->isHidden(), key != Qt::Key_F1);
+    }
+
+    void keysWorkOnEveryButtonAndTheWindow() {
+        openWindow();
+        ui().PHelp->show();
+        for (QWidget* target : {static_cast<QWidget*>(ui().BMut), static_cast<QWidget*>(ui().BEndHelp),
+                                static_cast<QWidget*>(w.get())}) {
+            const int before = Turn;
+            QTest::keyClick(target, Qt::Key_H);
+            QCOMPARE(Turn, before + 1);
+        }
+    }
+
+    void turnKeyWaitsWhileMutating() {
+        openWindow();
+        QTest::keyClick(ui().HOD, Qt::Key_M);
+        QVERIFY(!ui().HOD->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        ui().N8->trigger();
+        QCOMPARE(Turn, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+        QVERIFY(!w->mutationMode());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+        QCOMPARE(Turn, 1);
+        QCOMPARE(ui().HOD->text(), QStringLiteral("Ход 2"));
+        QCOMPARE(cues, (QStringList{"ClickMut.wav", "ClickMut.wav", "ClickHod.wav"}));
+    }
+
+    void keysDoNothingWhileTheHelpTextHasTheFocus() {
+        openWindow();
+        w->N10Click();
+        QTest::mouseClick(ui().Memo1->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), ui().Memo1);
+        QSignalSpy exits(w.get(), &TFGame::exitRequested);
+        for (Qt::Key key : {Qt::Key_H, Qt::Key_M, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_F1})
+            QTest::keyClick(ui().Memo1, key);
+        QCOMPARE(Turn, 0);
+        QVERIFY(!w->mutationMode());
+        QVERIFY(w->isVisible());
+        QCOMPARE(exits.count(), 0);
+        QVERIFY(!ui().PHelp->isHidden());
+        ui().BEndHelp->setFocus();
+        QTest::keyClick(ui().BEndHelp, Qt::Key_F1);
+        QVERIFY(ui().PHelp->isHidden());
+    }
+
+    void helpPanelToggles() {
+        openWindow();
+        QTest::keyClick(ui().HOD, Qt::Key_F1);
+        QVERIFY(!ui().PHelp->isHidden());
+        QTest::keyClick(ui().HOD, Qt::Key_F1);
+        QVERIFY(ui().PHelp->isHidden());
+        ui().N10->trigger();
+        QVERIFY(!ui().PHelp->isHidden());
+        QTest::mouseClick(ui().BEndHelp, Qt::LeftButton);
+        QVERIFY(ui().PHelp->isHidden());
+        ui().N10->trigger();
+        ui().N10->trigger();
+        QVERIFY(ui().PHelp->isHidden());
+    }
+
+    // A new text pushes the old one down and restarts both countdowns; the same text
+    // again changes nothing; each countdown clears its own line once.
+    void hintLinesAndTheirCountdowns() {
+        QCOMPARE(w->T1().interval(), 4500);
+        QCOMPARE(w->T2().interval(), 3000);
+        QVERIFY(!w->T1().isActive() && !w->T2().isActive());
+        w->ShowHint("раз");
+        QCOMPARE(ui().H1->text(), QStringLiteral("раз"));
+        QCOMPARE(ui().H2->text(), QString());
+        QVERIFY(w->T1().isActive() && w->T2().isActive());
+        const int startedWith = w->T1().remainingTime();
+        QTest::qWait(60);
+        w->ShowHint("раз");
+        const int keptOn = w->T1().remainingTime();
+        QVERIFY2(keptOn <= startedWith - 40, qPrintable(QString::number(keptOn)));
+        w->ShowHint("два");
+        QCOMPARE(ui().H1->text(), QStringLiteral("два"));
+        QCOMPARE(ui().H2->text(), QStringLiteral("раз"));
+        QVERIFY(w->T1().remainingTime() > keptOn + 40);
+        w->ShowHint("три");
+        QCOMPARE(ui().H2->text(), QStringLiteral("два"));
+        w->T2Timer();
+        QCOMPARE(ui().H2->text(), QString());
+        QVERIFY(!w->T2().isActive() && w->T1().isActive());
+        w->T1Timer();
+        QCOMPARE(ui().H1->text(), QString());
+        QVERIFY(!w->T1().isActive());
+        w->ShowHint("три");
+        QCOMPARE(ui().H1->text(), QStringLiteral("три"));
+        QCOMPARE(ui().H2->text(), QString());
+    }
+
+    void captionsAreBoldAtExactlyThePrice_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("amin");
+        QTest::addColumn<int>("kolschup");
+        QTest::addColumn<int>("urschup");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("hint");
+        const QString price = QStringLiteral("Для мутации требуется %1 аминокислот");
+        QTest::newRow("vitality at its price") << "Label3" << 140 << 1 << 1 << true << price.arg(140);
+        QTest::newRow("vitality one short") << "Label3" << 139 << 1 << 1 << false << price.arg(140);
+        QTest::newRow("aggression at 5") << "Label7" << 5 << 1 << 1 << true << price.arg(5);
+        QTest::newRow("aggression at 4") << "Label7" << 4 << 1 << 1 << false << price.arg(5);
+        QTest::newRow("19 tentacles") << "Label9" << 4000 << 19 << 1 << true << price.arg(4000);
+        QTest::newRow("20 tentacles") << "Label9" << 900000 << 20 << 1 << false << QString();
+        QTest::newRow("tentacle level 9") << "Label11" << 6000 << 1 << 9 << true << price.arg(6000);
+        QTest::newRow("tentacle level 10")
+            << "Label11" << 900000 << 1 << 10 << false << QStringLiteral("Мои щупальца совершенны! :-)");
+        QTest::newRow("captured cells") << "Label6" << 900000 << 1 << 1 << false
+                                        << QStringLiteral("Показывает количество захваченных клеток.");
+        QTest::newRow("key legend keeps its own bold")
+            << "Label26" << 900000 << 1 << 1 << true << QString();
+    }
+    void captionsAreBoldAtExactlyThePrice() {
+        QFETCH(QString, caption);
+        QFETCH(int, amin);
+        QFETCH(int, kolschup);
+        QFETCH(int, urschup);
+        QFETCH(bool, bold);
+        QFETCH(QString, hint);
+        w->FormActivate();
+        TGamer& p = Org[PLAYER];
+        p.amin = amin;
+        p.kolschup = kolschup;
+        p.urschup = urschup;
+        w->PaintAffordable();
+        QLabel* l = label(caption.toLatin1());
+        QVERIFY(l);
+        QCOMPARE(l->font().bold(), bold);
+        w->ShowHint("");
+        QTest::mouseMove(l, QPoint(3, 3));
+        w->Label3MouseMove(caption);
+        QCOMPARE(ui().H1->text(), hint);
+    }
+
+    void opponentsPanelHidesWhatSensorsCannotRead() {
+        w->FormActivate();
+        Org[PLAYER].amin = 900000;
+        Org[2].live = 35;
+        Org[2].vital = 4;
+        Org[2].schip = 3;
+        w->ShowStats(2);
+        QCOMPARE(ui().Llive->text(), QStringLiteral("35/40 ед."));
+        QCOMPARE(ui().Lschip->text(), QStringLiteral("3"));
+        for (const char* secret :
+             {"Lagsize", "Lsensor", "LZschip", "LZlezvie", "LZkleschni", "LZhvost", "LZspory", "Lamin"})
+            QCOMPARE(label(secret)->text(), QStringLiteral("???"));
+        for (const MutationRow& row : MUTATIONS)
+            QVERIFY2(!label(row.label)->font().bold(), row.label);
+        QVERIFY(!ui().Label3->font().bold());
+        w->ShowStats(PLAYER);
+        QCOMPARE(ui().Lamin->text(), QStringLiteral("900000 ед."));
+        QVERIFY(ui().Label3->font().bold());
+    }
+
+    // Hovering an opponent shows it only where the sensors reach.
+    void hoverOverTheBoard() {
+        w->FormActivate();
+        const QPoint n = freeNeighbourOfStart();
+        w->GameBoxMouseMove(n.x() * 12 + 5, n.y() * 12 + 5);
+        QCOMPARE(ui().H1->text(), QStringLiteral("Эта клетка еще не моя... надо ее заразить! :-)"));
+        QCOMPARE(SelAnim.x, n.x() * 12);
+        Board[n.x()][n.y()].owner = 1;
+        w->GameBoxMouseMove(n.x() * 12 + 1, n.y() * 12 + 1);
+        QCOMPARE(ui().H1->text(), QStringLiteral("Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!"));
+        QCOMPARE(ui().Label2->text(), QString::fromStdString(Org[1].name));
+        Board[n.x()][n.y()].visible = 0;
+        w->GameBoxMouseMove(n.x() * 12 + 2, n.y() * 12 + 2);
+        QCOMPARE(ui().H1->text(), QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
+        QCOMPARE(ui().Label2->text(), QStringLiteral("Тестус"));
+        w->GameBoxMouseMove(CurX * 12, CurY * 12);
+    }
+
+    void positionsOffTheBoardAreClamped() {
+        w->FormActivate();
+        w->GameBoxMouseMove(-40, 900);
+        QCOMPARE(QPoint(CurX, CurY), QPoint(0, 35));
+        QCOMPARE(QPoint(SelAnim.x, SelAnim.y), QPoint(0, 420));
+        w->GameBoxMouseMove(432, -1);
+        QCOMPARE(QPoint(CurX, CurY), QPoint(35, 0));
+        w->GameBoxMouseDown(5000, -5000);
+        w->GameBoxMouseDown(-1, 432);
+    }
+
+    void mutationModeFreezesTheHover() {
+        w->FormActivate();
+        const QPoint n = freeNeighbourOfStart();
+        w->BMutClick();
+        QVERIFY(w->mutationMode());
+        QCOMPARE(ui().BMut->text(), QStringLiteral("Отмена"));
+        const TAnim before = SelAnim;
+        const QString h1 = ui().H1->text();
+        Board[n.x()][n.y()].owner = 0;
+        w->GameBoxMouseMove(n.x() * 12, n.y() * 12);
+        QCOMPARE(QPoint(SelAnim.x, SelAnim.y), QPoint(before.x, before.y));
+        QCOMPARE(ui().H1->text(), h1);
+        QCOMPARE(ui().Label2->text(), QStringLiteral("Тестус"));
+    }
+
+    void aClickOnTheBoardCaptures() {
+        openWindow();
+        const QPoint n = freeNeighbourOfStart();
+        Org[PLAYER].agsize = 2;
+        QTest::mousePress(ui().GameBox, Qt::LeftButton, {}, QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
+        QCOMPARE(Board[n.x()][n.y()].owner, PLAYER);
+        QCOMPARE(Org[PLAYER].size, 2);
+        QCOMPARE(ui().Lsize->text(), QStringLiteral("2"));
+        QCOMPARE(cues, QStringList{"Zahvat.wav"});
+        QTest::mousePress(ui().GameBox, Qt::RightButton, {}, QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
+        QCOMPARE(cues, (QStringList{"Zahvat.wav", "No.wav"}));
+    }
+
+    void purchaseByClickingACaption() {
+        openWindow();
+        Org[PLAYER].amin = 140;
+        QTest::mouseClick(ui().BMut, Qt::LeftButton);
+        QTest::mouseClick(ui().Label3, Qt::LeftButton);
+        QCOMPARE(Org[PLAYER].vital, 2);
+        QCOMPARE(ui().Llive->text(), QStringLiteral("20/20 ед."));
+        QVERIFY(!w->mutationMode());
+        QTest::mouseClick(ui().BMut, Qt::LeftButton);
+        QTest::mouseClick(ui().Label6, Qt::LeftButton); // buys nothing, has no click
+        QVERIFY(w->mutationMode());
+    }
+
+    // The rules may ask for the menu in the middle of a command: it comes after it.
+    void returnToTheMenuWaitsForTheHandler() {
+        openWindow();
+        bool runningInside = false;
+        w->runRule([&] {
+            Screen().N2Click();
+            runningInside = w->Tim_Game().isActive() && w->isVisible();
+        });
+        QVERIFY(runningInside);
+        QVERIFY(!w->Tim_Game().isActive());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+    }
+
+    void exitMenuItemAsksToEndTheProgram() {
+        QSignalSpy exits(w.get(), &TFGame::exitRequested);
+        QSignalSpy about(w.get(), &TFGame::aboutRequested);
+        ui().N4->trigger();
+        ui().N12->trigger();
+        QCOMPARE(exits.count(), 1);
+        QCOMPARE(about.count(), 1);
+    }
+};
+
+QTEST_MAIN(GameWindowTest)
+#include "game_window_test.moc"
