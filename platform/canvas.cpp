@@ -42,7 +42,9 @@ QImage AsRgb32(const QImage& image) {
 
 } // namespace
 
-Canvas::Canvas(int width, int height) { setSize(width, height); }
+Canvas::Canvas(int width, int height) {
+    setSize(width, height);
+}
 
 void Canvas::setSize(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
@@ -54,7 +56,9 @@ void Canvas::setBrushColor(QRgb color) {
     pattern_ = QImage();
 }
 
-void Canvas::setBrushPattern(const QImage& pattern) { pattern_ = AsRgb32(pattern); }
+void Canvas::setBrushPattern(const QImage& pattern) {
+    pattern_ = AsRgb32(pattern);
+}
 
 void Canvas::fillRect(const QRect& rect) {
     const QRect r = rect.intersected(image_.rect());

@@ -10,9 +10,8 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
     for (const char* mono : {"Courier", "Courier New"})
-        QFont::insertSubstitutions(QString::fromLatin1(mono),
-                                   {QStringLiteral("Liberation Mono"),
-                                    QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitutions(QString::fromLatin1(mono), {QStringLiteral("Liberation Mono"),
+                                                               QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }

@@ -20,8 +20,8 @@ std::string FindInvariantViolation() {
             if (owner == FREE)
                 continue;
             if (owner < 0 || owner >= ORGANISM_COUNT)
-                return "cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                       "): owner " + std::to_string(owner);
+                return "cell (" + std::to_string(x) + ", " + std::to_string(y) + "): owner " +
+                       std::to_string(owner);
             ++owned[owner];
         }
     }

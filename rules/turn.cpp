@@ -109,7 +109,9 @@ void AnnounceVictoryIfWon() {
     Screen().N2Click();
 }
 
-std::string TurnCaption() { return "Ход " + std::to_string(std::int64_t(Turn) + 1); }
+std::string TurnCaption() {
+    return "Ход " + std::to_string(std::int64_t(Turn) + 1);
+}
 
 void OpponentTurn(int i) {
     TGamer& g = Org[i];

@@ -30,15 +30,15 @@ struct ValueRow {
 };
 
 constexpr ValueRow VALUES[] = {
-    {"Lreg", &TGamer::reg, false},          {"Lspeed", &TGamer::speed, false},
-    {"Lsize", &TGamer::size, false},        {"Lagsize", &TGamer::agsize, true},
-    {"Lsensor", &TGamer::sensor, true},     {"Lkolschup", &TGamer::kolschup, false},
-    {"Lurschup", &TGamer::urschup, false},  {"Lbitv", &TGamer::bitv, false},
-    {"Lschip", &TGamer::schip, false},      {"Llezvie", &TGamer::lezvie, false},
+    {"Lreg", &TGamer::reg, false},           {"Lspeed", &TGamer::speed, false},
+    {"Lsize", &TGamer::size, false},         {"Lagsize", &TGamer::agsize, true},
+    {"Lsensor", &TGamer::sensor, true},      {"Lkolschup", &TGamer::kolschup, false},
+    {"Lurschup", &TGamer::urschup, false},   {"Lbitv", &TGamer::bitv, false},
+    {"Lschip", &TGamer::schip, false},       {"Llezvie", &TGamer::lezvie, false},
     {"Lkleschni", &TGamer::kleschni, false}, {"Lhvost", &TGamer::hvost, false},
-    {"Lspory", &TGamer::spory, false},      {"LZschip", &TGamer::Zschip, true},
-    {"LZlezvie", &TGamer::Zlezvie, true},   {"LZkleschni", &TGamer::Zkleschni, true},
-    {"LZhvost", &TGamer::Zhvost, true},     {"LZspory", &TGamer::Zspory, true},
+    {"Lspory", &TGamer::spory, false},       {"LZschip", &TGamer::Zschip, true},
+    {"LZlezvie", &TGamer::Zlezvie, true},    {"LZkleschni", &TGamer::Zkleschni, true},
+    {"LZhvost", &TGamer::Zhvost, true},      {"LZspory", &TGamer::Zspory, true},
 };
 
 // Captions of the panel that explain themselves when hovered but buy nothing.
@@ -50,8 +50,8 @@ constexpr FixedHint FIXED_HINTS[] = {
     {"Label6", "Показывает количество захваченных клеток."},
     {"Label10", "Количество выигранных сражений!"},
 };
-constexpr const char* KEY_LABELS[] = {"Label20", "Label22", "Label24", "Label26", "Label27",
-                                      "Label28"};
+constexpr const char* KEY_LABELS[] = {"Label20", "Label22", "Label24",
+                                      "Label26", "Label27", "Label28"};
 const char* const PERFECT_TENTACLES_HINT = "Мои щупальца совершенны! :-)";
 
 const char* const HINT_FREE = "Эта клетка еще не моя... надо ее заразить! :-)";
@@ -95,7 +95,9 @@ bool IsKeyLabel(const QString& name) {
     return false;
 }
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 } // namespace
 
@@ -128,9 +130,9 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     connect(ui->BMut, &QPushButton::clicked, this, &TFGame::BMutClick);
     connect(ui->BEndHelp, &QPushButton::clicked, this, &TFGame::BEndHelpClick);
     const std::pair<QAction*, void (TFGame::*)()> menuItems[] = {
-        {ui->MOpen, &TFGame::MOpenClick}, {ui->MSave, &TFGame::MSaveClick},
-        {ui->N2, &TFGame::N2Click},       {ui->N4, &TFGame::N4Click},
-        {ui->N6, &TFGame::BMutClick},     {ui->N8, &TFGame::HODClick},
+        {ui->MOpen, &TFGame::MOpenClick},   {ui->MSave, &TFGame::MSaveClick},
+        {ui->N2, &TFGame::N2Click},         {ui->N4, &TFGame::N4Click},
+        {ui->N6, &TFGame::BMutClick},       {ui->N8, &TFGame::HODClick},
         {ui->MenuGo, &TFGame::MenuGoClick}, {ui->N10, &TFGame::N10Click},
         {ui->N12, &TFGame::N12Click},
     };
@@ -152,7 +154,9 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     ui->HOD->setFocus();
 }
 
-TFGame::~TFGame() { Screen() = ScreenRequests{}; }
+TFGame::~TFGame() {
+    Screen() = ScreenRequests{};
+}
 
 void TFGame::FormCreate(QWidget* menuWindow) {
     PrepareBoardPictures();
@@ -208,7 +212,9 @@ QLabel* TFGame::label(const char* name) const {
     return findChild<QLabel*>(QLatin1String(name));
 }
 
-bool TFGame::mutationMode() const { return ui->BMut->property("Tag").toInt() != 0; }
+bool TFGame::mutationMode() const {
+    return ui->BMut->property("Tag").toInt() != 0;
+}
 
 void TFGame::setMutationMode(bool on) {
     ui->BMut->setProperty("Tag", on ? 1 : 0);
@@ -216,7 +222,9 @@ void TFGame::setMutationMode(bool on) {
     ui->BMut->setText(on ? "Отмена" : "Мутация +");
 }
 
-void TFGame::hideHelp() { ui->PHelp->hide(); }
+void TFGame::hideHelp() {
+    ui->PHelp->hide();
+}
 
 void TFGame::FormActivate() {
     if (!GameReady) {
@@ -252,8 +260,7 @@ void TFGame::ShowStats(int index) {
     const TGamer& g = Org[index];
     const QString secret = QStringLiteral("???");
     ui->Label2->setText(Text(g.name));
-    ui->Llive->setText(
-        QStringLiteral("%1/%2 ед.").arg(g.live).arg(std::int64_t(g.vital) * 10));
+    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(std::int64_t(g.vital) * 10));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
     ui->Lamin->setText(player ? QStringLiteral("%1 ед.").arg(g.amin) : secret);
@@ -340,9 +347,13 @@ void TFGame::Label3Click(const QString& senderName) {
     runRule([&name] { trivens::Label3Click(name); });
 }
 
-void TFGame::HODClick() { runRule(trivens::HODClick); }
+void TFGame::HODClick() {
+    runRule(trivens::HODClick);
+}
 
-void TFGame::BMutClick() { runRule(trivens::BMutClick); }
+void TFGame::BMutClick() {
+    runRule(trivens::BMutClick);
+}
 
 bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers) {
     // The keys act by their place on the keyboard, also with the Russian layout; Shift,
@@ -372,13 +383,21 @@ void TFGame::N2Click() {
     done(QDialog::Accepted);
 }
 
-void TFGame::N4Click() { emit exitRequested(); }
+void TFGame::N4Click() {
+    emit exitRequested();
+}
 
-void TFGame::N10Click() { ui->PHelp->setHidden(!ui->PHelp->isHidden()); }
+void TFGame::N10Click() {
+    ui->PHelp->setHidden(!ui->PHelp->isHidden());
+}
 
-void TFGame::BEndHelpClick() { hideHelp(); }
+void TFGame::BEndHelpClick() {
+    hideHelp();
+}
 
-void TFGame::N12Click() { emit aboutRequested(); }
+void TFGame::N12Click() {
+    emit aboutRequested();
+}
 
 void TFGame::MenuGoClick() {}
 

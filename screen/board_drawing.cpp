@@ -13,8 +13,8 @@ constexpr QRgb SILVER = 0xffc0c0c0;
 constexpr int HEART_PX = 32;
 } // namespace
 
-void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target,
-                int x, int y) {
+void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target, int x,
+                int y) {
     target.drawMasked(QPoint(x, y), sheets.sheet(sprite.source), QPoint(sprite.imgX, sprite.imgY),
                       QPoint(sprite.maskX, sprite.maskY), QSize(sprite.width, sprite.height));
 }
@@ -39,7 +39,8 @@ void PrepareBoardPictures() {
     heart.setCopyMode(platform::CopyMode::Plain);
     heart.setBrushColor(SILVER);
     for (int i = 0; i < 3; ++i)
-        SelFrames[i] = TSprite{Sheet::Im_vyd, i * CELL_PX, 0, i * CELL_PX, CELL_PX, CELL_PX, CELL_PX};
+        SelFrames[i] =
+            TSprite{Sheet::Im_vyd, i * CELL_PX, 0, i * CELL_PX, CELL_PX, CELL_PX, CELL_PX};
     SelAnim.frame = SelAnim.elapsed = SelAnim.delay = 0;
     for (int i = 0; i < 4; ++i)
         HeartFrames[i] =

@@ -9,8 +9,8 @@
 namespace trivens {
 
 // Draws one sprite frame with its mask at (x, y); parts off the target are clipped.
-void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target,
-                int x, int y);
+void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target, int x,
+                int y);
 
 // The two off-screen pictures live for the whole run; the program start may create
 // them before any window by calling these once.

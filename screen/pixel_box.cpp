@@ -72,8 +72,12 @@ static QPoint PixelAt(const QMouseEvent* event) {
     return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
-void PixelBox::mousePressEvent(QMouseEvent* event) { emit mousePressed(PixelAt(event)); }
+void PixelBox::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(PixelAt(event));
+}
 
-void PixelBox::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(PixelAt(event)); }
+void PixelBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(PixelAt(event));
+}
 
 } // namespace trivens

@@ -15,10 +15,10 @@
 namespace trivens {
 
 struct SpriteSheets {
-    QImage Im_m;      // 72 x 144: the six kinds of cell
-    QImage Im_vyd;    // 36 x 24: the selection frame
-    QImage Im_s;      // 128 x 64: the heart
-    QImage Im_z;      // 56 x 14: the menu's spark
+    QImage Im_m;       // 72 x 144: the six kinds of cell
+    QImage Im_vyd;     // 36 x 24: the selection frame
+    QImage Im_s;       // 128 x 64: the heart
+    QImage Im_z;       // 56 x 14: the menu's spark
     QImage Im_texture; // the menu background
 
     // ":/Im_m.png" and so on; a missing picture stays null.

@@ -71,7 +71,8 @@ void BM_TimGameTimer_QPainterRasterOps(benchmark::State& state) {
                 for (TCell& cell : column) {
                     if (cell.visible != 1)
                         continue;
-                    PainterSprite(p, sheets, cell.frames[cell.anim.frame], cell.anim.x, cell.anim.y);
+                    PainterSprite(p, sheets, cell.frames[cell.anim.frame], cell.anim.x,
+                                  cell.anim.y);
                     StepCellAnim(cell.anim);
                 }
             PainterSprite(p, sheets, SelFrames[SelAnim.frame], SelAnim.x, SelAnim.y);

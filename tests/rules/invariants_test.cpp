@@ -20,7 +20,9 @@ protected:
     }
 };
 
-TEST_F(InvariantsTest, ConsistentStatePasses) { EXPECT_EQ(FindInvariantViolation(), ""); }
+TEST_F(InvariantsTest, ConsistentStatePasses) {
+    EXPECT_EQ(FindInvariantViolation(), "");
+}
 
 struct FaultCase {
     void (*breakIt)();

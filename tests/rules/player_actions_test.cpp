@@ -57,16 +57,19 @@ const Log NO = {"cue No.wav"};
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusal,
     ::testing::Values(
-        RefusalCase{"aggression no higher than size", [](RecordingScreen&) { Org[PLAYER].agsize = 1; },
-                    5, 6, NO},
+        RefusalCase{"aggression no higher than size",
+                    [](RecordingScreen&) { Org[PLAYER].agsize = 1; }, 5, 6, NO},
         RefusalCase{"a corner neighbour only", [](RecordingScreen&) {}, 6, 6, NO},
         RefusalCase{"two cells away", [](RecordingScreen&) {}, 7, 5, NO},
-        RefusalCase{"a hidden neighbour: no sound", [](RecordingScreen&) { Board[5][4].visible = 0; },
-                    5, 4, {}},
+        RefusalCase{"a hidden neighbour: no sound",
+                    [](RecordingScreen&) { Board[5][4].visible = 0; },
+                    5,
+                    4,
+                    {}},
         RefusalCase{"the player's own cell: no sound", [](RecordingScreen&) {}, 5, 5, {}},
         RefusalCase{"mutation mode", [](RecordingScreen& s) { s.mutationMode = true; }, 5, 6, NO},
-        RefusalCase{"already captured this turn", [](RecordingScreen&) { Org[PLAYER].captured = 1; },
-                    5, 6, NO},
+        RefusalCase{"already captured this turn",
+                    [](RecordingScreen&) { Org[PLAYER].captured = 1; }, 5, 6, NO},
         RefusalCase{"column 0 with no neighbour of the player", [](RecordingScreen&) {}, 0, 20, NO},
         RefusalCase{"row 35 with no neighbour of the player", [](RecordingScreen&) {}, 20, 35, NO},
         RefusalCase{"outside the board: like a hidden cell", [](RecordingScreen&) {}, 36, 5, {}}));
@@ -109,8 +112,8 @@ TEST_F(CaptureTest, OpponentCellIsAttackedWhateverTheAggression) {
     EXPECT_EQ(Board[5][6].owner, PLAYER);
     EXPECT_EQ(Org[PLAYER].size, 2);
     EXPECT_EQ(Org[1].alive, 0);
-    EXPECT_EQ(screen.log, (Log{"hint Валеонис напал на  Враг1 и ПОБЕДИЛ!", "cue Attak.wav",
-                               "stats 4"}));
+    EXPECT_EQ(screen.log,
+              (Log{"hint Валеонис напал на  Враг1 и ПОБЕДИЛ!", "cue Attak.wav", "stats 4"}));
     EXPECT_EQ(FindInvariantViolation(), "");
 }
 
@@ -120,8 +123,7 @@ TEST_F(CaptureTest, LostAttackEndsWithTheRefusalCue) {
     ClickCell(5, 6);
     EXPECT_EQ(Board[5][6].owner, 1);
     EXPECT_EQ(Org[PLAYER].captured, 0);
-    EXPECT_EQ(screen.log,
-              (Log{"cue Smeh_2.wav", "message Битва проиграна! :-(", "cue No.wav"}));
+    EXPECT_EQ(screen.log, (Log{"cue Smeh_2.wav", "message Битва проиграна! :-(", "cue No.wav"}));
 }
 
 TEST_F(CaptureTest, TakingTheLastOpponentCellWins) {

@@ -301,8 +301,8 @@ TEST_F(TurnTest, DefeatInsideTheTurnLetsTheTurnRunToItsEnd) {
     EXPECT_EQ(Org[PLAYER].alive, 0);
     EXPECT_EQ(screen.log, (Log{"cue ClickHod.wav", "hint Враг0 напал на  Валеонис и ПОБЕДИЛ!",
                                "message На нас напал Враг0 и победил! :-(", "cue Smeh_1.wav",
-                               "message Ну, все, БЛИН! Замочили меня! :-(", "menu",
-                               "caption Ход 2", "stats 4", "affordable"}));
+                               "message Ну, все, БЛИН! Замочили меня! :-(", "menu", "caption Ход 2",
+                               "stats 4", "affordable"}));
     EXPECT_EQ(Org[1].amin, -999) << "the others still earn";
     EXPECT_EQ(Org[PLAYER].captured + Org[PLAYER].mutated, 0);
     EXPECT_TRUE(Board[0][0].visible) << "the last view of the board stays";

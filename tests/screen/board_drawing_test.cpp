@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(h.size(), QSize(32, 32));
         for (int j = 0; j < 32; ++j)
             for (int i = 0; i < 32; ++i)
-                QCOMPARE(h.pixel(i, j), Masked(sheets.Im_s, HeartFrames[3], i, j, qRgb(192, 192, 192)));
+                QCOMPARE(h.pixel(i, j),
+                         Masked(sheets.Im_s, HeartFrames[3], i, j, qRgb(192, 192, 192)));
         QCOMPARE(h.pixel(0, 0), qRgb(192, 192, 192));
         QCOMPARE(HeartAnim.frame, 0);
     }

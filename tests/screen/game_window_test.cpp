@@ -95,6 +95,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Игра - ТРИВЕНЫ (версия 1.0)"));
         QVERIFY(!ui().N13->menuAction()->isVisible());
         QVERIFY(ui().MenuGo->isChecked());
+        for (QAction* item : {ui().MOpen, ui().MSave, ui().N4, ui().N10, ui().N12})
+            QVERIFY2(!item->icon().isNull(), qPrintable(item->objectName()));
         QCOMPARE(ui().HOD->font().pixelSize(), 13);
         QVERIFY(ui().HOD->font().bold());
         QCOMPARE(QApplication::focusWidget(), ui().HOD);
@@ -141,8 +143,9 @@ private slots:
     void keysWorkOnEveryButtonAndTheWindow() {
         openWindow();
         ui().PHelp->show();
-        for (QWidget* target : {static_cast<QWidget*>(ui().BMut), static_cast<QWidget*>(ui().BEndHelp),
-                                static_cast<QWidget*>(w.get())}) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(ui().BMut), static_cast<QWidget*>(ui().BEndHelp),
+              static_cast<QWidget*>(w.get())}) {
             const int before = Turn;
             QTest::keyClick(target, Qt::Key_H);
             QCOMPARE(Turn, before + 1);
@@ -237,17 +240,19 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("hint");
         const QString price = QStringLiteral("Для мутации требуется %1 аминокислот");
-        QTest::newRow("vitality at its price") << "Label3" << 140 << 1 << 1 << true << price.arg(140);
+        QTest::newRow("vitality at its price")
+            << "Label3" << 140 << 1 << 1 << true << price.arg(140);
         QTest::newRow("vitality one short") << "Label3" << 139 << 1 << 1 << false << price.arg(140);
         QTest::newRow("aggression at 5") << "Label7" << 5 << 1 << 1 << true << price.arg(5);
         QTest::newRow("aggression at 4") << "Label7" << 4 << 1 << 1 << false << price.arg(5);
         QTest::newRow("19 tentacles") << "Label9" << 4000 << 19 << 1 << true << price.arg(4000);
         QTest::newRow("20 tentacles") << "Label9" << 900000 << 20 << 1 << false << QString();
         QTest::newRow("tentacle level 9") << "Label11" << 6000 << 1 << 9 << true << price.arg(6000);
-        QTest::newRow("tentacle level 10")
-            << "Label11" << 900000 << 1 << 10 << false << QStringLiteral("Мои щупальца совершенны! :-)");
-        QTest::newRow("captured cells") << "Label6" << 900000 << 1 << 1 << false
-                                        << QStringLiteral("Показывает количество захваченных клеток.");
+        QTest::newRow("tentacle level 10") << "Label11" << 900000 << 1 << 10 << false
+                                           << QStringLiteral("Мои щупальца совершенны! :-)");
+        QTest::newRow("captured cells")
+            << "Label6" << 900000 << 1 << 1 << false
+            << QStringLiteral("Показывает количество захваченных клеток.");
         QTest::newRow("key legend keeps its own bold")
             << "Label26" << 900000 << 1 << 1 << true << QString();
     }
@@ -282,8 +287,8 @@ private slots:
         w->ShowStats(2);
         QCOMPARE(ui().Llive->text(), QStringLiteral("35/40 ед."));
         QCOMPARE(ui().Lschip->text(), QStringLiteral("3"));
-        for (const char* secret :
-             {"Lagsize", "Lsensor", "LZschip", "LZlezvie", "LZkleschni", "LZhvost", "LZspory", "Lamin"})
+        for (const char* secret : {"Lagsize", "Lsensor", "LZschip", "LZlezvie", "LZkleschni",
+                                   "LZhvost", "LZspory", "Lamin"})
             QCOMPARE(label(secret)->text(), QStringLiteral("???"));
         for (const MutationRow& row : MUTATIONS)
             QVERIFY2(!label(row.label)->font().bold(), row.label);
@@ -306,7 +311,8 @@ private slots:
         QCOMPARE(ui().Label2->text(), QString::fromStdString(Org[1].name));
         Board[n.x()][n.y()].visible = 0;
         w->GameBoxMouseMove(n.x() * 12 + 2, n.y() * 12 + 2);
-        QCOMPARE(ui().H1->text(), QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
+        QCOMPARE(ui().H1->text(),
+                 QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
         QCOMPARE(ui().Label2->text(), QStringLiteral("Тестус"));
         w->GameBoxMouseMove(CurX * 12, CurY * 12);
     }
@@ -346,7 +352,8 @@ private slots:
         QCOMPARE(Org[PLAYER].size, 2);
         QCOMPARE(ui().Lsize->text(), QStringLiteral("2"));
         QCOMPARE(cues, QStringList{"Zahvat.wav"});
-        QTest::mousePress(ui().GameBox, Qt::RightButton, {}, QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
+        QTest::mousePress(ui().GameBox, Qt::RightButton, {},
+                          QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
         QCOMPARE(cues, (QStringList{"Zahvat.wav", "No.wav"}));
     }
 

@@ -1,9 +1,9 @@
 // trivens-sim: plays whole games headless and prints one line per game; with --check
 // it is the soak test of the rules.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <string>
 
 #include "tools/trivens-sim/simulator.h"

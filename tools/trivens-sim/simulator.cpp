@@ -110,9 +110,7 @@ private:
 
 class Game {
 public:
-    Game(unsigned seed, const GameOptions& options) : options(options) {
-        result.seed = seed;
-    }
+    Game(unsigned seed, const GameOptions& options) : options(options) { result.seed = seed; }
 
     GameResult Play() {
         window.Install();
@@ -149,8 +147,8 @@ private:
         if (options.check) {
             std::string fault = FindInvariantViolation();
             if (!fault.empty()) {
-                result.violation = "turn " + std::to_string(Turn) + ", after the " + action +
-                                   ": " + fault;
+                result.violation =
+                    "turn " + std::to_string(Turn) + ", after the " + action + ": " + fault;
                 return true;
             }
         }
@@ -171,9 +169,12 @@ private:
 
 const char* OutcomeName(Outcome outcome) {
     switch (outcome) {
-    case Outcome::Victory: return "victory";
-    case Outcome::Defeat: return "defeat";
-    case Outcome::Unfinished: return "unfinished";
+    case Outcome::Victory:
+        return "victory";
+    case Outcome::Defeat:
+        return "defeat";
+    case Outcome::Unfinished:
+        return "unfinished";
     }
     return "";
 }
@@ -183,10 +184,17 @@ GameResult PlayGame(unsigned seed, const GameOptions& options) {
 }
 
 std::string FormatResult(const GameResult& r) {
-    std::string line = "seed " + std::to_string(r.seed) + " turns " + std::to_string(r.turns) +
-                       " " + OutcomeName(r.outcome) + " sizes";
-    for (int size : r.sizes)
-        line += " " + std::to_string(size);
+    std::string line = "seed ";
+    line += std::to_string(r.seed);
+    line += " turns ";
+    line += std::to_string(r.turns);
+    line += ' ';
+    line += OutcomeName(r.outcome);
+    line += " sizes";
+    for (int size : r.sizes) {
+        line += ' ';
+        line += std::to_string(size);
+    }
     return line;
 }
 

@@ -1,0 +1,146 @@
+// Speed of the rules: a whole turn on a crowded board, a battle, the fog of war and
+// the simulator's whole games.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "rules/battle.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/screen_requests.h"
+#include "rules/turn.h"
+#include "rules/visibility.h"
+#include "tools/trivens-sim/simulator.h"
+
+namespace trivens {
+namespace {
+
+struct Snapshot {
+    TCell board[BOARD_SIZE][BOARD_SIZE];
+    TGamer org[ORGANISM_COUNT];
+    std::int32_t turn;
+
+    void Take() {
+        std::copy(&Board[0][0], &Board[0][0] + BOARD_SIZE * BOARD_SIZE, &board[0][0]);
+        std::copy(Org, Org + ORGANISM_COUNT, org);
+        turn = Turn;
+    }
+    void Restore() const {
+        std::copy(&board[0][0], &board[0][0] + BOARD_SIZE * BOARD_SIZE, &Board[0][0]);
+        std::copy(org, org + ORGANISM_COUNT, Org);
+        Turn = turn;
+    }
+};
+
+TGamer MidGameOrganism(int k) {
+    TGamer g;
+    InitOrganism(g);
+    g.size = 0;
+    g.name = "Тривен" + std::to_string(k);
+    g.amin = 3000;
+    g.vital = 4 + k;
+    g.live = g.vital * 10;
+    g.reg = 1;
+    g.speed = 2;
+    g.schip = 3 + k;
+    g.lezvie = 2;
+    g.hvost = k;
+    g.Zschip = 2;
+    g.Zlezvie = 1 + k % 2;
+    g.sensor = 2;
+    g.urschup = 3;
+    return g;
+}
+
+// Every cell owned: the player holds a 12 x 12 block in the middle, the opponents the
+// four quadrants around it. Everybody wants one more cell, mutates and has all 20
+// tentacles crawling at staggered progress, so some arrive in every turn.
+void SetUpCrowdedBoard() {
+    ResetProgramState();
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        Org[k] = MidGameOrganism(k);
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            const bool middle = x >= 12 && x < 24 && y >= 12 && y < 24;
+            const int owner = middle ? PLAYER : (x < 18 ? 0 : 1) + (y < 18 ? 0 : 2);
+            Board[x][y].owner = owner;
+            ++Org[owner].size;
+        }
+    }
+    for (TGamer& g : Org) {
+        g.agsize = g.size + 1;
+        for (int s = 0; s < TENTACLE_SLOTS; ++s)
+            g.schup[s] = {1, (s * 7) % 28};
+        g.kolschup = TENTACLE_SLOTS;
+    }
+    UpdateVisibility();
+}
+
+void BM_TurnOnCrowdedBoard(benchmark::State& state) {
+    Screen() = ScreenRequests{};
+    SetUpCrowdedBoard();
+    Snapshot start;
+    start.Take();
+    unsigned seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        start.Restore();
+        SeedRandom(++seed % 64);
+        state.ResumeTiming();
+        HODClick();
+    }
+}
+BENCHMARK(BM_TurnOnCrowdedBoard);
+
+// A trial between two mid-game organisms, and the long fight of two starting ones
+// that only the environment ends.
+void BM_Battle(benchmark::State& state) {
+    ResetProgramState();
+    if (state.range(0) == 0) {
+        Org[0] = MidGameOrganism(0);
+        Org[1] = MidGameOrganism(1);
+    } else {
+        InitOrganism(Org[0]);
+        InitOrganism(Org[1]);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Battle(0, 1, false));
+}
+BENCHMARK(BM_Battle)->Arg(0)->Arg(1)->ArgNames({"starting"});
+
+// The worst case owns every cell with a huge sensor; the typical one holds a few dozen
+// cells with sensor 2.
+void BM_UpdateVisibility(benchmark::State& state) {
+    ResetProgramState();
+    InitOrganism(Org[PLAYER]);
+    const bool worst = state.range(0) == 1;
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            Board[x][y].owner = worst || (x >= 10 && x < 16 && y >= 10 && y < 17) ? PLAYER : FREE;
+    Org[PLAYER].sensor = worst ? 1000 : 2;
+    for (auto _ : state) {
+        UpdateVisibility();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UpdateVisibility)->Arg(0)->Arg(1)->ArgNames({"worst"});
+
+// Whole games of the simulator, reported as turns per second.
+void BM_SimulatedGames(benchmark::State& state) {
+    sim::GameOptions options;
+    options.maxTurns = 10000; // every game plays to its end
+    unsigned seed = 0;
+    std::int64_t turns = 0;
+    for (auto _ : state)
+        turns += sim::PlayGame(++seed, options).turns;
+    state.SetItemsProcessed(turns);
+    state.counters["turns/s"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatedGames)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace trivens
+
+BENCHMARK_MAIN();
