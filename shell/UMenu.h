@@ -42,7 +42,6 @@ public:
     // The background animation; stopped while the game window is open.
     QTimer Timer;
     const platform::Canvas& MenuBuffer() const { return menuBuffer; }
-    const TWanderer& Wanderer(int i) const { return wanderers[i]; }
     const TSpark& Spark(int i) const { return sparks[i]; }
 
 protected:

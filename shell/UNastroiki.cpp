@@ -21,10 +21,6 @@ QLineEdit* TFNastroiki::EName() const {
     return ui->EName;
 }
 
-std::string TFNastroiki::PlayerName() const {
-    return ui->EName->text().toStdString();
-}
-
 // Whichever way the dialog is left, the edit box keeps what the player typed.
 void TFNastroiki::Button1Click() {
     accept();

@@ -17,9 +17,8 @@ public:
     explicit TFNastroiki(QWidget* parent = nullptr);
     ~TFNastroiki() override;
 
+    // A new game takes the player's name from here.
     QLineEdit* EName() const;
-    // The name as the rules keep it, UTF-8.
-    std::string PlayerName() const;
 
 private:
     void Button1Click();

@@ -33,12 +33,11 @@ private slots:
 void DialogsTest::nameStartsAsTheDefaultAndHoldsFifteen() {
     TFNastroiki dialog;
     QCOMPARE(dialog.EName()->text(), QString("Валеонис"));
-    QCOMPARE(dialog.PlayerName(), std::string("Валеонис"));
     dialog.EName()->clear();
     Type(dialog.EName(), "Абвгдежзийклмнопрст");
     QCOMPARE(dialog.EName()->text(), QString("Абвгдежзийклмно"));
     dialog.EName()->clear();
-    QCOMPARE(dialog.PlayerName(), std::string()); // an empty name is allowed
+    QVERIFY(dialog.EName()->hasAcceptableInput()); // an empty name is allowed
 }
 
 void DialogsTest::nameTakesOnlyWhatASavedGameCanHold_data() {
