@@ -6,7 +6,4 @@ cd "$(dirname "$0")/.."
 ensure_packages "${GAME_PACKAGES[@]}"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTRIVENS_TESTS=OFF -DTRIVENS_BENCH=OFF
 cmake --build build/release -j"$(nproc)"
-if [ -x build/release/shell/trivens ]; then
-    exec build/release/shell/trivens
-fi
-echo "Built; the game window is not part of this build yet."
+exec build/release/shell/trivens

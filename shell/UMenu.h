@@ -1,0 +1,65 @@
+// The menu window, the program's main window: the animated background, the three
+// buttons, and the sprite sheets that the game window borrows.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "screen/sprite_sheets.h"
+#include "shell/background.h"
+
+namespace Ui {
+class Tmenu_triven;
+}
+class QPushButton;
+
+namespace trivens {
+
+class TFGame;
+class TFNastroiki;
+
+class Tmenu_triven : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tmenu_triven(QWidget* parent = nullptr);
+    ~Tmenu_triven() override;
+
+    // The windows that the buttons open; they are created after this one.
+    void SetWindows(TFGame* game, TFNastroiki* names);
+
+    const SpriteSheets& Sheets() const { return sheets; }
+    QPushButton* BNewGame() const;
+    QPushButton* BNastroiki() const;
+    QPushButton* BExit() const;
+
+    void BNewGameClick();
+    void BNastroikiClick();
+    void BExitClick();
+    void TimerTimer();
+
+    // The background animation; stopped while the game window is open.
+    QTimer Timer;
+    const platform::Canvas& MenuBuffer() const { return menuBuffer; }
+    const TSpark& Spark(int i) const { return sparks[i]; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+
+    std::unique_ptr<Ui::Tmenu_triven> ui;
+    SpriteSheets sheets;
+    platform::Canvas menuBuffer;
+    TWanderer wanderers[WANDERER_COUNT];
+    TSpark sparks[SPARK_COUNT];
+    TFGame* game = nullptr;
+    TFNastroiki* names = nullptr;
+    bool closing = false;
+    bool startingGame = false;
+};
+
+} // namespace trivens

@@ -1,0 +1,29 @@
+#include "shell/UNastroiki.h"
+
+#include "shell/name_validator.h"
+#include "ui_UNastroiki.h"
+
+namespace trivens {
+
+TFNastroiki::TFNastroiki(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::TFNastroiki>()) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->EName->setValidator(new Windows1251Validator(ui->EName));
+    connect(ui->Button1, &QPushButton::clicked, this, &TFNastroiki::Button1Click);
+}
+
+TFNastroiki::~TFNastroiki() = default;
+
+QLineEdit* TFNastroiki::EName() const {
+    return ui->EName;
+}
+
+// Whichever way the dialog is left, the edit box keeps what the player typed.
+void TFNastroiki::Button1Click() {
+    accept();
+}
+
+} // namespace trivens

@@ -1,0 +1,48 @@
+#include "shell/UOProgramme.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+
+#include "ui_UOProgramme.h"
+
+namespace trivens {
+
+TFOProgramme::TFOProgramme(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      ui(std::make_unique<Ui::TFOProgramme>()) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->Label1->installEventFilter(this);
+    ui->Label2->installEventFilter(this);
+}
+
+TFOProgramme::~TFOProgramme() = default;
+
+void TFOProgramme::Label1Click() {
+    OpenUrl(QUrl("https://" + ui->Label1->text() + "/"));
+}
+
+void TFOProgramme::Label2Click() {
+    OpenUrl(QUrl(QStringLiteral("mailto:") + MAKER_MAIL));
+}
+
+// A label has no click of its own: a left button released over it counts as one.
+bool TFOProgramme::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* label = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton &&
+            label->rect().contains(mouse->position().toPoint())) {
+            if (watched == ui->Label1)
+                Label1Click();
+            else if (watched == ui->Label2)
+                Label2Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace trivens

@@ -1,0 +1,38 @@
+// The about box: the version, the credits and two links that the desktop opens.
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TFOProgramme;
+}
+
+namespace trivens {
+
+// The project's own addresses; placeholders that belong to nobody.
+inline constexpr char MAKER_MAIL[] = "team@trivens.example";
+
+class TFOProgramme : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFOProgramme(QWidget* parent = nullptr);
+    ~TFOProgramme() override;
+
+    // Hands an address to the desktop's default program; tests put a recorder here.
+    // Whether a program could open it is not reported to the player.
+    std::function<void(const QUrl&)> OpenUrl;
+
+    void Label1Click();
+    void Label2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TFOProgramme> ui;
+};
+
+} // namespace trivens

@@ -1,0 +1,36 @@
+#include "shell/application.h"
+
+#include <QIcon>
+#include <exception>
+
+#include "platform/message_box.h"
+
+namespace trivens {
+
+TrivensApplication::TrivensApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The title names the program and captions its message boxes.
+    setApplicationName(QStringLiteral("Тривены"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/trivens.svg")));
+    // Only the menu window ends the program, by being closed; hiding it for a game
+    // must not count as closing the last window.
+    setQuitOnLastWindowClosed(false);
+}
+
+// An exception must not unwind through the toolkit's event loop, so it stops here.
+bool TrivensApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ReportEscapedError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ReportEscapedError(QString());
+    }
+    return true;
+}
+
+void ReportEscapedError(const QString& message) {
+    platform::ShowMessage(nullptr, message);
+    QCoreApplication::exit(0);
+}
+
+} // namespace trivens

@@ -1,0 +1,65 @@
+#include "shell/background.h"
+
+#include "rules/animation.h"
+#include "rules/random.h"
+
+namespace trivens {
+
+namespace {
+constexpr int WANDERER_PX = 12;
+constexpr int SPARK_PX = 7;
+constexpr int WANDERER_LAST_FRAME = 5;
+constexpr int SPARK_LAST_FRAME = 7;
+
+// The start of a cycle at a random place; braced initialisation keeps the draws in order.
+TAnim RandomStart(int frameCount, int delaySpan) {
+    return TAnim{Random(MENU_BUFFER_W), Random(MENU_BUFFER_H), Random(frameCount), 0,
+                 Random(delaySpan) + 40};
+}
+
+// Frames side by side in one image row of a sheet, each mask directly below its image.
+template <int N> void CutFrames(TSprite (&frames)[N], Sheet sheet, int size, int row) {
+    for (int i = 0; i < N; ++i)
+        frames[i] = TSprite{sheet, i * size, row, i * size, row + size, size, size};
+}
+
+} // namespace
+
+void PlaceWanderer(TWanderer& wanderer) {
+    wanderer.anim = RandomStart(6, 800);
+    // The six image rows of Im_m lie 24 pixels apart.
+    CutFrames(wanderer.frames, Sheet::Im_m, WANDERER_PX, Random(6) * 24);
+}
+
+void PlaceSpark(TSpark& spark) {
+    spark.anim = RandomStart(8, 350);
+    CutFrames(spark.frames, Sheet::Im_z, SPARK_PX, 0);
+}
+
+void StepWanderer(TWanderer& wanderer) {
+    TAnim& a = wanderer.anim;
+    a.elapsed += ANIM_STEP;
+    if (a.elapsed <= a.delay)
+        return;
+    a.elapsed = 0;
+    ++a.frame;
+    a.x += Random(10) - 5;
+    a.y += Random(10) - 5;
+    // Strict bounds: a wanderer just touching the outside stays where it is.
+    if (a.x > MENU_BUFFER_W || a.y > MENU_BUFFER_H || a.x < -WANDERER_PX || a.y < -WANDERER_PX) {
+        a.x = Random(MENU_BUFFER_W);
+        a.y = Random(MENU_BUFFER_H);
+    }
+    if (a.frame > WANDERER_LAST_FRAME)
+        a.frame = 0;
+}
+
+void StepSpark(TSpark& spark) {
+    if (!StepAnim(spark.anim, SPARK_LAST_FRAME))
+        return;
+    spark.anim.x = Random(MENU_BUFFER_W);
+    spark.anim.y = Random(MENU_BUFFER_H);
+    spark.anim.delay = Random(350) + 40;
+}
+
+} // namespace trivens

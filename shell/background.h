@@ -1,0 +1,35 @@
+// The menu's animated background: a hundred wandering organisms and three sparks,
+// stepped by the same frame counters as the board and drawn from the same sheets.
+#pragma once
+
+#include "rules/game_state.h"
+
+namespace trivens {
+
+constexpr int MENU_BUFFER_W = 200;
+constexpr int MENU_BUFFER_H = 230;
+constexpr int WANDERER_COUNT = 100;
+constexpr int SPARK_COUNT = 3;
+
+struct TWanderer {
+    TAnim anim;
+    TSprite frames[6];
+};
+
+struct TSpark {
+    TAnim anim;
+    TSprite frames[8];
+};
+
+// A random place, frame, pace and kind (one of the six cell pictures of Im_m).
+void PlaceWanderer(TWanderer& wanderer);
+// A random place, frame and pace; the frames are the eight of Im_z.
+void PlaceSpark(TSpark& spark);
+
+// At each frame change the wanderer also drifts a few pixels; one that has drifted
+// clear of the buffer starts again at a random place.
+void StepWanderer(TWanderer& wanderer);
+// A spark stays put for its cycle and jumps, with a new pace, when the cycle wraps.
+void StepSpark(TSpark& spark);
+
+} // namespace trivens

@@ -1,0 +1,31 @@
+#include "shell/program.h"
+
+#include <QLineEdit>
+
+#include "screen/board_drawing.h"
+
+namespace trivens {
+
+ProgramWindows CreateProgramWindows() {
+    // The game's two off-screen pictures exist before any window, as the records do.
+    BoardBuffer();
+    HeartBuffer();
+    ProgramWindows w;
+    w.menu_triven = std::make_unique<Tmenu_triven>();
+    // The game window cuts its sprites from the menu's sheets and sets the cursors of
+    // both windows, so the menu window must exist first.
+    w.FGame = std::make_unique<TFGame>(w.menu_triven->Sheets(), w.menu_triven.get());
+    w.FNastroiki = std::make_unique<TFNastroiki>();
+    w.FOProgramme = std::make_unique<TFOProgramme>();
+
+    Tmenu_triven* menu = w.menu_triven.get();
+    TFNastroiki* names = w.FNastroiki.get();
+    TFOProgramme* about = w.FOProgramme.get();
+    menu->SetWindows(w.FGame.get(), names);
+    w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
+    QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
+    QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
+    return w;
+}
+
+} // namespace trivens

@@ -1,0 +1,26 @@
+// The program's four windows, created once at start in their fixed order and kept
+// until the program ends: each later one relies on the ones before it.
+#pragma once
+
+#include <memory>
+
+#include "screen/UGame.h"
+#include "shell/UMenu.h"
+#include "shell/UNastroiki.h"
+#include "shell/UOProgramme.h"
+
+namespace trivens {
+
+struct ProgramWindows {
+    // Declared in the order of creation, so they are destroyed the other way round:
+    // the game window goes before the menu window whose sheets it borrows.
+    std::unique_ptr<Tmenu_triven> menu_triven;
+    std::unique_ptr<TFGame> FGame;
+    std::unique_ptr<TFNastroiki> FNastroiki;
+    std::unique_ptr<TFOProgramme> FOProgramme;
+};
+
+// The menu window is the main window; the caller shows it and runs the message loop.
+ProgramWindows CreateProgramWindows();
+
+} // namespace trivens

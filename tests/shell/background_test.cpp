@@ -1,0 +1,204 @@
+// The menu background's wanderers and sparks, stepped with scripted draws.
+#include <QTest>
+
+#include "scripted_random.h"
+#include "shell/background.h"
+
+using namespace trivens;
+using trivens::testing::ScriptedRandom;
+
+namespace {
+TWanderer WandererAt(int x, int y, int frame, int elapsed, int delay) {
+    TWanderer w;
+    w.anim = TAnim{x, y, frame, elapsed, delay};
+    return w;
+}
+
+void CheckFrames(const TSprite* frames, int count, Sheet sheet, int size, int row) {
+    for (int i = 0; i < count; ++i) {
+        const TSprite& f = frames[i];
+        QCOMPARE(f.source, sheet);
+        QCOMPARE(f.imgX, i * size);
+        QCOMPARE(f.imgY, row);
+        QCOMPARE(f.maskX, i * size);
+        QCOMPARE(f.maskY, row + size);
+        QCOMPARE(f.width, size);
+        QCOMPARE(f.height, size);
+    }
+}
+
+int TicksToFrameChange(TWanderer& w) {
+    const int frame = w.anim.frame;
+    for (int ticks = 1; ticks <= 100; ++ticks) {
+        StepWanderer(w);
+        if (w.anim.frame != frame)
+            return ticks;
+    }
+    return -1;
+}
+} // namespace
+
+class BackgroundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void placeWandererDrawsInOrderAndPicksARow();
+    void placeSparkDrawsInOrder();
+    void wandererWaitsUntilElapsedExceedsDelay();
+    void wandererDriftsAtAFrameChange_data();
+    void wandererDriftsAtAFrameChange();
+    void wandererFrameWrapsAfterFive();
+    void wandererKeepsItsPace_data();
+    void wandererKeepsItsPace();
+    void sparkStaysPutUntilItsCycleWraps();
+};
+
+void BackgroundTest::placeWandererDrawsInOrderAndPicksARow() {
+    ScriptedRandom random;
+    random.Script({199, 229, 5, 799, 3});
+    TWanderer w = WandererAt(1, 1, 1, 77, 1);
+    PlaceWanderer(w);
+    QCOMPARE(random.bounds, (std::vector<int>{200, 230, 6, 800, 6}));
+    QCOMPARE(w.anim.x, 199);
+    QCOMPARE(w.anim.y, 229);
+    QCOMPARE(w.anim.frame, 5);
+    QCOMPARE(w.anim.elapsed, 0);
+    QCOMPARE(w.anim.delay, 839);
+    CheckFrames(w.frames, 6, Sheet::Im_m, 12, 72);
+    random.Script({0, 0, 0, 0, 0});
+    PlaceWanderer(w);
+    QCOMPARE(w.anim.delay, 40);
+    CheckFrames(w.frames, 6, Sheet::Im_m, 12, 0); // the free-cell picture
+}
+
+void BackgroundTest::placeSparkDrawsInOrder() {
+    ScriptedRandom random;
+    random.Script({10, 20, 7, 349});
+    TSpark s;
+    PlaceSpark(s);
+    QCOMPARE(random.bounds, (std::vector<int>{200, 230, 8, 350}));
+    QCOMPARE(s.anim.x, 10);
+    QCOMPARE(s.anim.y, 20);
+    QCOMPARE(s.anim.frame, 7);
+    QCOMPARE(s.anim.delay, 389);
+    CheckFrames(s.frames, 8, Sheet::Im_z, 7, 0);
+}
+
+void BackgroundTest::wandererWaitsUntilElapsedExceedsDelay() {
+    ScriptedRandom random; // no draws may happen
+    TWanderer w = WandererAt(50, 60, 2, 0, 104);
+    StepWanderer(w);
+    StepWanderer(w);
+    QCOMPARE(w.anim.elapsed, 104); // equal is not enough
+    QCOMPARE(w.anim.frame, 2);
+    QCOMPARE(w.anim.x, 50);
+    QCOMPARE(w.anim.y, 60);
+    QVERIFY(random.bounds.empty());
+}
+
+// Each axis moves by Random(10) - 5; a wanderer is placed anew only once it lies a
+// pixel beyond the edges 200, 230 and -12.
+void BackgroundTest::wandererDriftsAtAFrameChange_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("newX");
+    QTest::addColumn<int>("newY");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("inside") << 100 << 100 << 0 << 9 << 95 << 104 << false;
+    QTest::newRow("right edge stays") << 196 << 100 << 9 << 5 << 200 << 100 << false;
+    QTest::newRow("past right") << 197 << 100 << 9 << 5 << 201 << 100 << true;
+    QTest::newRow("bottom edge stays") << 100 << 226 << 5 << 9 << 100 << 230 << false;
+    QTest::newRow("past bottom") << 100 << 227 << 5 << 9 << 100 << 231 << true;
+    QTest::newRow("left edge stays") << -7 << 0 << 0 << 5 << -12 << 0 << false;
+    QTest::newRow("past left") << -8 << 0 << 0 << 5 << -13 << 0 << true;
+    QTest::newRow("top edge stays") << 0 << -7 << 5 << 0 << 0 << -12 << false;
+    QTest::newRow("past top") << 0 << -8 << 5 << 0 << 0 << -13 << true;
+}
+
+void BackgroundTest::wandererDriftsAtAFrameChange() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(int, newX);
+    QFETCH(int, newY);
+    QFETCH(bool, replaced);
+    ScriptedRandom random;
+    random.Script({dx, dy});
+    if (replaced)
+        random.Script({33, 44});
+    TWanderer w = WandererAt(x, y, 0, 0, 40);
+    StepWanderer(w);
+    QVERIFY(random.Exhausted());
+    QCOMPARE(w.anim.frame, 1);
+    QCOMPARE(w.anim.elapsed, 0);
+    QCOMPARE(w.anim.delay, 40);
+    if (replaced) {
+        QCOMPARE(random.bounds, (std::vector<int>{10, 10, 200, 230}));
+        QCOMPARE(w.anim.x, 33);
+        QCOMPARE(w.anim.y, 44);
+    } else {
+        QCOMPARE(w.anim.x, newX);
+        QCOMPARE(w.anim.y, newY);
+    }
+}
+
+void BackgroundTest::wandererFrameWrapsAfterFive() {
+    ScriptedRandom random;
+    random.Script({6, 4});
+    TWanderer w = WandererAt(20, 20, 5, 0, 40);
+    StepWanderer(w);
+    QCOMPARE(w.anim.frame, 0);
+    QCOMPARE(w.anim.x, 21); // it still moves on the wrapping change
+    QCOMPARE(w.anim.y, 19);
+    QCOMPARE(w.anim.delay, 40);
+}
+
+void BackgroundTest::wandererKeepsItsPace_data() {
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("fastest") << 40 << 1;
+    QTest::newRow("exactly two steps is not enough") << 104 << 3;
+    QTest::newRow("slowest") << 839 << 17;
+}
+
+void BackgroundTest::wandererKeepsItsPace() {
+    QFETCH(int, delay);
+    QFETCH(int, ticks);
+    ScriptedRandom random;
+    random.Repeat(5); // steps of 0: the wanderer stays in place
+    TWanderer w = WandererAt(100, 100, 0, 0, delay);
+    for (int cycle = 0; cycle < 8; ++cycle) // across a wrap too
+        QCOMPARE(TicksToFrameChange(w), ticks);
+    QCOMPARE(w.anim.delay, delay);
+    QCOMPARE(w.anim.x, 100);
+}
+
+void BackgroundTest::sparkStaysPutUntilItsCycleWraps() {
+    ScriptedRandom random;
+    TSpark s;
+    s.anim = TAnim{30, 40, 0, 0, 40};
+    for (int frame = 1; frame <= 7; ++frame) {
+        StepSpark(s);
+        QCOMPARE(s.anim.frame, frame);
+        QCOMPARE(s.anim.x, 30);
+        QCOMPARE(s.anim.y, 40);
+    }
+    QVERIFY(random.bounds.empty());
+    random.Script({150, 210, 99});
+    StepSpark(s);
+    QCOMPARE(random.bounds, (std::vector<int>{200, 230, 350}));
+    QCOMPARE(s.anim.frame, 0);
+    QCOMPARE(s.anim.x, 150);
+    QCOMPARE(s.anim.y, 210);
+    QCOMPARE(s.anim.delay, 139);
+    StepSpark(s);
+    StepSpark(s);
+    QCOMPARE(s.anim.frame, 0); // the new pace holds the next frame back
+    StepSpark(s);
+    QCOMPARE(s.anim.frame, 1);
+}
+
+QTEST_APPLESS_MAIN(BackgroundTest)
+#include "background_test.moc"

@@ -1,0 +1,284 @@
+// The program as a whole: its windows created in their order, the way into a game and
+// back, the name, the ways out, and an error that escapes a handler.
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "platform/cursors.h"
+#include "platform/sound.h"
+#include "rules/game_state.h"
+#include "screen/pixel_box.h"
+#include "shell/application.h"
+#include "shell/program.h"
+
+using namespace trivens;
+
+namespace {
+
+// Runs `action` once `ready` holds, from inside whatever modal run is in progress. A
+// condition that never comes true fails the test and ends every loop, so nothing hangs.
+void WhenReady(std::function<bool()> ready, std::function<void()> action) {
+    auto* timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        if (ready()) {
+            timer->deleteLater();
+            timer->stop();
+            action();
+        } else if (clock->elapsed() > 5000) {
+            timer->deleteLater();
+            timer->stop();
+            QTest::qFail("the awaited state never came", __FILE__, __LINE__);
+            QCoreApplication::exit(1);
+        }
+    });
+    timer->start(5);
+}
+
+bool GameOpen(const ProgramWindows& w) {
+    return w.FGame->isVisible() && GameReady;
+}
+
+std::vector<int> Owners() {
+    std::vector<int> owners;
+    for (const auto& column : Board)
+        for (const TCell& cell : column)
+            owners.push_back(cell.owner);
+    return owners;
+}
+
+// A control of the game window by its name in the design.
+template <class T> T* Child(const ProgramWindows& w, const char* name) {
+    T* child = w.FGame->findChild<T*>(name);
+    if (!child)
+        qFatal("the game window has no %s", name);
+    return child;
+}
+
+QImage CursorPicture(const QWidget* widget) {
+    return widget->cursor().pixmap().toImage();
+}
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetProgramState(); }
+    void windowsFindWhatTheEarlierOnesMade();
+    void backgroundIsComposedAndShownWhole();
+    void eachGameFromTheMenuIsANewOne();
+    void theNameReachesTheNextGameAndStays();
+    void leavingFromTheGameEndsTheProgram_data();
+    void leavingFromTheGameEndsTheProgram();
+    void exitButtonEndsTheProgram();
+    void anEscapedErrorIsShownAndEndsWithZero();
+    void cuesAreFoundWhereverTheGameIsStarted();
+};
+
+void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
+    GameReady = true;
+    const ProgramWindows w = CreateProgramWindows();
+    QVERIFY(!GameReady);
+    QVERIFY(w.menu_triven->Timer.isActive());
+    QCOMPARE(w.menu_triven->Timer.interval(), 30);
+
+    const QImage curs = platform::LoadCursorByName("CURS").pixmap().toImage();
+    const QImage pole = platform::LoadCursorByName("CURSPOLE").pixmap().toImage();
+    QVERIFY(!curs.isNull() && !pole.isNull() && curs != pole);
+    QCOMPARE(CursorPicture(w.menu_triven.get()), curs);
+    QCOMPARE(w.menu_triven->cursor().hotSpot(), QPoint(0, 0));
+    for (const QWidget* button :
+         {w.menu_triven->BNewGame(), w.menu_triven->BNastroiki(), w.menu_triven->BExit()})
+        QCOMPARE(CursorPicture(button), pole);
+    QCOMPARE(CursorPicture(Child<QPushButton>(w, "HOD")), pole);
+
+    // The game window draws its heart from the menu's sheet: red on the silver ground.
+    w.FGame->Tim_GameTimer();
+    const QImage heart = Child<PixelBox>(w, "SerdceBox")->picture();
+    QCOMPARE(heart.pixel(0, 0), qRgb(192, 192, 192));
+    QVERIFY(qRed(heart.pixel(16, 16)) > 150 && qGreen(heart.pixel(16, 16)) < 100);
+}
+
+// Sparks are drawn last, so the last spark shows its sheet's pixels wherever its mask is
+// opaque; the window shows the buffer's top-left part behind the buttons.
+void ProgramTest::backgroundIsComposedAndShownWhole() {
+    const ProgramWindows w = CreateProgramWindows();
+    Tmenu_triven& menu = *w.menu_triven;
+    menu.Timer.stop();
+    const TSpark spark = menu.Spark(SPARK_COUNT - 1);
+    menu.TimerTimer();
+    const QImage& buffer = menu.MenuBuffer().image();
+    QCOMPARE(buffer.size(), QSize(200, 230));
+    const QImage& sheet = menu.Sheets().Im_z;
+    const TSprite& f = spark.frames[spark.anim.frame];
+    int opaque = 0;
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const QPoint at(spark.anim.x + x, spark.anim.y + y);
+            if (!buffer.rect().contains(at) ||
+                sheet.pixel(f.maskX + x, f.maskY + y) != qRgb(0, 0, 0))
+                continue;
+            ++opaque;
+            QCOMPARE(buffer.pixel(at), sheet.pixel(f.imgX + x, f.imgY + y) | 0xff000000u);
+        }
+    QVERIFY(opaque > 0 || !buffer.rect().intersects(QRect(spark.anim.x, spark.anim.y, 7, 7)));
+
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QImage shown = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(192, 203));
+    QCOMPARE(shown.pixel(5, 5), buffer.pixel(5, 5));
+    QCOMPARE(shown.pixel(191, 202), buffer.pixel(191, 202));
+}
+
+void ProgramTest::eachGameFromTheMenuIsANewOne() {
+    const ProgramWindows w = CreateProgramWindows();
+    Tmenu_triven& menu = *w.menu_triven;
+    menu.show();
+    std::vector<std::vector<int>> boards;
+    for (int game = 0; game < 2; ++game) {
+        WhenReady([&] { return GameOpen(w); },
+                  [&] {
+                      QVERIFY(!menu.isVisible());
+                      QVERIFY(!menu.Timer.isActive());
+                      QCOMPARE(Turn, 0);
+                      QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 1"));
+                      boards.push_back(Owners());
+                      w.FGame->HODClick(); // a game under way, abandoned below
+                      QCOMPARE(Turn, 1);
+                      QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+                  });
+        menu.BNewGameClick();
+        QVERIFY(menu.isVisible());
+        QVERIFY(menu.Timer.isActive());
+        QVERIFY(!w.FGame->isVisible());
+        QVERIFY(!GameReady);
+    }
+    QCOMPARE(boards.size(), size_t(2));
+    QVERIFY(boards[0] != boards[1]);
+}
+
+void ProgramTest::theNameReachesTheNextGameAndStays() {
+    const ProgramWindows w = CreateProgramWindows();
+    Tmenu_triven& menu = *w.menu_triven;
+    menu.show();
+    QLineEdit* edit = w.FNastroiki->EName();
+    WhenReady([&] { return w.FNastroiki->isVisible(); },
+              [&] {
+                  edit->setText("Тестер");
+                  QTest::mouseClick(w.FNastroiki->findChild<QPushButton*>("Button1"),
+                                    Qt::LeftButton);
+              });
+    menu.BNastroikiClick();
+    std::string named;
+    WhenReady([&] { return GameOpen(w); },
+              [&] {
+                  named = Org[PLAYER].name;
+                  w.FGame->N2Click();
+              });
+    menu.BNewGameClick();
+    QCOMPARE(QString::fromStdString(named), QString("Тестер"));
+    QCOMPARE(edit->text(), QString("Тестер"));
+}
+
+void ProgramTest::leavingFromTheGameEndsTheProgram_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("Выход") << false;
+}
+
+// As in the program: the menu runs in the message loop, which ends with exit code 0.
+void ProgramTest::leavingFromTheGameEndsTheProgram() {
+    QFETCH(bool, byKey);
+    const ProgramWindows w = CreateProgramWindows();
+    Tmenu_triven& menu = *w.menu_triven;
+    menu.show();
+    QTimer::singleShot(0, &menu, &Tmenu_triven::BNewGameClick);
+    WhenReady([&] { return GameOpen(w); },
+              [&] {
+                  if (byKey)
+                      QTest::keyClick(w.FGame.get(), Qt::Key_Escape);
+                  else
+                      Child<QAction>(w, "N4")->trigger();
+              });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!w.FGame->isVisible());
+    QVERIFY(!menu.Timer.isActive());
+}
+
+void ProgramTest::exitButtonEndsTheProgram() {
+    const ProgramWindows w = CreateProgramWindows();
+    w.menu_triven->show();
+    QTimer::singleShot(0, w.menu_triven->BExit(), &QPushButton::click);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!w.menu_triven->isVisible());
+}
+
+namespace {
+class Thrower : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("Ошибка чтения");
+        return QObject::event(e);
+    }
+};
+} // namespace
+
+void ProgramTest::anEscapedErrorIsShownAndEndsWithZero() {
+    Thrower thrower;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QString caption, text;
+    WhenReady([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+              [&] {
+                  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                  caption = box->windowTitle();
+                  text = box->text();
+                  box->accept();
+              });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(caption, QString("Тривены"));
+    QCOMPARE(text, QString("Ошибка чтения"));
+}
+
+// The build puts the cues beside this program too; a "Sound" folder in the current
+// directory comes first.
+void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("Sound");
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const QString found = platform::FindSoundFile("NewGame.wav", platform::SoundFolders());
+    QVERIFY(QDir(elsewhere.path()).mkpath("Sound"));
+    QFile own(elsewhere.filePath("Sound/NewGame.wav"));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.close();
+    const QString foundHere = platform::FindSoundFile("NewGame.wav", platform::SoundFolders());
+    const QString missing = platform::FindSoundFile("Nope.wav", platform::SoundFolders());
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(found, QDir(beside).filePath("NewGame.wav"));
+    QCOMPARE(QFileInfo(foundHere).canonicalFilePath(),
+             QFileInfo(elsewhere.filePath("Sound/NewGame.wav")).canonicalFilePath());
+    QVERIFY(missing.isEmpty());
+    for (const char* cue : {"NewGame.wav", "ClickHod.wav", "ClickMut.wav", "Zahvat.wav", "No.wav",
+                            "Attak.wav", "Smeh_2.wav", "Smeh_1.wav", "Sabot.wav"})
+        QVERIFY2(QFileInfo(QDir(beside).filePath(cue)).isFile(), cue);
+}
+
+int main(int argc, char** argv) {
+    TrivensApplication app(argc, argv);
+    ProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "program_test.moc"
