@@ -9,7 +9,10 @@ bool SaveGameToFile(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteGameFile(file)) {
+    // A full disk shows only when the buffer goes out, and commit() alone may still
+    // put a short file in place; so the flush is checked before the file replaces
+    // the earlier one.
+    if (!WriteGameFile(file) || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }

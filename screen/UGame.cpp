@@ -12,6 +12,8 @@
 #include "rules/new_game.h"
 #include "rules/player_actions.h"
 #include "rules/turn.h"
+#include "rules/visibility.h"
+#include "savegame/game_file_commands.h"
 #include "screen/board_drawing.h"
 #include "ui_UGame.h"
 
@@ -20,6 +22,8 @@ namespace trivens {
 namespace {
 
 const char* const DEFAULT_PLAYER_NAME = "Валеонис";
+const char* const SAVE_FAILED = "Файл не удается создать... :(";
+const char* const LOAD_FAILED = "Файл не удается открыть... :(";
 
 // The value labels that are plain numbers of the record; `secret` ones read "???"
 // for an opponent.
@@ -401,9 +405,31 @@ void TFGame::N12Click() {
 
 void TFGame::MenuGoClick() {}
 
-void TFGame::MSaveClick() {}
+void TFGame::MSaveClick() {
+    const std::optional<QString> path = SD1.run(this);
+    if (!path)
+        return;
+    if (!SaveGameToFile(*path))
+        Screen().ShowMessage(SAVE_FAILED);
+}
 
-void TFGame::MOpenClick() {}
+// The file is read and checked as a whole before anything of the game changes, so a
+// file that cannot be opened or is refused leaves the game exactly as it was.
+void TFGame::MOpenClick() {
+    const std::optional<QString> path = OD1.run(this);
+    if (!path)
+        return;
+    setMutationMode(false);
+    if (!LoadGameFromFile(*path).accepted()) {
+        Screen().ShowMessage(LOAD_FAILED);
+        return;
+    }
+    ui->HOD->setText(Text(TurnCaption()));
+    hideHelp();
+    UpdateVisibility();
+    PaintAffordable();
+    ShowStats(PLAYER);
+}
 
 bool TFGame::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)

@@ -13,10 +13,8 @@
 //     ends at once. Connect aboutRequested() to showing the about box modally.
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
-// For the saved games: MSaveClick and MOpenClick are the slots of the two menu items;
-// runRule() runs a piece of the rules the way every command does (a return to the
-// menu that the rules ask for happens after it), and ShowStats, PaintAffordable,
-// setMutationMode and hideHelp refresh the window after a load.
+// runRule() runs a piece of the rules the way every command does: a return to the menu
+// that the rules ask for happens after it.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/file_dialog.h"
 #include "rules/screen_requests.h"
 #include "screen/sprite_sheets.h"
 
@@ -106,6 +105,9 @@ private:
     std::function<QString()> playerName;
     int ruleDepth = 0;
     bool menuRequested = false;
+    platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv", "Тривены (*.trv)",
+                             "NewTriven"};
+    platform::FileDialog OD1{platform::FileDialog::Kind::Open, "trv", "Тривены (*.trv)"};
 };
 
 } // namespace trivens

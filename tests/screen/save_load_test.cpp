@@ -1,0 +1,258 @@
+// The Save and Load commands of the game window, with every dialog answered by the test:
+// a played game comes back whole, and no failure ever costs the player a game or a file.
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+#include "platform/file_dialog.h"
+#include "platform/fonts.h"
+#include "rules/game_state.h"
+#include "rules/player_actions.h"
+#include "rules/random.h"
+#include "rules/screen_requests.h"
+#include "rules/turn.h"
+#include "rules/visibility.h"
+#include "savegame/game_file.h"
+#include "screen/UGame.h"
+#include "ui_UGame.h"
+
+using namespace trivens;
+using platform::FileDialog;
+
+namespace {
+
+// Everything of the game that a load could change, to tell "untouched" apart.
+struct Snapshot {
+    QByteArray file;
+    QByteArray visible;
+    QString caption;
+
+    static Snapshot Take(TFGame& w) {
+        Snapshot s{*EncodeGame(CaptureGame()), {}, w.form().HOD->text()};
+        for (const auto& column : Board)
+            for (const TCell& cell : column)
+                s.visible.append(char(cell.visible));
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SaveLoadTest : public QObject {
+    Q_OBJECT
+
+    SpriteSheets sheets;
+    std::unique_ptr<TFGame> w;
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList messages;
+    QStringList cues;
+    // What the next dialog answers, and what each dialog proposed when it opened.
+    std::optional<QString> answer;
+    QList<FileDialog::Kind> kinds;
+    QStringList proposed;
+
+    QString path(const char* name) const { return dir->filePath(QString::fromUtf8(name)); }
+
+    void playTurns(int n) {
+        for (int i = 0; i < n; ++i)
+            w->runRule([] { HODClick(); });
+    }
+
+    void save(const QString& where) {
+        answer = where;
+        w->MSaveClick();
+    }
+    void load(const QString& from) {
+        answer = from;
+        w->MOpenClick();
+    }
+
+private slots:
+    void initTestCase() {
+        platform::InstallFontSubstitutions();
+        sheets = SpriteSheets::FromResources();
+        FileDialog::SetAnswerer([this](const FileDialog& d) {
+            kinds << d.kind();
+            proposed << d.proposedPath();
+            return answer;
+        });
+    }
+    void cleanupTestCase() { FileDialog::SetAnswerer({}); }
+
+    void init() {
+        ResetProgramState();
+        SeedRandom(11);
+        dir = std::make_unique<QTemporaryDir>();
+        w = std::make_unique<TFGame>(sheets);
+        w->FormActivate();
+        messages.clear();
+        cues.clear();
+        kinds.clear();
+        proposed.clear();
+        Screen().ShowMessage = [this](const std::string& t) {
+            messages << QString::fromStdString(t);
+        };
+        Screen().PlaySound = [this](Cue cue, Playback) { cues << CueFileName(cue); };
+    }
+    void cleanup() { w.reset(); }
+
+    void aPlayedGameComesBackWhole() {
+        playTurns(40);
+        Org[PLAYER].captured = 1;
+        Org[PLAYER].mutated = 1;
+        UpdateVisibility();
+        const Snapshot saved = Snapshot::Take(*w);
+        save(path("game.trv"));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Contents(path("game.trv")), saved.file);
+
+        playTurns(15);
+        w->form().PHelp->show();
+        load(path("game.trv"));
+        QVERIFY(messages.isEmpty());
+        QVERIFY(Snapshot::Take(*w) == saved);
+        QCOMPARE(w->form().HOD->text(), QStringLiteral("Ход 41"));
+        QVERIFY(w->form().PHelp->isHidden());
+
+        // The per-turn flags came back: no second capture and no second purchase.
+        w->runRule([] { BMutClick(); });
+        w->runRule([] { Label3Click("Label7"); });
+        QCOMPARE(Org[PLAYER].agsize, CaptureGame().org[PLAYER].agsize);
+        QVERIFY(w->mutationMode());
+    }
+
+    void loadingLeavesMutationMode() {
+        save(path("game.trv"));
+        w->setMutationMode(true);
+        load(path("game.trv"));
+        QVERIFY(!w->mutationMode());
+        QVERIFY(w->form().HOD->isEnabled());
+        QCOMPARE(w->form().BMut->text(), QStringLiteral("Мутация +"));
+        QVERIFY(cues.isEmpty());
+    }
+
+    void aCancelledDialogChangesNothing() {
+        w->setMutationMode(true);
+        const Snapshot before = Snapshot::Take(*w);
+        answer.reset();
+        w->MOpenClick();
+        w->MSaveClick();
+        QVERIFY(w->mutationMode());
+        QVERIFY(Snapshot::Take(*w) == before);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QDir(dir->path()).isEmpty());
+    }
+
+    void aFileThatCannotBeLoadedLeavesTheGameAsItWas_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("exists");
+        QTest::addRow("missing") << QByteArray() << false;
+        QTest::addRow("empty") << QByteArray() << true;
+        QTest::addRow("garbage") << QByteArray(6525, '\x7f') << true;
+    }
+    void aFileThatCannotBeLoadedLeavesTheGameAsItWas() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, exists);
+        if (exists) {
+            QFile f(path("bad.trv"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contents);
+        }
+        playTurns(12);
+        w->setMutationMode(true);
+        const Snapshot before = Snapshot::Take(*w);
+        load(path("bad.trv"));
+        QCOMPARE(messages, QStringList{"Файл не удается открыть... :("});
+        QVERIFY(!w->mutationMode());
+        QVERIFY(Snapshot::Take(*w) == before);
+        // The next turn is an ordinary one, not a victory over an emptied board.
+        playTurns(1);
+        QCOMPARE(messages.size(), 1);
+    }
+
+    void aSaveThatCannotBeCreatedSaysSo() {
+        QFile blocker(path("plain-file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        save(path("plain-file/game.trv"));
+        QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
+        QCOMPARE(Contents(path("plain-file")), QByteArray());
+    }
+
+    // A disk that fills up in the middle of the write: the earlier save survives whole.
+    void aSaveThatFailsMidwayKeepsTheEarlierFile() {
+        save(path("game.trv"));
+        const QByteArray earlier = Contents(path("game.trv"));
+        QCOMPARE(earlier.size(), 6525);
+        playTurns(30);
+
+        rlimit old{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        save(path("game.trv"));
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
+        QCOMPARE(Contents(path("game.trv")), earlier);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"game.trv"});
+    }
+
+    void savingReplacesAnEarlierFileWithoutAQuestion() {
+        QFile old(path("game.trv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older game");
+        old.close();
+        save(path("game.trv"));
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(Contents(path("game.trv")), *EncodeGame(CaptureGame()));
+    }
+
+    void dialogsProposeTheLastPathAndAddTheSuffix() {
+        save(path("first"));
+        QVERIFY(QFile::exists(path("first.trv")));
+        save(path("second.trv"));
+        load(path("first"));
+        load(path("second.trv"));
+        QCOMPARE(kinds, (QList<FileDialog::Kind>{FileDialog::Kind::Save, FileDialog::Kind::Save,
+                                                 FileDialog::Kind::Open,
+                                                 FileDialog::Kind::Open}));
+        QCOMPARE(proposed,
+                 (QStringList{"NewTriven", path("first.trv"), QString(), path("first.trv")}));
+        QVERIFY(messages.isEmpty());
+    }
+
+    // Paths are used whole, however long: no fixed buffer cuts them.
+    void aLongPathIsUsedWhole() {
+        QString deep = dir->path();
+        for (int i = 0; i < 6; ++i)
+            deep += QLatin1Char('/') + QString(60, QChar(u'ж'));
+        QVERIFY(QDir().mkpath(deep));
+        const QString file = deep + QStringLiteral("/сохранение.trv");
+        QVERIFY(file.toUtf8().size() > 255);
+        save(file);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(QFile::exists(file));
+        load(file);
+        QVERIFY(messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(SaveLoadTest)
+#include "save_load_test.moc"
