@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/fonts.h"
+#include "platform/translations.h"
 #include "shell/application.h"
 #include "shell/program.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     trivens::TrivensApplication app(argc, argv);
     try {
         trivens::platform::InstallFontSubstitutions();
+        trivens::platform::InstallRussianTranslations();
         const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
         windows.menu_triven->show();
         return app.exec();

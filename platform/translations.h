@@ -1,0 +1,9 @@
+// The game speaks Russian whatever the desktop's language: Qt's own texts (file dialog,
+// message box buttons) come from Qt's Russian translations when they are installed.
+#pragma once
+
+namespace trivens::platform {
+
+void InstallRussianTranslations();
+
+} // namespace trivens::platform
