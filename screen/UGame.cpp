@@ -1,5 +1,6 @@
 #include "screen/UGame.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -92,6 +93,21 @@ void UsePixelFontSizes(QWidget* root) {
     }
 }
 
+// Where the stand-in font still runs past a caption's width on this desktop, that caption
+// alone is narrowed further, so no text of the design is cut off.
+void FitCaptionsToTheirWidths(QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap() || label->text().contains('\n'))
+            continue;
+        QFont f = label->font();
+        while (QFontMetrics(f).horizontalAdvance(label->text()) > label->width() &&
+               f.stretch() > 60) {
+            f.setStretch(f.stretch() - 2);
+            label->setFont(f);
+        }
+    }
+}
+
 bool IsKeyLabel(const QString& name) {
     for (const char* key : KEY_LABELS)
         if (name == QLatin1String(key))
@@ -115,6 +131,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     ui->N13->menuAction()->setVisible(false);
     UsePixelFontSizes(this);
+    FitCaptionsToTheirWidths(this);
 
     timGame.setInterval(TIM_GAME_MS);
     t1.setInterval(T1_MS);
