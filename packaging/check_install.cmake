@@ -1,0 +1,56 @@
+# Installs the build under STAGE as the package would (prefix /usr) and checks the result
+# with the desktop's own tools: the menu entry, the software-centre data, the saved-game
+# type, and that everything they name is really installed.
+function(run)
+  execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "failed (${rc}): ${ARGV}\n${out}")
+  endif()
+endfunction()
+
+function(expect_file path)
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${STAGE})
+set(ENV{DESTDIR} ${STAGE})
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr)
+set(root ${STAGE}/usr)
+set(share ${root}/${DATADIR})
+
+foreach(program trivens trv-inspect trivens-sim)
+  expect_file(${root}/${BINDIR}/${program})
+endforeach()
+
+file(GLOB cues RELATIVE ${SOUND_DIR} ${SOUND_DIR}/*.wav)
+if(NOT cues)
+  message(FATAL_ERROR "no sound cues in ${SOUND_DIR}")
+endif()
+foreach(cue ${cues})
+  expect_file(${share}/trivens/Sound/${cue})
+endforeach()
+
+set(desktop ${share}/applications/${APP_ID}.desktop)
+run(${DESKTOP_FILE_VALIDATE} ${desktop})
+file(STRINGS ${desktop} icon REGEX "^Icon=")
+string(REPLACE "Icon=" "" icon "${icon}")
+string(REPLACE "," ";" sizes ${ICON_SIZES})
+foreach(size IN LISTS sizes)
+  expect_file(${share}/icons/hicolor/${size}x${size}/apps/${icon}.png)
+endforeach()
+expect_file(${share}/icons/hicolor/scalable/apps/${icon}.svg)
+
+# validate-tree reads the metainfo together with the menu entry it launches.
+run(${APPSTREAMCLI} validate-tree --no-net ${root})
+run(${APPSTREAMCLI} validate --no-net ${share}/metainfo/${APP_ID}.metainfo.xml)
+
+# Compiling the MIME package proves it parses and that *.trv maps to the saved-game type
+# with the game's icon.
+run(${UPDATE_MIME_DATABASE} ${share}/mime)
+file(STRINGS ${share}/mime/globs2 globs REGEX ":application/x-trivens-save:\\*\\.trv$")
+file(STRINGS ${share}/mime/icons icons REGEX "^application/x-trivens-save:${icon}$")
+if(NOT globs OR NOT icons)
+  message(FATAL_ERROR "*.trv is not registered as application/x-trivens-save with icon ${icon}")
+endif()
