@@ -10,7 +10,11 @@ namespace trivens {
 TrivensApplication::TrivensApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The title names the program and captions its message boxes.
     setApplicationName(QStringLiteral("Тривены"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/trivens.svg")));
+    // Drawn sizes rather than the SVG, so that no image plugin is needed for it.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/trivens-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     // Only the menu window ends the program, by being closed; hiding it for a game
     // must not count as closing the last window.
     setQuitOnLastWindowClosed(false);

@@ -16,6 +16,7 @@ namespace {
 
 const char* const USAGE =
     "usage: trivens-sim [--seed N] [--games N] [--max-turns N] [--check] [--quiet] [--save DIR]\n"
+    "       trivens-sim --help\n"
     "  --seed N       seed of the first game; game k uses N + k (default 1)\n"
     "  --games N      number of games (default 1)\n"
     "  --max-turns N  a game still running after N turns is unfinished (default 1000)\n"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
             ++a;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            return 0;
         } else if (arg == "--check") {
             check = true;
         } else if (arg == "--quiet") {

@@ -71,8 +71,11 @@ std::string Json(const SavedGame& game) {
     std::string s = "{\n  \"turn\": " + std::to_string(game.turn) + ",\n  \"owners\": [\n";
     for (int x = 0; x < BOARD_SIZE; ++x) {
         s += "    [";
-        for (int y = 0; y < BOARD_SIZE; ++y)
-            s += (y ? "," : "") + std::to_string(game.owner[x][y]);
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            if (y)
+                s += ',';
+            s += std::to_string(game.owner[x][y]);
+        }
         s += x + 1 < BOARD_SIZE ? "],\n" : "]\n";
     }
     s += "  ],\n  \"org\": [\n";
