@@ -1,4 +1,4 @@
-#include "rules_fixture.h"
+#include "board_fixture.h"
 
 #include <climits>
 #include <cstdint>
@@ -9,14 +9,12 @@
 namespace trivens::testing {
 namespace {
 
-class VisibilityTest : public RulesTest {
+// The tests place the player's cells themselves; only being alive matters here.
+class VisibilityTest : public BoardTest {
 protected:
     void SetUp() override {
-        RulesTest::SetUp();
-        for (auto& column : Board)
-            for (auto& cell : column)
-                cell.owner = FREE;
-        InitOrganism(Org[PLAYER]);
+        BoardTest::SetUp();
+        Org[PLAYER].alive = 1;
     }
     int VisibleCount() const {
         int n = 0;
