@@ -251,7 +251,6 @@ void TFGame::FormActivate() {
     if (!GameReady) {
         hideHelp();
         setMutationMode(false);
-        ui->HOD->setEnabled(true);
         NewGame(playerName().toStdString());
         ui->HOD->setText(Text(TurnCaption()));
         QuickBattle = ui->MenuGo->isChecked() ? 1 : 0;
