@@ -40,6 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FightCase{"starting values: the environment ends it in round 23",
                   [](TGamer&, TGamer&) {}, true},
+        // After round 22 the environment has taken 22 from each: a defender that started
+        // with 22 falls at the first blow of round 23, one with 23 survives it and the
+        // attacker, at -12, falls to the defender's first blow.
+        FightCase{"starting attacker against a defender of life 22",
+                  [](TGamer&, TGamer& d) { d.live = 22; }, true},
+        FightCase{"starting attacker against a defender of life 23",
+                  [](TGamer&, TGamer& d) { d.live = 23; }, false},
         FightCase{"a spike against a starting defender",
                   [](TGamer& a, TGamer&) { a.schip = 1; }, true},
         FightCase{"equal sides: the attacker strikes first",
