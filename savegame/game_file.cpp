@@ -152,18 +152,17 @@ std::optional<QByteArray> EncodeGame(const SavedGame& game) {
         w.Flag(g.alive);
         w.Name(names[k]);
         w.Flag(g.mutated);
-        for (const std::int32_t v : {g.amin, g.live, g.vital, g.reg, g.speed, g.size, g.agsize})
-            w.Number(v);
+        for (const RecordNumber& n : NUMBERS_BEFORE_CAPTURED)
+            w.Number(g.*n.field);
         w.Flag(g.captured);
-        for (const std::int32_t v : {g.sensor, g.kolschup, g.urschup})
-            w.Number(v);
+        for (const RecordNumber& n : NUMBERS_BEFORE_TENTACLES)
+            w.Number(g.*n.field);
         for (const TTentacle& slot : g.schup) {
             w.Flag(slot.active);
             w.Number(slot.progress);
         }
-        for (const std::int32_t v : {g.bitv, g.schip, g.lezvie, g.kleschni, g.hvost, g.spory,
-                                     g.Zschip, g.Zlezvie, g.Zkleschni, g.Zhvost, g.Zspory})
-            w.Number(v);
+        for (const RecordNumber& n : NUMBERS_AFTER_TENTACLES)
+            w.Number(g.*n.field);
     }
     w.Number(game.turn);
     return w.out;
@@ -182,18 +181,17 @@ ReadResult ParseGame(QByteArrayView bytes, SavedGame& game) {
         if (ReadResult r = ReadName(in, k, g.name); !r.accepted())
             return r;
         g.mutated = in.Flag();
-        for (std::int32_t* v : {&g.amin, &g.live, &g.vital, &g.reg, &g.speed, &g.size, &g.agsize})
-            *v = in.Number();
+        for (const RecordNumber& n : NUMBERS_BEFORE_CAPTURED)
+            g.*n.field = in.Number();
         g.captured = in.Flag();
-        for (std::int32_t* v : {&g.sensor, &g.kolschup, &g.urschup})
-            *v = in.Number();
+        for (const RecordNumber& n : NUMBERS_BEFORE_TENTACLES)
+            g.*n.field = in.Number();
         for (TTentacle& slot : g.schup) {
             slot.active = in.Flag();
             slot.progress = in.Number();
         }
-        for (std::int32_t* v : {&g.bitv, &g.schip, &g.lezvie, &g.kleschni, &g.hvost, &g.spory,
-                                &g.Zschip, &g.Zlezvie, &g.Zkleschni, &g.Zhvost, &g.Zspory})
-            *v = in.Number();
+        for (const RecordNumber& n : NUMBERS_AFTER_TENTACLES)
+            g.*n.field = in.Number();
     }
     game.turn = in.Number();
     return CheckGame(game);

@@ -22,6 +22,28 @@ constexpr int RECORD_FIXED_BYTES = 260;
 constexpr int MAX_STORED_NAME = 256;
 constexpr int MAX_FILE_BYTES = FIXED_FILE_BYTES + ORGANISM_COUNT * MAX_STORED_NAME;
 
+// The numbers of a record in the order of the file, in the three runs that the flag
+// `captured` and the tentacle slots split them into.
+struct RecordNumber {
+    const char* key;
+    std::int32_t TGamer::*field;
+};
+inline constexpr RecordNumber NUMBERS_BEFORE_CAPTURED[] = {
+    {"amin", &TGamer::amin},     {"live", &TGamer::live},   {"vital", &TGamer::vital},
+    {"reg", &TGamer::reg},       {"speed", &TGamer::speed}, {"size", &TGamer::size},
+    {"agsize", &TGamer::agsize},
+};
+inline constexpr RecordNumber NUMBERS_BEFORE_TENTACLES[] = {
+    {"sensor", &TGamer::sensor}, {"kolschup", &TGamer::kolschup}, {"urschup", &TGamer::urschup}};
+inline constexpr RecordNumber NUMBERS_AFTER_TENTACLES[] = {
+    {"bitv", &TGamer::bitv},           {"schip", &TGamer::schip},
+    {"lezvie", &TGamer::lezvie},       {"kleschni", &TGamer::kleschni},
+    {"hvost", &TGamer::hvost},         {"spory", &TGamer::spory},
+    {"Zschip", &TGamer::Zschip},       {"Zlezvie", &TGamer::Zlezvie},
+    {"Zkleschni", &TGamer::Zkleschni}, {"Zhvost", &TGamer::Zhvost},
+    {"Zspory", &TGamer::Zspory},
+};
+
 // What a file holds, as a value apart from the program-wide state.
 struct SavedGame {
     std::int32_t owner[BOARD_SIZE][BOARD_SIZE] = {}; // [x][y], like Board

@@ -25,45 +25,23 @@ std::string Bool(std::uint8_t flag) {
     return flag ? "true" : "false";
 }
 
-struct NumberKey {
-    const char* key;
-    std::int32_t TGamer::*field;
-};
-
-// The numbers of a record in its order, split where a flag or the tentacles come between.
-constexpr NumberKey BEFORE_CAPTURED[] = {
-    {"amin", &TGamer::amin},     {"live", &TGamer::live},   {"vital", &TGamer::vital},
-    {"reg", &TGamer::reg},       {"speed", &TGamer::speed}, {"size", &TGamer::size},
-    {"agsize", &TGamer::agsize},
-};
-constexpr NumberKey BEFORE_TENTACLES[] = {
-    {"sensor", &TGamer::sensor}, {"kolschup", &TGamer::kolschup}, {"urschup", &TGamer::urschup}};
-constexpr NumberKey AFTER_TENTACLES[] = {
-    {"bitv", &TGamer::bitv},           {"schip", &TGamer::schip},
-    {"lezvie", &TGamer::lezvie},       {"kleschni", &TGamer::kleschni},
-    {"hvost", &TGamer::hvost},         {"spory", &TGamer::spory},
-    {"Zschip", &TGamer::Zschip},       {"Zlezvie", &TGamer::Zlezvie},
-    {"Zkleschni", &TGamer::Zkleschni}, {"Zhvost", &TGamer::Zhvost},
-    {"Zspory", &TGamer::Zspory},
-};
-
 // One record on one line, its keys in the order of the record.
 std::string Record(const TGamer& g) {
     std::string s = "{\"alive\": " + Bool(g.alive) + ", \"name\": " + Quoted(g.name) +
                     ", \"mutated\": " + Bool(g.mutated);
-    const auto numbers = [&](std::span<const NumberKey> keys) {
-        for (const NumberKey& n : keys)
+    const auto numbers = [&](std::span<const RecordNumber> keys) {
+        for (const RecordNumber& n : keys)
             s += std::string(", \"") + n.key + "\": " + std::to_string(g.*n.field);
     };
-    numbers(BEFORE_CAPTURED);
+    numbers(NUMBERS_BEFORE_CAPTURED);
     s += ", \"captured\": " + Bool(g.captured);
-    numbers(BEFORE_TENTACLES);
+    numbers(NUMBERS_BEFORE_TENTACLES);
     s += ", \"schup\": [";
     for (int i = 0; i < TENTACLE_SLOTS; ++i)
         s += std::string(i ? ", " : "") + "{\"active\": " + Bool(g.schup[i].active) +
              ", \"progress\": " + std::to_string(g.schup[i].progress) + "}";
     s += "]";
-    numbers(AFTER_TENTACLES);
+    numbers(NUMBERS_AFTER_TENTACLES);
     return s + "}";
 }
 
