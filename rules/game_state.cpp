@@ -26,6 +26,13 @@ bool HasNeighbourOwnedBy(int x, int y, int owner) {
     return false;
 }
 
+bool AnyOpponentAlive() {
+    for (int k = 0; k < OPPONENT_COUNT; ++k)
+        if (Org[k].alive)
+            return true;
+    return false;
+}
+
 void InitOrganism(TGamer& r) {
     r.alive = 1;
     r.mutated = 0;

@@ -100,6 +100,9 @@ inline bool OnBoard(int x, int y) {
 // True when one of the side neighbours of (x, y) belongs to organism `owner`.
 bool HasNeighbourOwnedBy(int x, int y, int owner);
 
+// True while at least one of the four opponents is alive.
+bool AnyOpponentAlive();
+
 void InitOrganism(TGamer& record);
 
 // Adds a reward or takes a theft; the treasury saturates at the 32-bit limits, so that

@@ -39,13 +39,6 @@ constexpr SabotageRow LOWERING_ROWS[] = {
 constexpr int THEFT_DRAW = 2;
 constexpr const char* THEFT_MESSAGE = "Понижен уровень АМИНОКИСЛОТ у тривена: ";
 
-bool AnyOpponentAlive() {
-    for (int k = 0; k < OPPONENT_COUNT; ++k)
-        if (Org[k].alive)
-            return true;
-    return false;
-}
-
 bool AnyOtherAlive(int owner) {
     for (int k = 0; k < ORGANISM_COUNT; ++k)
         if (k != owner && Org[k].alive)

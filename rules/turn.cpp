@@ -91,19 +91,12 @@ void CaptureCell(int i) {
     SetCellSprites(cell, i);
 }
 
-bool AllOpponentsDead() {
-    for (int k = 0; k < OPPONENT_COUNT; ++k)
-        if (Org[k].alive)
-            return false;
-    return true;
-}
-
 } // namespace
 
 const char* const VICTORY_MESSAGE = "УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)";
 
 void AnnounceVictoryIfWon() {
-    if (!AllOpponentsDead())
+    if (AnyOpponentAlive())
         return;
     Screen().ShowMessage(VICTORY_MESSAGE);
     Screen().N2Click();
