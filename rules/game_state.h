@@ -74,6 +74,12 @@ struct TGamer {
     std::int32_t Zspory = 0;              // protection against the spores
 };
 
+// The life an organism enters a battle with when unhurt. A saved game is refused with a
+// vitality that would take it outside 32 bits, and no game raises vitality that far.
+inline std::int32_t FullLife(const TGamer& g) {
+    return g.vital * 10;
+}
+
 struct TCell {
     std::int32_t owner = 0;
     std::uint8_t visible = 0;

@@ -38,7 +38,7 @@ bool TryMutation(int organism, const MutationRow& row, std::int32_t cap) {
     else
         ++level;
     if (row.trait == Trait::Vital)
-        g.live = g.vital * 10;
+        g.live = FullLife(g);
     return true;
 }
 

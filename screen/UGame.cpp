@@ -280,7 +280,7 @@ void TFGame::ShowStats(int index) {
     const TGamer& g = Org[index];
     const QString secret = QStringLiteral("???");
     ui->Label2->setText(Text(g.name));
-    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(std::int64_t(g.vital) * 10));
+    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
     ui->Lamin->setText(player ? QStringLiteral("%1 ед.").arg(g.amin) : secret);
