@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "rules/game_state.h"
@@ -36,6 +37,31 @@ inline constexpr RecordNumber NUMBERS_AFTER_TENTACLES[] = {
     {"Zkleschni", &TGamer::Zkleschni}, {"Zhvost", &TGamer::Zhvost},
     {"Zspory", &TGamer::Zspory},
 };
+
+// Hands the fields of a record (a TGamer, const or not) to `v` in the order of the file:
+// v.Flag(key, alive), v.Name(key, name), v.Flag(key, mutated), v.Number(key, field) for
+// each of the first run of numbers, v.Flag(key, captured), the second run, then
+// v.Tentacles(key, schup), which visits each slot with VisitTentacle, and the last run.
+template <typename Record, typename Visitor> void VisitRecord(Record& g, Visitor& v) {
+    const auto numbers = [&](std::span<const RecordNumber> run) {
+        for (const RecordNumber& n : run)
+            v.Number(n.key, g.*n.field);
+    };
+    v.Flag("alive", g.alive);
+    v.Name("name", g.name);
+    v.Flag("mutated", g.mutated);
+    numbers(NUMBERS_BEFORE_CAPTURED);
+    v.Flag("captured", g.captured);
+    numbers(NUMBERS_BEFORE_TENTACLES);
+    v.Tentacles("schup", g.schup);
+    numbers(NUMBERS_AFTER_TENTACLES);
+}
+
+// The fields of one tentacle slot in the order of the file.
+template <typename Slot, typename Visitor> void VisitTentacle(Slot& slot, Visitor& v) {
+    v.Flag("active", slot.active);
+    v.Number("progress", slot.progress);
+}
 
 // Every number and flag of the file takes four bytes.
 constexpr int NUMBER_BYTES = 4;
