@@ -108,6 +108,14 @@ void FitCaptionsToTheirWidths(QWidget* root) {
     }
 }
 
+// The hint of a caption that only explains itself, or nullptr.
+const char* FixedHintOf(const QString& name) {
+    for (const FixedHint& hint : FIXED_HINTS)
+        if (name == QLatin1String(hint.label))
+            return hint.text;
+    return nullptr;
+}
+
 bool IsKeyLabel(const QString& name) {
     for (const char* key : KEY_LABELS)
         if (name == QLatin1String(key))
@@ -166,8 +174,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     }
     for (QLabel* l : ui->Panel4->findChildren<QLabel*>()) {
         const QString name = l->objectName();
-        if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || name == "Label6" ||
-            name == "Label10")
+        if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
             l->installEventFilter(this);
     }
     FormCreate(menuWindow);
@@ -280,7 +287,7 @@ void TFGame::ShowStats(int index) {
     const TGamer& g = Org[index];
     const QString secret = QStringLiteral("???");
     ui->Label2->setText(Text(g.name));
-    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(std::int64_t(g.vital) * 10));
+    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
     ui->Lamin->setText(player ? QStringLiteral("%1 ед.").arg(g.amin) : secret);
@@ -353,13 +360,12 @@ void TFGame::Label3MouseMove(const QString& senderName) {
         if (BelowCap(*row, level))
             ShowHint(QStringLiteral("Для мутации требуется %1 аминокислот")
                          .arg(MutationCost(row->trait, level)));
-        else if (senderName == QLatin1String("Label11"))
+        else if (row->trait == Trait::Urschup)
             ShowHint(PERFECT_TENTACLES_HINT);
         return;
     }
-    for (const FixedHint& hint : FIXED_HINTS)
-        if (senderName == QLatin1String(hint.label))
-            ShowHint(hint.text);
+    if (const char* text = FixedHintOf(senderName))
+        ShowHint(text);
 }
 
 void TFGame::Label3Click(const QString& senderName) {

@@ -68,11 +68,11 @@ public:
     bool HODKeyDown(int key, Qt::KeyboardModifiers shift);
     void HODClick();
     void BMutClick();
-    void N2Click();
-    void N4Click();
-    void N10Click();
+    void N2Click();  // "Меню" and Delete: back to the menu window, the game abandoned
+    void N4Click();  // "Выход" and Esc: the program ends
+    void N10Click(); // "Справка" and F1: shows or hides the help panel
     void BEndHelpClick();
-    void N12Click();
+    void N12Click(); // "О программе": the about box
     void MenuGoClick();
     void MSaveClick();
     void MOpenClick();

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 
 #include <cstdio>
-#include <span>
 #include <string>
 
 #include "savegame/game_file.h"
@@ -21,28 +20,38 @@ std::string Quoted(const std::string& utf8) {
     return array.mid(1, array.size() - 2).toStdString();
 }
 
-std::string Bool(std::uint8_t flag) {
-    return flag ? "true" : "false";
-}
+// The keys and values of one record or slot as VisitRecord hands them over, joined by ", ".
+struct JsonFields {
+    std::string s;
+    void Key(const char* key) { s += (s.empty() ? "\"" : ", \"") + std::string(key) + "\": "; }
+    void Flag(const char* key, std::uint8_t flag) {
+        Key(key);
+        s += flag ? "true" : "false";
+    }
+    void Name(const char* key, const std::string& name) {
+        Key(key);
+        s += Quoted(name);
+    }
+    void Number(const char* key, std::int32_t value) {
+        Key(key);
+        s += std::to_string(value);
+    }
+    void Tentacles(const char* key, const TTentacle (&schup)[TENTACLE_SLOTS]) {
+        Key(key);
+        for (int i = 0; i < TENTACLE_SLOTS; ++i) {
+            JsonFields slot;
+            VisitTentacle(schup[i], slot);
+            s += (i ? ", {" : "[{") + slot.s + "}";
+        }
+        s += "]";
+    }
+};
 
 // One record on one line, its keys in the order of the record.
 std::string Record(const TGamer& g) {
-    std::string s = "{\"alive\": " + Bool(g.alive) + ", \"name\": " + Quoted(g.name) +
-                    ", \"mutated\": " + Bool(g.mutated);
-    const auto numbers = [&](std::span<const RecordNumber> keys) {
-        for (const RecordNumber& n : keys)
-            s += std::string(", \"") + n.key + "\": " + std::to_string(g.*n.field);
-    };
-    numbers(NUMBERS_BEFORE_CAPTURED);
-    s += ", \"captured\": " + Bool(g.captured);
-    numbers(NUMBERS_BEFORE_TENTACLES);
-    s += ", \"schup\": [";
-    for (int i = 0; i < TENTACLE_SLOTS; ++i)
-        s += std::string(i ? ", " : "") + "{\"active\": " + Bool(g.schup[i].active) +
-             ", \"progress\": " + std::to_string(g.schup[i].progress) + "}";
-    s += "]";
-    numbers(NUMBERS_AFTER_TENTACLES);
-    return s + "}";
+    JsonFields fields;
+    VisitRecord(g, fields);
+    return "{" + fields.s + "}";
 }
 
 std::string Json(const SavedGame& game) {
