@@ -7,6 +7,7 @@
 
 #include "platform/cursors.h"
 #include "platform/message_box.h"
+#include "platform/pixel_art.h"
 #include "platform/sound.h"
 #include "rules/game_state.h"
 #include "rules/mutations.h"
@@ -130,6 +131,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     ui->N13->menuAction()->setVisible(false);
+    platform::UsePixelArtIcons(this);
     UsePixelFontSizes(this);
     FitCaptionsToTheirWidths(this);
 

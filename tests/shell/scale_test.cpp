@@ -1,0 +1,167 @@
+// The factor the game starts at: the screen against the factor, the player's choice
+// from the command line and the settings, and Qt's own variables, which always win.
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "screen/UGame.h"
+#include "shell/scale.h"
+
+using namespace trivens;
+
+Q_DECLARE_METATYPE(QMargins)
+
+class ScaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void factorFitsTheScreen_data();
+    void factorFitsTheScreen();
+    void qtVariablesAreThePlayers_data();
+    void qtVariablesAreThePlayers();
+    void commandLineChoice_data();
+    void commandLineChoice();
+    void savedChoiceRoundTrip();
+    void fittedSizeIsTheGameWindows();
+};
+
+void ScaleTest::factorFitsTheScreen_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("userScaling");
+    QTest::addColumn<int>("factor");
+    const QMargins usual = USUAL_WINDOW_FRAME;
+    const int automatic = AUTOMATIC_SCALE;
+    // The desktop's own scaling shows as a smaller logical area; the factor goes on top.
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << usual << automatic << false << 1;
+    QTest::newRow("1920x1080 with a panel")
+        << QSize(1920, 1048) << usual << automatic << false << 1;
+    QTest::newRow("1920x1200") << QSize(1920, 1200) << usual << automatic << false << 2;
+    QTest::newRow("2560x1440 with a panel")
+        << QSize(2560, 1408) << usual << automatic << false << 2;
+    QTest::newRow("2560x1600: 3x would leave no room")
+        << QSize(2560, 1600) << usual << automatic << false << 2;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << usual << automatic << false << 3;
+    QTest::newRow("5120x2880") << QSize(5120, 2880) << usual << automatic << false << 4;
+    QTest::newRow("7680x4320 stops at 4") << QSize(7680, 4320) << usual << automatic << false << 4;
+    QTest::newRow("3840x2160 desktop at 200%")
+        << QSize(1920, 1080) << usual << automatic << false << 1;
+    QTest::newRow("5120x2880 desktop at 200%")
+        << QSize(2560, 1440) << usual << automatic << false << 2;
+    QTest::newRow("3840x2160 desktop at 150%")
+        << QSize(2560, 1440) << usual << automatic << false << 2;
+    QTest::newRow("portrait 1600x2560: the width decides")
+        << QSize(1600, 2560) << usual << automatic << false << 1;
+    QTest::newRow("a thick frame costs a factor")
+        << QSize(1920, 1200) << QMargins(4, 120, 4, 4) << automatic << false << 1;
+    QTest::newRow("unknown screen") << QSize() << usual << automatic << false << 1;
+    QTest::newRow("chosen 3 that fits") << QSize(3840, 2160) << usual << 3 << false << 3;
+    QTest::newRow("chosen 1 on a big screen") << QSize(5120, 2880) << usual << 1 << false << 1;
+    QTest::newRow("chosen 4 lowered to what fits") << QSize(2560, 1600) << usual << 4 << false << 2;
+    QTest::newRow("chosen 2 on a small screen") << QSize(1280, 1024) << usual << 2 << false << 1;
+    QTest::newRow("Qt's variables over the automatic")
+        << QSize(5120, 2880) << usual << automatic << true << 0;
+    QTest::newRow("Qt's variables over a choice") << QSize(5120, 2880) << usual << 3 << true << 0;
+}
+
+void ScaleTest::factorFitsTheScreen() {
+    QFETCH(QSize, available);
+    QFETCH(QMargins, frame);
+    QFETCH(int, chosen);
+    QFETCH(bool, userScaling);
+    ScaleFacts facts;
+    facts.available = available;
+    facts.frame = frame;
+    facts.chosen = chosen;
+    facts.userScaling = userScaling;
+    QTEST(ChooseScale(facts), "factor");
+}
+
+void ScaleTest::qtVariablesAreThePlayers_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("players");
+    QTest::newRow("none") << QByteArray() << QByteArray() << false;
+    QTest::newRow("QT_SCALE_FACTOR=1") << QByteArray("QT_SCALE_FACTOR") << QByteArray("1") << true;
+    QTest::newRow("empty QT_SCALE_FACTOR")
+        << QByteArray("QT_SCALE_FACTOR") << QByteArray() << false;
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS")
+        << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("DP-1=2;") << true;
+    QTest::newRow("high-DPI scaling off")
+        << QByteArray("QT_ENABLE_HIGHDPI_SCALING") << QByteArray("0") << true;
+    QTest::newRow("high-DPI scaling on")
+        << QByteArray("QT_ENABLE_HIGHDPI_SCALING") << QByteArray("1") << false;
+}
+
+void ScaleTest::qtVariablesAreThePlayers() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    const char* const names[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                 "QT_ENABLE_HIGHDPI_SCALING"};
+    for (const char* name : names)
+        qunsetenv(name);
+    if (!variable.isEmpty())
+        qputenv(variable.constData(), value);
+    const bool players = UserScalingSet();
+    for (const char* name : names)
+        qunsetenv(name);
+    QTEST(players, "players");
+}
+
+void ScaleTest::commandLineChoice_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("none") << QStringList{} << AUTOMATIC_SCALE;
+    QTest::newRow("--scale 3") << QStringList{"--scale", "3"} << 3;
+    QTest::newRow("--scale=2") << QStringList{"--scale=2"} << 2;
+    QTest::newRow("after a file") << QStringList{"game.trv", "--scale", "4"} << 4;
+    QTest::newRow("the last one counts") << QStringList{"--scale=4", "--scale", "1"} << 1;
+    QTest::newRow("5 is no factor") << QStringList{"--scale", "5"} << AUTOMATIC_SCALE;
+    QTest::newRow("0 is no factor") << QStringList{"--scale=0"} << AUTOMATIC_SCALE;
+    QTest::newRow("a fraction") << QStringList{"--scale=1.5"} << AUTOMATIC_SCALE;
+    QTest::newRow("no value") << QStringList{"--scale"} << AUTOMATIC_SCALE;
+    QTest::newRow("a file after --") << QStringList{"--", "--scale=2"} << AUTOMATIC_SCALE;
+}
+
+void ScaleTest::commandLineChoice() {
+    QFETCH(QStringList, arguments);
+    std::vector<QByteArray> bytes{"trivens"};
+    for (const QString& a : arguments)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<const char*> argv;
+    for (const QByteArray& b : bytes)
+        argv.push_back(b.constData());
+    QTEST(ScaleFromArguments(int(argv.size()), argv.data()), "scale");
+}
+
+void ScaleTest::savedChoiceRoundTrip() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("trivens.conf"), QSettings::IniFormat);
+    QCOMPARE(SavedScale(settings), AUTOMATIC_SCALE); // never chosen
+    for (int scale : {1, 2, 3, 4, AUTOMATIC_SCALE}) {
+        SaveScale(settings, scale);
+        QCOMPARE(SavedScale(settings), scale);
+    }
+    SaveScale(settings, 3);
+    settings.sync();
+    QCOMPARE(SavedScale(QSettings(dir.filePath("trivens.conf"), QSettings::IniFormat)), 3);
+    QCOMPARE(settings.value("display/scale").toInt(), 3);
+    // A file edited by hand: anything but a factor is automatic.
+    for (const char* nonsense : {"7", "-1", "2.5", "big", ""}) {
+        settings.setValue("display/scale", nonsense);
+        QCOMPARE(SavedScale(settings), AUTOMATIC_SCALE);
+    }
+}
+
+// The start fits a size it cannot measure yet; it must be the game window's own.
+void ScaleTest::fittedSizeIsTheGameWindows() {
+    const SpriteSheets sheets = SpriteSheets::FromResources();
+    TFGame game(sheets);
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    QCOMPARE(game.size(), GAME_WINDOW_SIZE);
+    game.hide();
+}
+
+QTEST_MAIN(ScaleTest)
+#include "scale_test.moc"
