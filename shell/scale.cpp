@@ -80,6 +80,18 @@ int ScaleFromArguments(int argc, const char* const* argv) {
     return scale;
 }
 
+bool OnlyPrints(int argc, const char* const* argv) {
+    const QStringList printing{"-h", "--help", "--help-all", "-?", "-v", "--version"};
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--"))
+            break;
+        if (printing.contains(arg))
+            return true;
+    }
+    return false;
+}
+
 int SavedScale(const QSettings& settings) {
     return FactorOrAutomatic(settings.value(QLatin1String(SCALE_KEY)).toString());
 }
@@ -89,6 +101,9 @@ void SaveScale(QSettings& settings, int scale) {
 }
 
 void ApplyScaleBeforeApplication(int argc, char** argv) {
+    // Printing the help needs no screen, and may be asked where there is none.
+    if (OnlyPrints(argc, argv))
+        return;
     ScaleFacts facts;
     facts.userScaling = UserScalingSet();
     facts.chosen = ScaleFromArguments(argc, argv);

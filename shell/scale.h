@@ -43,6 +43,9 @@ bool UserScalingSet();
 // a factor (the command line's own check refuses those).
 int ScaleFromArguments(int argc, const char* const* argv);
 
+// `--help`, `--version` or their short forms: the run prints and opens no window.
+bool OnlyPrints(int argc, const char* const* argv);
+
 // The saved choice, "display/scale": missing or anything but 1..4 is automatic.
 int SavedScale(const QSettings& settings);
 void SaveScale(QSettings& settings, int scale);

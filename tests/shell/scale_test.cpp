@@ -20,57 +20,72 @@ private slots:
     void qtVariablesAreThePlayers();
     void commandLineChoice_data();
     void commandLineChoice();
+    void printingNeedsNoScreen_data();
+    void printingNeedsNoScreen();
     void savedChoiceRoundTrip();
     void fittedSizeIsTheGameWindows();
 };
 
 void ScaleTest::factorFitsTheScreen_data() {
-    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("desktopScaling");
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("userScaling");
     QTest::addColumn<int>("factor");
     const QMargins usual = USUAL_WINDOW_FRAME;
     const int automatic = AUTOMATIC_SCALE;
-    // The desktop's own scaling shows as a smaller logical area; the factor goes on top.
-    QTest::newRow("1280x1024") << QSize(1280, 1024) << usual << automatic << false << 1;
+    // The area for windows in device pixels; a panel takes its part.
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.0 << usual << automatic << false << 1;
     QTest::newRow("1920x1080 with a panel")
-        << QSize(1920, 1048) << usual << automatic << false << 1;
-    QTest::newRow("1920x1200") << QSize(1920, 1200) << usual << automatic << false << 2;
+        << QSize(1920, 1048) << 1.0 << usual << automatic << false << 1;
+    QTest::newRow("1920x1200") << QSize(1920, 1200) << 1.0 << usual << automatic << false << 2;
     QTest::newRow("2560x1440 with a panel")
-        << QSize(2560, 1408) << usual << automatic << false << 2;
+        << QSize(2560, 1408) << 1.0 << usual << automatic << false << 2;
     QTest::newRow("2560x1600: 3x would leave no room")
-        << QSize(2560, 1600) << usual << automatic << false << 2;
-    QTest::newRow("3840x2160") << QSize(3840, 2160) << usual << automatic << false << 3;
-    QTest::newRow("5120x2880") << QSize(5120, 2880) << usual << automatic << false << 4;
-    QTest::newRow("7680x4320 stops at 4") << QSize(7680, 4320) << usual << automatic << false << 4;
-    QTest::newRow("3840x2160 desktop at 200%")
-        << QSize(1920, 1080) << usual << automatic << false << 1;
-    QTest::newRow("5120x2880 desktop at 200%")
-        << QSize(2560, 1440) << usual << automatic << false << 2;
-    QTest::newRow("3840x2160 desktop at 150%")
-        << QSize(2560, 1440) << usual << automatic << false << 2;
+        << QSize(2560, 1600) << 1.0 << usual << automatic << false << 2;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 1.0 << usual << automatic << false << 3;
+    QTest::newRow("5120x2880") << QSize(5120, 2880) << 1.0 << usual << automatic << false << 4;
+    QTest::newRow("7680x4320 stops at 4")
+        << QSize(7680, 4320) << 1.0 << usual << automatic << false << 4;
+    // The desktop's own scaling comes first; the factor goes on top of it.
+    QTest::newRow("3840x2160 at 200%")
+        << QSize(3840, 2160) << 2.0 << usual << automatic << false << 1;
+    QTest::newRow("5120x2880 at 200%")
+        << QSize(5120, 2880) << 2.0 << usual << automatic << false << 2;
+    QTest::newRow("3840x2160 at 150%")
+        << QSize(3840, 2160) << 1.5 << usual << automatic << false << 2;
+    QTest::newRow("2560x1440 at 125%")
+        << QSize(2560, 1440) << 1.25 << usual << automatic << false << 2;
+    QTest::newRow("2560x1440 at 150%")
+        << QSize(2560, 1440) << 1.5 << usual << automatic << false << 1;
     QTest::newRow("portrait 1600x2560: the width decides")
-        << QSize(1600, 2560) << usual << automatic << false << 1;
+        << QSize(1600, 2560) << 1.0 << usual << automatic << false << 1;
     QTest::newRow("a thick frame costs a factor")
-        << QSize(1920, 1200) << QMargins(4, 120, 4, 4) << automatic << false << 1;
-    QTest::newRow("unknown screen") << QSize() << usual << automatic << false << 1;
-    QTest::newRow("chosen 3 that fits") << QSize(3840, 2160) << usual << 3 << false << 3;
-    QTest::newRow("chosen 1 on a big screen") << QSize(5120, 2880) << usual << 1 << false << 1;
-    QTest::newRow("chosen 4 lowered to what fits") << QSize(2560, 1600) << usual << 4 << false << 2;
-    QTest::newRow("chosen 2 on a small screen") << QSize(1280, 1024) << usual << 2 << false << 1;
+        << QSize(1920, 1200) << 1.0 << QMargins(4, 120, 4, 4) << automatic << false << 1;
+    QTest::newRow("unknown screen") << QSize() << 1.0 << usual << automatic << false << 1;
+    QTest::newRow("chosen 3 that fits") << QSize(3840, 2160) << 1.0 << usual << 3 << false << 3;
+    QTest::newRow("chosen 1 on a big screen")
+        << QSize(5120, 2880) << 1.0 << usual << 1 << false << 1;
+    QTest::newRow("chosen 4 lowered to what fits")
+        << QSize(2560, 1600) << 1.0 << usual << 4 << false << 2;
+    QTest::newRow("chosen 2 on a small screen")
+        << QSize(1280, 1024) << 1.0 << usual << 2 << false << 1;
     QTest::newRow("Qt's variables over the automatic")
-        << QSize(5120, 2880) << usual << automatic << true << 0;
-    QTest::newRow("Qt's variables over a choice") << QSize(5120, 2880) << usual << 3 << true << 0;
+        << QSize(5120, 2880) << 1.0 << usual << automatic << true << 0;
+    QTest::newRow("Qt's variables over a choice")
+        << QSize(5120, 2880) << 1.0 << usual << 3 << true << 0;
 }
 
 void ScaleTest::factorFitsTheScreen() {
-    QFETCH(QSize, available);
+    QFETCH(QSize, screen);
+    QFETCH(qreal, desktopScaling);
     QFETCH(QMargins, frame);
     QFETCH(int, chosen);
     QFETCH(bool, userScaling);
     ScaleFacts facts;
-    facts.available = available;
+    // What Qt reports as the available area: the desktop's logical pixels.
+    facts.available = (QSizeF(screen) / desktopScaling).toSize();
     facts.frame = frame;
     facts.chosen = chosen;
     facts.userScaling = userScaling;
@@ -123,15 +138,45 @@ void ScaleTest::commandLineChoice_data() {
     QTest::newRow("a file after --") << QStringList{"--", "--scale=2"} << AUTOMATIC_SCALE;
 }
 
+namespace {
+// The arguments as main() gets them, the program's name first.
+struct Argv {
+    explicit Argv(const QStringList& arguments) {
+        bytes.push_back("trivens");
+        for (const QString& a : arguments)
+            bytes.push_back(a.toLocal8Bit());
+        for (const QByteArray& b : bytes)
+            pointers.push_back(b.constData());
+    }
+    int argc() const { return int(pointers.size()); }
+    const char* const* argv() const { return pointers.data(); }
+    std::vector<QByteArray> bytes;
+    std::vector<const char*> pointers;
+};
+} // namespace
+
 void ScaleTest::commandLineChoice() {
     QFETCH(QStringList, arguments);
-    std::vector<QByteArray> bytes{"trivens"};
-    for (const QString& a : arguments)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<const char*> argv;
-    for (const QByteArray& b : bytes)
-        argv.push_back(b.constData());
-    QTEST(ScaleFromArguments(int(argv.size()), argv.data()), "scale");
+    const Argv a(arguments);
+    QTEST(ScaleFromArguments(a.argc(), a.argv()), "scale");
+}
+
+void ScaleTest::printingNeedsNoScreen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("printsOnly");
+    QTest::newRow("none") << QStringList{} << false;
+    QTest::newRow("a file and a factor") << QStringList{"game.trv", "--scale", "2"} << false;
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("-h after a factor") << QStringList{"--scale=2", "-h"} << true;
+    QTest::newRow("--version") << QStringList{"--version"} << true;
+    QTest::newRow("-v") << QStringList{"-v"} << true;
+    QTest::newRow("a file named --help") << QStringList{"--", "--help"} << false;
+}
+
+void ScaleTest::printingNeedsNoScreen() {
+    QFETCH(QStringList, arguments);
+    const Argv a(arguments);
+    QTEST(OnlyPrints(a.argc(), a.argv()), "printsOnly");
 }
 
 void ScaleTest::savedChoiceRoundTrip() {
