@@ -39,10 +39,21 @@ QSize AvailableArea(int argc, char** argv) {
     for (std::string& a : copies)
         args.push_back(a.data());
     args.push_back(nullptr);
-    int count = argc;
-    const QGuiApplication probe(count, args.data());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize();
+    // The look at the screen must not sign in to the desktop's session manager as a
+    // program of its own; only the real application object does.
+    const bool inSession = qEnvironmentVariableIsSet("SESSION_MANAGER");
+    const QByteArray session = qgetenv("SESSION_MANAGER");
+    qunsetenv("SESSION_MANAGER");
+    QSize area;
+    {
+        int count = argc;
+        const QGuiApplication probe(count, args.data());
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry().size();
+    }
+    if (inSession)
+        qputenv("SESSION_MANAGER", session);
+    return area;
 }
 
 } // namespace

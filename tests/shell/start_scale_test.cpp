@@ -79,9 +79,13 @@ protected:
 };
 
 TEST_F(StartScaleTest, BigScreenStartsAtTwoAndLeavesNothingBehind) {
+    qputenv("SESSION_MANAGER", "local/desk:@/tmp/.ICE-unix/1");
     QByteArray left;
     EXPECT_EQ(Run({{2560, 1600}, {}}, left), 2.0);
     EXPECT_TRUE(left.isEmpty());
+    // The look at the screen stays out of the session, which the game itself then joins.
+    EXPECT_EQ(qgetenv("SESSION_MANAGER"), QByteArray("local/desk:@/tmp/.ICE-unix/1"));
+    qunsetenv("SESSION_MANAGER");
 }
 
 TEST_F(StartScaleTest, SmallScreenStaysAtOne) {
