@@ -4,21 +4,28 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace trivens::platform {
 
 namespace {
+
 constexpr int ICON_FACTORS = 4;
+
+// Fast transformation samples the nearest pixel: whole factors give exact blocks.
+QImage Enlarged(const QImage& picture, int factor) {
+    return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
+
+} // namespace
 
 int WholePixelRatio() {
     return std::max(1, int(std::lround(qGuiApp->devicePixelRatio())));
 }
 
 QPixmap EnlargedPixmap(const QImage& picture, int factor) {
-    QPixmap enlarged = QPixmap::fromImage(
-        picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPixmap enlarged = QPixmap::fromImage(Enlarged(picture, factor));
     enlarged.setDevicePixelRatio(factor);
     return enlarged;
 }
@@ -27,11 +34,10 @@ QIcon PixelArtIcon(const QIcon& icon) {
     const QList<QSize> sizes = icon.availableSizes();
     if (sizes.isEmpty())
         return icon;
-    const QImage picture = icon.pixmap(sizes.first()).toImage();
+    const QImage picture = icon.pixmap(sizes.first(), 1.0).toImage();
     QIcon sharp;
     for (int factor = 1; factor <= ICON_FACTORS; ++factor)
-        sharp.addPixmap(QPixmap::fromImage(picture.scaled(
-            picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        sharp.addPixmap(QPixmap::fromImage(Enlarged(picture, factor)));
     return sharp;
 }
 
