@@ -1,5 +1,6 @@
 #include "screen/UGame.h"
 
+#include <QActionGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include "platform/cursors.h"
 #include "platform/message_box.h"
+#include "platform/pixel_art.h"
 #include "platform/sound.h"
 #include "rules/game_state.h"
 #include "rules/mutations.h"
@@ -63,6 +65,7 @@ const char* const HINT_FREE = "Эта клетка еще не моя... над�
 const char* const HINT_OWN = "Это всё мои-и-и клетки, клё-ё-ёво!!!";
 const char* const HINT_ENEMY = "Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!";
 const char* const HINT_HIDDEN = "Мои сенсоры не позволяют сканировать этот сектор!";
+const char* const SCALE_LATER_HINT = "Масштаб изменится при следующем запуске";
 
 constexpr int TIM_GAME_MS = 40;
 constexpr int T1_MS = 4500;
@@ -138,6 +141,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     ui->N13->menuAction()->setVisible(false);
+    platform::UsePixelArtIcons(this);
     UsePixelFontSizes(this);
     FitCaptionsToTheirWidths(this);
 
@@ -167,6 +171,14 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     };
     for (const auto& [item, handler] : menuItems)
         connect(item, &QAction::triggered, this, handler);
+    // "Автоматически" is the choice 0, then the factors 1 to 4.
+    auto* scales = new QActionGroup(this);
+    for (QAction* item : {ui->MScaleAuto, ui->MScale1, ui->MScale2, ui->MScale3, ui->MScale4}) {
+        const int scale = int(scales->actions().size());
+        scales->addAction(item);
+        connect(item, &QAction::triggered, this, [this, scale] { MScaleClick(scale); });
+    }
+    ui->MScaleAuto->setChecked(true);
 
     for (QPushButton* b : {ui->HOD, ui->BMut, ui->BEndHelp}) {
         b->setAutoDefault(false);
@@ -225,6 +237,11 @@ void TFGame::installScreenRequests() {
 
 void TFGame::setPlayerNameSource(std::function<QString()> source) {
     playerName = std::move(source);
+}
+
+void TFGame::setScaleChoice(int scale) {
+    const QList<QAction*> items = ui->MScaleAuto->actionGroup()->actions();
+    items.value(scale, ui->MScaleAuto)->setChecked(true);
 }
 
 void TFGame::runRule(const std::function<void()>& rule) {
@@ -451,6 +468,12 @@ void TFGame::MOpenClick() {
     UpdateVisibility();
     PaintAffordable();
     ShowStats(PLAYER);
+}
+
+// The windows take their factor when the program starts, so the choice waits for the next.
+void TFGame::MScaleClick(int scale) {
+    ShowHint(SCALE_LATER_HINT);
+    emit scaleChosen(scale);
 }
 
 bool TFGame::event(QEvent* event) {

@@ -11,6 +11,8 @@
 //     GameReady, so the next showing sets up a new game.
 //   - Connect exitRequested() (Esc, "Выход") to closing the menu window: the program
 //     ends at once. Connect aboutRequested() to showing the about box modally.
+//   - setScaleChoice() checks the saved choice in the submenu "Масштаб" (0 automatic,
+//     1..4 a factor); scaleChosen() tells the player's new choice, for the next start.
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
 // runRule() runs a piece of the rules the way every command does: a return to the menu
@@ -43,6 +45,7 @@ public:
     ~TFGame() override;
 
     void setPlayerNameSource(std::function<QString()> source);
+    void setScaleChoice(int scale);
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
     void runRule(const std::function<void()>& rule);
@@ -76,6 +79,7 @@ public:
     void MenuGoClick();
     void MSaveClick();
     void MOpenClick();
+    void MScaleClick(int scale);
 
     bool mutationMode() const;
     void setMutationMode(bool on);
@@ -84,6 +88,7 @@ public:
 signals:
     void exitRequested();
     void aboutRequested();
+    void scaleChosen(int scale);
 
 protected:
     bool event(QEvent* event) override;

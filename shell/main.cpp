@@ -6,9 +6,12 @@
 #include "platform/translations.h"
 #include "shell/application.h"
 #include "shell/program.h"
+#include "shell/scale.h"
 
 int main(int argc, char** argv) {
+    trivens::ApplyScaleBeforeApplication(argc, argv);
     trivens::TrivensApplication app(argc, argv);
+    trivens::ForgetScaleAfterApplication();
     try {
         trivens::platform::InstallFontSubstitutions();
         trivens::platform::InstallRussianTranslations();

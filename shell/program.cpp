@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
 #include <QLineEdit>
+#include <QSettings>
 
 #include "screen/board_drawing.h"
+#include "shell/scale.h"
 
 namespace trivens {
 
@@ -25,6 +27,12 @@ ProgramWindows CreateProgramWindows() {
     w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
     QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
+    w.FGame->setScaleChoice(
+        SavedScale(QSettings(QStringLiteral("trivens"), QStringLiteral("trivens"))));
+    QObject::connect(w.FGame.get(), &TFGame::scaleChosen, [](int scale) {
+        QSettings settings(QStringLiteral("trivens"), QStringLiteral("trivens"));
+        SaveScale(settings, scale);
+    });
     return w;
 }
 

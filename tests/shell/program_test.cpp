@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -17,6 +21,7 @@
 #include "screen/pixel_box.h"
 #include "shell/application.h"
 #include "shell/program.h"
+#include "shell/scale.h"
 
 using namespace trivens;
 
@@ -82,6 +87,7 @@ private slots:
     void exitButtonEndsTheProgram();
     void anEscapedErrorIsShownAndEndsWithZero();
     void cuesAreFoundWhereverTheGameIsStarted();
+    void scaleChoiceIsKeptForTheNextStart();
 };
 
 void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
@@ -275,7 +281,44 @@ void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
         QVERIFY2(QFileInfo(QDir(beside).filePath(cue)).isFile(), cue);
 }
 
+// The submenu after "Меню" shows the saved choice; a new one is saved and said to come
+// with the next start.
+void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
+    QSettings(QStringLiteral("trivens"), QStringLiteral("trivens")).remove("display/scale");
+    const char* const items[] = {"MScaleAuto", "MScale1", "MScale2", "MScale3", "MScale4"};
+    {
+        const ProgramWindows w = CreateProgramWindows();
+        const QList<QAction*> game = Child<QMenu>(w, "N1")->actions();
+        auto* scale = Child<QMenu>(w, "MScale");
+        QCOMPARE(scale->title(), QString("Масштаб"));
+        QCOMPARE(game.indexOf(scale->menuAction()), game.indexOf(Child<QAction>(w, "N2")) + 1);
+        QStringList texts;
+        for (QAction* item : scale->actions())
+            texts << item->text();
+        QCOMPARE(texts, QStringList({"Автоматически", "1×", "2×", "3×", "4×"}));
+        QVERIFY(Child<QAction>(w, "MScaleAuto")->isChecked());
+
+        Child<QAction>(w, "MScale3")->trigger();
+        QCOMPARE(Child<QLabel>(w, "H1")->text(),
+                 QString("Масштаб изменится при следующем запуске"));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(Child<QAction>(w, items[i])->isChecked(), i == 3);
+        QCOMPARE(SavedScale(QSettings(QStringLiteral("trivens"), QStringLiteral("trivens"))), 3);
+    }
+    {
+        const ProgramWindows w = CreateProgramWindows();
+        QVERIFY(Child<QAction>(w, "MScale3")->isChecked());
+        Child<QAction>(w, "MScaleAuto")->trigger();
+        QCOMPARE(SavedScale(QSettings(QStringLiteral("trivens"), QStringLiteral("trivens"))),
+                 AUTOMATIC_SCALE);
+    }
+}
+
 int main(int argc, char** argv) {
+    // The saved choices go to a folder of the test's own, never the player's.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
     TrivensApplication app(argc, argv);
     ProgramTest test;
     return QTest::qExec(&test, argc, argv);
