@@ -9,14 +9,7 @@
 namespace trivens::testing {
 namespace {
 
-class BattleTest : public RulesTest {
-protected:
-    void SetUp() override {
-        RulesTest::SetUp();
-        for (int k = 0; k < ORGANISM_COUNT; ++k)
-            Org[k] = StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
-    }
-};
+class BattleTest : public FiveOrganismsTest {};
 
 // Fights that must come out one way; trials draw nothing and show nothing.
 struct FightCase {

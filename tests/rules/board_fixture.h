@@ -6,17 +6,16 @@
 
 namespace trivens::testing {
 
-class BoardTest : public RulesTest {
+class BoardTest : public FiveOrganismsTest {
 protected:
     void SetUp() override {
-        RulesTest::SetUp();
+        FiveOrganismsTest::SetUp();
         for (auto& column : Board)
             for (TCell& cell : column)
                 cell.owner = FREE;
-        for (int k = 0; k < ORGANISM_COUNT; ++k) {
-            Org[k] = StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
-            Org[k].size = 0;
-            Org[k].alive = 0;
+        for (TGamer& g : Org) {
+            g.size = 0;
+            g.alive = 0;
         }
     }
 

@@ -81,4 +81,14 @@ inline TGamer StartingOrganism(const std::string& name) {
     return g;
 }
 
+// The five starting records: the player "Валеонис" and the opponents "Враг0" to "Враг3".
+class FiveOrganismsTest : public RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        for (int k = 0; k < ORGANISM_COUNT; ++k)
+            Org[k] = StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
+    }
+};
+
 } // namespace trivens::testing

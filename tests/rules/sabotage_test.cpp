@@ -5,13 +5,8 @@
 namespace trivens::testing {
 namespace {
 
-class SabotageTest : public RulesTest {
+class SabotageTest : public FiveOrganismsTest {
 protected:
-    void SetUp() override {
-        RulesTest::SetUp();
-        for (int k = 0; k < ORGANISM_COUNT; ++k)
-            Org[k] = StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
-    }
     void GiveTentacles(int owner, int count) {
         for (int s = 0; s < count; ++s)
             Org[owner].schup[s] = {1, 40};
