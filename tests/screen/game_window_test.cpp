@@ -101,7 +101,7 @@ private slots:
         QVERIFY(ui().HOD->font().bold());
         QCOMPARE(QApplication::focusWidget(), ui().HOD);
         QCOMPARE(ui().GameBox->cursor().hotSpot(), QPoint(0, 0));
-        QVERIFY(ui().GameBox->cursor().shape() == Qt::BitmapCursor);
+        QCOMPARE(ui().GameBox->cursor().shape(), Qt::BitmapCursor);
     }
 
     void helpTextHasItsFiveSections() {

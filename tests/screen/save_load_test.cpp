@@ -1,5 +1,6 @@
 // The Save and Load commands of the game window, with every dialog answered by the test:
 // a played game comes back whole, and no failure ever costs the player a game or a file.
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +43,16 @@ struct Snapshot {
         return s;
     }
     bool operator==(const Snapshot&) const = default;
+
+    // What QCOMPARE shows: the caption, and digests that tell which of the rest differs.
+    friend char* toString(const Snapshot& s) {
+        const auto digest = [](const QByteArray& bytes) {
+            return QString::fromLatin1(
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
+        };
+        const QString text = s.caption + ", file " + digest(s.file) + ", fog " + digest(s.visible);
+        return qstrdup(text.toUtf8().constData());
+    }
 };
 
 QByteArray Contents(const QString& path) {
@@ -123,7 +134,7 @@ private slots:
         w->form().PHelp->show();
         load(path("game.trv"));
         QVERIFY(messages.isEmpty());
-        QVERIFY(Snapshot::Take(*w) == saved);
+        QCOMPARE(Snapshot::Take(*w), saved);
         QCOMPARE(w->form().HOD->text(), QStringLiteral("Ход 41"));
         QVERIFY(w->form().PHelp->isHidden());
 
@@ -151,7 +162,7 @@ private slots:
         w->MOpenClick();
         w->MSaveClick();
         QVERIFY(w->mutationMode());
-        QVERIFY(Snapshot::Take(*w) == before);
+        QCOMPARE(Snapshot::Take(*w), before);
         QVERIFY(messages.isEmpty());
         QVERIFY(QDir(dir->path()).isEmpty());
     }
@@ -177,7 +188,7 @@ private slots:
         load(path("bad.trv"));
         QCOMPARE(messages, QStringList{"Файл не удается открыть... :("});
         QVERIFY(!w->mutationMode());
-        QVERIFY(Snapshot::Take(*w) == before);
+        QCOMPARE(Snapshot::Take(*w), before);
         // The next turn is an ordinary one, not a victory over an emptied board.
         playTurns(1);
         QCOMPARE(messages.size(), 1);
@@ -200,11 +211,11 @@ private slots:
         playTurns(30);
 
         rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = old;
         small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         save(path("game.trv"));
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
@@ -231,8 +242,7 @@ private slots:
         load(path("first"));
         load(path("second.trv"));
         QCOMPARE(kinds, (QList<FileDialog::Kind>{FileDialog::Kind::Save, FileDialog::Kind::Save,
-                                                 FileDialog::Kind::Open,
-                                                 FileDialog::Kind::Open}));
+                                                 FileDialog::Kind::Open, FileDialog::Kind::Open}));
         QCOMPARE(proposed,
                  (QStringList{"NewTriven", path("first.trv"), QString(), path("first.trv")}));
         QVERIFY(messages.isEmpty());
