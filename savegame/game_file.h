@@ -54,6 +54,7 @@ struct SavedGame {
 enum class Refusal {
     None,
     Unreadable,       // the device failed
+    NotRegularFile,   // a pipe, a socket, a device or a folder
     WrongLength,      // not exactly as long as its name lengths make it
     NameLength,       // a stored name length outside 1..256
     NameUnterminated, // name bytes without a zero byte
