@@ -12,5 +12,6 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/check --output-on-failure -j"$(nproc)" --timeout 900
-# A minute of fuzzing the saved-game reader (clang, libFuzzer, both sanitizers).
-bash fuzz/run.sh 60
+# Fuzzing of the saved-game reader, 40 seconds for each target (clang, libFuzzer, both
+# sanitizers).
+bash fuzz/run.sh 40

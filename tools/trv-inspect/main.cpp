@@ -1,13 +1,12 @@
 // Prints a saved game as JSON on standard output, or the reason why the game would refuse
 // to load it on standard error with exit code 1.
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdio>
 #include <string>
 
-#include "savegame/game_file.h"
+#include "savegame/game_file_commands.h"
 
 using namespace trivens;
 
@@ -78,14 +77,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: trv-inspect FILE\n", stderr);
         return 2;
     }
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "refused: cannot open: %s\n",
-                     file.errorString().toLocal8Bit().constData());
-        return 1;
-    }
     SavedGame game;
-    const ReadResult result = ParseDevice(file, game);
+    const ReadResult result = ParseFile(QString::fromLocal8Bit(argv[1]), game);
     if (!result.accepted()) {
         std::fprintf(stderr, "refused: %s\n", result.reason.c_str());
         return 1;
