@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "screen/board_drawing.h"
+#include "shell/remembered_name.h"
 
 namespace trivens {
 
@@ -22,6 +23,7 @@ ProgramWindows CreateProgramWindows() {
     TFNastroiki* names = w.FNastroiki.get();
     TFOProgramme* about = w.FOProgramme.get();
     menu->SetWindows(w.FGame.get(), names);
+    RememberPlayerName(*names);
     w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
     QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);

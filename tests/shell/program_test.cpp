@@ -2,13 +2,11 @@
 // back, the name, the ways out, and an error that escapes a handler.
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <vector>
 
 #include "platform/cursors.h"
@@ -17,31 +15,13 @@
 #include "screen/pixel_box.h"
 #include "shell/application.h"
 #include "shell/program.h"
+#include "tests/temporary_home.h"
+#include "when_ready.h"
 
 using namespace trivens;
+using testing::WhenReady;
 
 namespace {
-
-// Runs `action` once `ready` holds, from inside whatever modal run is in progress. A
-// condition that never comes true fails the test and ends every loop, so nothing hangs.
-void WhenReady(std::function<bool()> ready, std::function<void()> action) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (ready()) {
-            timer->deleteLater();
-            timer->stop();
-            action();
-        } else if (clock->elapsed() > 5000) {
-            timer->deleteLater();
-            timer->stop();
-            QTest::qFail("the awaited state never came", __FILE__, __LINE__);
-            QCoreApplication::exit(1);
-        }
-    });
-    timer->start(5);
-}
 
 bool GameOpen(const ProgramWindows& w) {
     return w.FGame->isVisible() && GameReady;
@@ -276,6 +256,7 @@ void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
 }
 
 int main(int argc, char** argv) {
+    const testing::TemporaryHome home;
     TrivensApplication app(argc, argv);
     ProgramTest test;
     return QTest::qExec(&test, argc, argv);
