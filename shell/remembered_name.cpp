@@ -1,5 +1,6 @@
 #include "shell/remembered_name.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -25,8 +26,10 @@ void RememberPlayerName(TFNastroiki& dialog) {
     if (const std::optional<QString> name = platform::ReadSetting(NAME_KEY);
         name && DialogWouldTake(*edit, *name))
         edit->setText(*name);
-    QObject::connect(&dialog, &QDialog::finished, edit,
-                     [edit] { platform::WriteSetting(NAME_KEY, edit->text()); });
+    const auto remember = [edit] { platform::WriteSetting(NAME_KEY, edit->text()); };
+    QObject::connect(&dialog, &QDialog::finished, edit, remember);
+    // The program may end while the dialog is open, and then the dialog never finishes.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, edit, remember);
 }
 
 } // namespace trivens

@@ -159,6 +159,7 @@ private slots:
     void aWonOrLostGameIsNotKept();
     void aDiskThatRefusesTheFileCostsNothing_data();
     void aDiskThatRefusesTheFileCostsNothing();
+    void theNameAndTheFoldersOutliveTheRun_data();
     void theNameAndTheFoldersOutliveTheRun();
     void nonsenseSettingsGiveTheDefaults_data();
     void nonsenseSettingsGiveTheDefaults();
@@ -364,20 +365,21 @@ void KeptGameTest::aDiskThatRefusesTheFileCostsNothing() {
              QStringList{KEPT_GAME_FILE_NAME});
 }
 
+void KeptGameTest::theNameAndTheFoldersOutliveTheRun_data() {
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("the dialog closed") << false;
+    QTest::newRow("the program stopped with the dialog open") << true;
+}
+
 // A run ends and another begins: the name dialog starts with the name last left in it,
 // new games carry it, and each file dialog proposes the folder last used in it.
 void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
+    QFETCH(bool, stopped);
     QTemporaryDir saves, opened;
     {
         const Program first;
         const ProgramWindows& w = first.w;
-        QLineEdit* edit = w.FNastroiki->EName();
-        QCOMPARE(edit->text(), QStringLiteral("Валеонис"));
-        QTimer::singleShot(0, [&] {
-            edit->setText(QStringLiteral("Ёжик"));
-            w.FNastroiki->close(); // the close button keeps the name as "Ок!" does
-        });
-        w.FNastroiki->exec();
+        const KeptGameWatch watch(w);
         w.FGame->FormActivate();
         FileDialog::SetAnswerer([&](const FileDialog& d) {
             return d.kind() == FileDialog::Kind::Save ? saves.filePath("мой.trv")
@@ -386,6 +388,22 @@ void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
         w.FGame->MSaveClick();
         w.FGame->MOpenClick();
         FileDialog::SetAnswerer({});
+
+        QLineEdit* edit = w.FNastroiki->EName();
+        QCOMPARE(edit->text(), QStringLiteral("Валеонис"));
+        w.menu_triven->show();
+        QTimer::singleShot(0, w.menu_triven.get(), &Tmenu_triven::BNastroikiClick);
+        WhenReady([&] { return w.FNastroiki->isVisible(); },
+                  [&] {
+                      edit->setText(QStringLiteral("Ёжик"));
+                      if (stopped) {
+                          std::raise(SIGTERM);
+                      } else {
+                          w.FNastroiki->close(); // the close button keeps it as "Ок!" does
+                          QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                      }
+                  });
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
     ResetProgramState();
     const Program second;
