@@ -10,8 +10,6 @@ namespace trivens {
 
 namespace {
 
-constexpr int STOP_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT};
-
 // Read by the handler, so set before any handler is installed.
 volatile std::sig_atomic_t wakeFd = -1;
 
@@ -37,15 +35,15 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 3; ++i)
-        sigaction(STOP_SIGNALS[i], &action, &previous[i]);
+    for (std::size_t i = 0; i < std::size(CAUGHT); ++i)
+        sigaction(CAUGHT[i], &action, &previous[i]);
 }
 
 StopSignals::~StopSignals() {
     if (!notifier)
         return;
-    for (int i = 0; i < 3; ++i)
-        sigaction(STOP_SIGNALS[i], &previous[i], nullptr);
+    for (std::size_t i = 0; i < std::size(CAUGHT); ++i)
+        sigaction(CAUGHT[i], &previous[i], nullptr);
     wakeFd = -1;
     delete notifier;
     close(wakePipe[0]);

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <csignal>
+#include <iterator>
 
 class QSocketNotifier;
 
@@ -18,6 +19,8 @@ public:
     // Puts back the handlers that were there before.
     ~StopSignals() override;
 
+    static constexpr int CAUGHT[] = {SIGTERM, SIGHUP, SIGINT};
+
 signals:
     void received();
 
@@ -26,7 +29,7 @@ private:
 
     int wakePipe[2] = {-1, -1};
     QSocketNotifier* notifier = nullptr;
-    struct sigaction previous[3] = {};
+    struct sigaction previous[std::size(CAUGHT)] = {};
 };
 
 } // namespace trivens
