@@ -251,6 +251,14 @@ void TFGame::runRule(const std::function<void()>& rule) {
         menuRequested = false;
         N2Click();
     }
+    if (ruleDepth == 0 && keepRequested)
+        keepGame();
+}
+
+void TFGame::keepGame() {
+    keepRequested = ruleDepth > 0;
+    if (!keepRequested)
+        KeepGameInProgress();
 }
 
 QLabel* TFGame::label(const char* name) const {
@@ -392,6 +400,7 @@ void TFGame::Label3Click(const QString& senderName) {
 
 void TFGame::HODClick() {
     runRule(trivens::HODClick);
+    keepGame();
 }
 
 void TFGame::BMutClick() {
@@ -520,6 +529,7 @@ void TFGame::keyPressEvent(QKeyEvent* event) {
 
 void TFGame::done(int result) {
     timGame.stop();
+    keepGame();
     QDialog::done(result);
 }
 

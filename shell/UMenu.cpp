@@ -123,6 +123,8 @@ void Tmenu_triven::BExitClick() {
 
 // Closing the main window ends the program at once, wherever it is closed from.
 void Tmenu_triven::closeEvent(QCloseEvent* event) {
+    if (game)
+        game->keepGame();
     closing = true;
     Timer.stop();
     event->accept();

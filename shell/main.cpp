@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/translations.h"
 #include "shell/application.h"
+#include "shell/kept_game_watch.h"
 #include "shell/program.h"
 #include "shell/scale.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         trivens::platform::InstallFontSubstitutions();
         trivens::platform::InstallRussianTranslations();
         const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
+        const trivens::KeptGameWatch keeper(windows);
         windows.menu_triven->show();
         return app.exec();
     } catch (const std::exception& e) {

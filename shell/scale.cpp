@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
+
 namespace trivens {
 
 namespace {
@@ -119,7 +121,7 @@ void ApplyScaleBeforeApplication(int argc, char** argv) {
     facts.userScaling = UserScalingSet();
     facts.chosen = ScaleFromArguments(argc, argv);
     if (facts.chosen == AUTOMATIC_SCALE)
-        facts.chosen = SavedScale(QSettings(QStringLiteral("trivens"), QStringLiteral("trivens")));
+        facts.chosen = SavedScale(*platform::OpenSettings());
     // Where the answer cannot depend on the screen, the start does not wait for it.
     if (!facts.userScaling && facts.chosen != MIN_SCALE)
         facts.available = AvailableArea(argc, argv);

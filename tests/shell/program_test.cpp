@@ -12,41 +12,23 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <vector>
 
 #include "platform/cursors.h"
 #include "platform/sound.h"
 #include "rules/game_state.h"
+#include "platform/settings.h"
 #include "screen/pixel_box.h"
 #include "shell/application.h"
 #include "shell/program.h"
 #include "shell/scale.h"
+#include "tests/temporary_home.h"
+#include "when_ready.h"
 
 using namespace trivens;
+using testing::WhenReady;
 
 namespace {
-
-// Runs `action` once `ready` holds, from inside whatever modal run is in progress. A
-// condition that never comes true fails the test and ends every loop, so nothing hangs.
-void WhenReady(std::function<bool()> ready, std::function<void()> action) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (ready()) {
-            timer->deleteLater();
-            timer->stop();
-            action();
-        } else if (clock->elapsed() > 5000) {
-            timer->deleteLater();
-            timer->stop();
-            QTest::qFail("the awaited state never came", __FILE__, __LINE__);
-            QCoreApplication::exit(1);
-        }
-    });
-    timer->start(5);
-}
 
 bool GameOpen(const ProgramWindows& w) {
     return w.FGame->isVisible() && GameReady;
@@ -284,7 +266,7 @@ void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
 // The submenu after "Меню" shows the saved choice; a new one is saved and said to come
 // with the next start.
 void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
-    QSettings(QStringLiteral("trivens"), QStringLiteral("trivens")).remove("display/scale");
+    platform::OpenSettings()->remove("display/scale");
     const char* const items[] = {"MScaleAuto", "MScale1", "MScale2", "MScale3", "MScale4"};
     {
         const ProgramWindows w = CreateProgramWindows();
@@ -303,22 +285,19 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
                  QString("Масштаб изменится при следующем запуске"));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(Child<QAction>(w, items[i])->isChecked(), i == 3);
-        QCOMPARE(SavedScale(QSettings(QStringLiteral("trivens"), QStringLiteral("trivens"))), 3);
+        QCOMPARE(SavedScale(*platform::OpenSettings()), 3);
     }
     {
         const ProgramWindows w = CreateProgramWindows();
         QVERIFY(Child<QAction>(w, "MScale3")->isChecked());
         Child<QAction>(w, "MScaleAuto")->trigger();
-        QCOMPARE(SavedScale(QSettings(QStringLiteral("trivens"), QStringLiteral("trivens"))),
+        QCOMPARE(SavedScale(*platform::OpenSettings()),
                  AUTOMATIC_SCALE);
     }
 }
 
 int main(int argc, char** argv) {
-    // The saved choices go to a folder of the test's own, never the player's.
-    const QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    const testing::TemporaryHome home;
     TrivensApplication app(argc, argv);
     ProgramTest test;
     return QTest::qExec(&test, argc, argv);
