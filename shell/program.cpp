@@ -30,11 +30,9 @@ ProgramWindows CreateProgramWindows() {
     w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
     QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
-    w.FGame->setScaleChoice(
-        SavedScale(*platform::OpenSettings()));
-    QObject::connect(w.FGame.get(), &TFGame::scaleChosen, [](int scale) {
-        SaveScale(*platform::OpenSettings(), scale);
-    });
+    w.FGame->setScaleChoice(SavedScale(*platform::OpenSettings()));
+    QObject::connect(w.FGame.get(), &TFGame::scaleChosen,
+                     [](int scale) { SaveScale(*platform::OpenSettings(), scale); });
     return w;
 }
 
