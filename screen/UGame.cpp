@@ -429,22 +429,25 @@ void TFGame::MSaveClick() {
         Screen().ShowMessage(SAVE_FAILED);
 }
 
+void TFGame::MOpenClick() {
+    if (const std::optional<QString> path = OD1.run(this))
+        LoadGame(*path);
+}
+
 // The file is read and checked as a whole before anything of the game changes, so a
 // file that cannot be opened or is refused leaves the game exactly as it was.
-void TFGame::MOpenClick() {
-    const std::optional<QString> path = OD1.run(this);
-    if (!path)
-        return;
+bool TFGame::LoadGame(const QString& path) {
     setMutationMode(false);
-    if (!LoadGameFromFile(*path).accepted()) {
+    if (!LoadGameFromFile(path).accepted()) {
         Screen().ShowMessage(LOAD_FAILED);
-        return;
+        return false;
     }
     ui->HOD->setText(Text(TurnCaption()));
     hideHelp();
     UpdateVisibility();
     PaintAffordable();
     ShowStats(PLAYER);
+    return true;
 }
 
 bool TFGame::event(QEvent* event) {

@@ -76,6 +76,9 @@ public:
     void MenuGoClick();
     void MSaveClick();
     void MOpenClick();
+    // The load of MOpenClick from a path: false, with the message shown, when the file
+    // cannot be opened or is refused.
+    bool LoadGame(const QString& path);
 
     bool mutationMode() const;
     void setMutationMode(bool on);

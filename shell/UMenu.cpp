@@ -112,6 +112,15 @@ void Tmenu_triven::BNewGameClick() {
     GameReady = false;
 }
 
+void Tmenu_triven::OpenGameFile(const QString& path) {
+    if (!game->LoadGame(path))
+        return;
+    // The game window's first activation then keeps the loaded game instead of setting
+    // up a new one.
+    GameReady = true;
+    BNewGameClick();
+}
+
 void Tmenu_triven::BNastroikiClick() {
     if (!startingGame)
         names->exec();

@@ -1,19 +1,64 @@
-// Тривены: the program start. The four windows are made once, in their order, and
-// live until the menu window is closed.
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Тривены: the program start. The command line is read before the application object
+// exists, so --help and --version answer without a display. The four windows are made
+// once, in their order, and live until the menu window is closed.
+#include <QTimer>
 #include <exception>
 
+#include "platform/command_line.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
 #include "shell/application.h"
 #include "shell/program.h"
 
+namespace {
+
+// The saved game to open at start, empty for none; or the exit code when the program
+// is to end at once.
+std::optional<int> ReadCommandLine(int argc, char** argv, QString& file) {
+    trivens::platform::CommandLine commandLine(
+        "trivens", "A turn-based strategy game: grow your organism, buy mutations and "
+                   "fight four rivals under the fog of war. The interface is in Russian.");
+    QCommandLineParser& parser = commandLine.parser;
+    // Read again from argv before the application object exists, where Qt's scale is fixed.
+    const QCommandLineOption scale(
+        "scale", "Show every window N times bigger for this run, N from 1 to 4.", "N");
+    parser.addOption(scale);
+    parser.addPositionalArgument("FILE", "A saved game (.trv) to open at once.", "[FILE]");
+    if (const std::optional<int> exit = commandLine.parse(argc, argv))
+        return exit;
+    if (parser.isSet(scale)) {
+        bool number = false;
+        const int n = parser.value(scale).toInt(&number);
+        if (!number || n < 1 || n > 4)
+            return commandLine.error("--scale takes a whole number from 1 to 4");
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return commandLine.error("only one saved game can be opened");
+    file = files.value(0);
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    QString file;
+    if (const std::optional<int> exit = ReadCommandLine(argc, argv, file))
+        return *exit;
     trivens::TrivensApplication app(argc, argv);
     try {
         trivens::platform::InstallFontSubstitutions();
         trivens::platform::InstallRussianTranslations();
         const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
-        windows.menu_triven->show();
+        trivens::Tmenu_triven* menu = windows.menu_triven.get();
+        menu->show();
+        // From inside the message loop, as a click on "Игра" would come.
+        if (!file.isEmpty())
+            QTimer::singleShot(0, menu, [menu, file] { menu->OpenGameFile(file); });
         return app.exec();
     } catch (const std::exception& e) {
         trivens::ReportEscapedError(QString::fromUtf8(e.what()));

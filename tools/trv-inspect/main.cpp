@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "platform/command_line.h"
 #include "savegame/game_file.h"
 
 using namespace trivens;
@@ -65,11 +66,17 @@ std::string Json(const SavedGame& game) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: trv-inspect FILE\n", stderr);
-        return 2;
-    }
-    QFile file(QString::fromLocal8Bit(argv[1]));
+    platform::CommandLine commandLine(
+        "trv-inspect", "Prints a saved game of Тривены as JSON on standard output, or the "
+                       "reason why the game would refuse to load it on standard error "
+                       "with exit code 1.");
+    commandLine.parser.addPositionalArgument("FILE", "The saved game (.trv).");
+    if (const std::optional<int> exit = commandLine.parse(argc, argv))
+        return *exit;
+    const QStringList files = commandLine.parser.positionalArguments();
+    if (files.size() != 1)
+        return commandLine.error("one saved game is needed");
+    QFile file(files[0]);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "refused: cannot open: %s\n",
                      file.errorString().toLocal8Bit().constData());
