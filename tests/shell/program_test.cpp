@@ -14,6 +14,9 @@
 #include "platform/cursors.h"
 #include "platform/sound.h"
 #include "rules/game_state.h"
+#include "rules/new_game.h"
+#include "rules/screen_requests.h"
+#include "savegame/game_file_commands.h"
 #include "screen/pixel_box.h"
 #include "shell/application.h"
 #include "shell/program.h"
@@ -82,6 +85,8 @@ private slots:
     void exitButtonEndsTheProgram();
     void anEscapedErrorIsShownAndEndsWithZero();
     void cuesAreFoundWhereverTheGameIsStarted();
+    void aSavedGameNamedAtStartOpensInTheGame_data();
+    void aSavedGameNamedAtStartOpensInTheGame();
 };
 
 void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
@@ -273,6 +278,64 @@ void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
     for (const char* cue : {"NewGame.wav", "ClickHod.wav", "ClickMut.wav", "Zahvat.wav", "No.wav",
                             "Attak.wav", "Smeh_2.wav", "Smeh_1.wav", "Sabot.wav"})
         QVERIFY2(QFileInfo(QDir(beside).filePath(cue)).isFile(), cue);
+}
+
+void ProgramTest::aSavedGameNamedAtStartOpensInTheGame_data() {
+    QTest::addColumn<QByteArray>("contents"); // empty: no file at all
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a saved game") << QByteArray("saved") << true;
+    QTest::newRow("no such file") << QByteArray() << false;
+    QTest::newRow("not a saved game") << QByteArray("TRV but not really") << false;
+}
+
+// As "Игра" and then "Загрузить" with that file; a file the game cannot load leaves the
+// player at the menu, told so, and the next "Игра" is a new game as always.
+void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.trv");
+    NewGame("Тестер");
+    Turn = 6;
+    const std::vector<int> saved = Owners();
+    if (contents == "saved") {
+        QVERIFY(SaveGameToFile(path));
+    } else if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    }
+    ResetProgramState();
+
+    const ProgramWindows w = CreateProgramWindows();
+    QStringList messages;
+    Screen().ShowMessage = [&](const std::string& text) {
+        QVERIFY(w.menu_triven->isVisible());
+        messages << QString::fromStdString(text);
+    };
+    w.menu_triven->show();
+    // Watches for the game window in every case, so that one opened by mistake is closed
+    // again rather than waited for.
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!GameOpen(w))
+            return;
+        watch.stop();
+        shown = true;
+        QVERIFY(!w.menu_triven->isVisible());
+        QCOMPARE(Turn, 6);
+        QCOMPARE(Owners(), saved);
+        QCOMPARE(QString::fromStdString(Org[PLAYER].name), QString("Тестер"));
+        QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 7"));
+        QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+    });
+    watch.start(5);
+    w.menu_triven->OpenGameFile(path);
+    QCOMPARE(shown, opens);
+    QCOMPARE(messages, opens ? QStringList() : QStringList{"Файл не удается открыть... :("});
+    QVERIFY(w.menu_triven->isVisible());
+    QVERIFY(!w.FGame->isVisible());
+    QVERIFY(!GameReady);
 }
 
 int main(int argc, char** argv) {
