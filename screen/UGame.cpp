@@ -436,10 +436,13 @@ void TFGame::MOpenClick() {
 
 // The file is read and checked as a whole before anything of the game changes, so a
 // file that cannot be opened or is refused leaves the game exactly as it was.
-bool TFGame::LoadGame(const QString& path) {
+bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     setMutationMode(false);
     if (!LoadGameFromFile(path).accepted()) {
-        Screen().ShowMessage(LOAD_FAILED);
+        if (messageParent)
+            platform::ShowMessage(messageParent, Text(LOAD_FAILED));
+        else
+            Screen().ShowMessage(LOAD_FAILED);
         return false;
     }
     ui->HOD->setText(Text(TurnCaption()));

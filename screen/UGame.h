@@ -77,8 +77,9 @@ public:
     void MSaveClick();
     void MOpenClick();
     // The load of MOpenClick from a path: false, with the message shown, when the file
-    // cannot be opened or is refused.
-    bool LoadGame(const QString& path);
+    // cannot be opened or is refused. The message box stands over `messageParent`, over
+    // this window when none is given.
+    bool LoadGame(const QString& path, QWidget* messageParent = nullptr);
 
     bool mutationMode() const;
     void setMutationMode(bool on);

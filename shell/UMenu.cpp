@@ -113,7 +113,8 @@ void Tmenu_triven::BNewGameClick() {
 }
 
 void Tmenu_triven::OpenGameFile(const QString& path) {
-    if (!game->LoadGame(path))
+    // The game window is not shown yet, so the refusal stands over the menu.
+    if (!game->LoadGame(path, this))
         return;
     // The game window's first activation then keeps the loaded game instead of setting
     // up a new one.

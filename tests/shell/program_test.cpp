@@ -15,7 +15,6 @@
 #include "platform/sound.h"
 #include "rules/game_state.h"
 #include "rules/new_game.h"
-#include "rules/screen_requests.h"
 #include "savegame/game_file_commands.h"
 #include "screen/pixel_box.h"
 #include "shell/application.h"
@@ -307,17 +306,20 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     ResetProgramState();
 
     const ProgramWindows w = CreateProgramWindows();
-    QStringList messages;
-    Screen().ShowMessage = [&](const std::string& text) {
-        QVERIFY(w.menu_triven->isVisible());
-        messages << QString::fromStdString(text);
-    };
     w.menu_triven->show();
-    // Watches for the game window in every case, so that one opened by mistake is closed
-    // again rather than waited for.
+    // Watches for the game window and for a message box in every case, so that one
+    // opened by mistake is closed again rather than waited for.
+    QStringList messages;
     bool shown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QCOMPARE(box->parentWidget(), w.menu_triven.get());
+            QVERIFY(w.menu_triven->isVisible());
+            messages << box->text();
+            box->accept();
+            return;
+        }
         if (!GameOpen(w))
             return;
         watch.stop();
