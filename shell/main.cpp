@@ -16,6 +16,29 @@
 
 namespace {
 
+// Qt's own options, which the application object takes out of argv later: a desktop's
+// session manager restarts the game with -session, a player may give -style or -platform.
+constexpr const char* QT_VALUE_OPTIONS[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "name",   "fontengine"};
+constexpr const char* QT_FLAG_OPTIONS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void AcceptQtOptions(QCommandLineParser& parser) {
+    // Qt spells them with one dash.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : QT_VALUE_OPTIONS) {
+        QCommandLineOption option(name, {}, "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QT_FLAG_OPTIONS) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 // The saved game to open at start, empty for none; or the exit code when the program
 // is to end at once.
 std::optional<int> ReadCommandLine(int argc, char** argv, QString& file) {
@@ -28,6 +51,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, QString& file) {
         "scale", "Show every window N times bigger for this run, N from 1 to 4.", "N");
     parser.addOption(scale);
     parser.addPositionalArgument("FILE", "A saved game (.trv) to open at once.", "[FILE]");
+    AcceptQtOptions(parser);
     if (const std::optional<int> exit = commandLine.parse(argc, argv))
         return exit;
     if (parser.isSet(scale)) {

@@ -30,6 +30,9 @@ void CommandLineTest::answersOrRefuses_data() {
                                << "Usage: trivens [options] [FILE]\n";
     QTest::newRow("game -h") << game << QStringList{"-h"} << 0 << "Usage: trivens ";
     QTest::newRow("game version") << game << QStringList{"--version"} << 0 << "trivens" + version;
+    QTest::newRow("game Qt options")
+        << game << QStringList{"-style", "fusion", "-session", "1a2b", "-reverse", "--version"} << 0
+        << "trivens" + version;
     QTest::newRow("game unknown") << game << QStringList{"--fullscreen"} << 2
                                   << "trivens: Unknown option 'fullscreen'.";
     QTest::newRow("game scale 0") << game << QStringList{"--scale", "0"} << 2
