@@ -36,7 +36,7 @@ bool ParseCount(const char* text, long long max, long long& out) {
 
 int main(int argc, char** argv) {
     trivens::platform::CommandLine commandLine(
-        "trivens-sim", "Plays whole games of Тривены headless with the real rules and prints "
+        "trivens-sim", "Plays whole games of Trivens headless with the real rules and prints "
                        "one line per game and a summary; with --check it is the soak test "
                        "of the rules.");
     QCommandLineParser& parser = commandLine.parser;

@@ -67,7 +67,7 @@ std::string Json(const SavedGame& game) {
 
 int main(int argc, char** argv) {
     platform::CommandLine commandLine(
-        "trv-inspect", "Prints a saved game of Тривены as JSON on standard output, or the "
+        "trv-inspect", "Prints a saved game of Trivens as JSON on standard output, or the "
                        "reason why the game would refuse to load it on standard error "
                        "with exit code 1.");
     commandLine.parser.addPositionalArgument("FILE", "The saved game (.trv).");
