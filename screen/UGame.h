@@ -86,6 +86,10 @@ public:
     void MSaveClick();
     void MOpenClick();
     void MScaleClick(int scale);
+    // The load of MOpenClick from a path: false, with the message shown, when the file
+    // cannot be opened or is refused. The message box stands over `messageParent`, over
+    // this window when none is given.
+    bool LoadGame(const QString& path, QWidget* messageParent = nullptr);
 
     bool mutationMode() const;
     void setMutationMode(bool on);

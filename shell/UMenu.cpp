@@ -112,6 +112,16 @@ void Tmenu_triven::BNewGameClick() {
     GameReady = false;
 }
 
+void Tmenu_triven::OpenGameFile(const QString& path) {
+    // The game window is not shown yet, so the refusal stands over the menu.
+    if (!game->LoadGame(path, this))
+        return;
+    // The game window's first activation then keeps the loaded game instead of setting
+    // up a new one.
+    GameReady = true;
+    BNewGameClick();
+}
+
 void Tmenu_triven::BNastroikiClick() {
     if (!startingGame)
         names->exec();

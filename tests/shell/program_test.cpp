@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "platform/cursors.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
 #include "rules/game_state.h"
-#include "platform/settings.h"
+#include "rules/new_game.h"
+#include "savegame/game_file_commands.h"
 #include "screen/pixel_box.h"
 #include "shell/application.h"
 #include "shell/program.h"
@@ -70,6 +72,8 @@ private slots:
     void anEscapedErrorIsShownAndEndsWithZero();
     void cuesAreFoundWhereverTheGameIsStarted();
     void scaleChoiceIsKeptForTheNextStart();
+    void aSavedGameNamedAtStartOpensInTheGame_data();
+    void aSavedGameNamedAtStartOpensInTheGame();
 };
 
 void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
@@ -291,9 +295,69 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
         const ProgramWindows w = CreateProgramWindows();
         QVERIFY(Child<QAction>(w, "MScale3")->isChecked());
         Child<QAction>(w, "MScaleAuto")->trigger();
-        QCOMPARE(SavedScale(*platform::OpenSettings()),
-                 AUTOMATIC_SCALE);
+        QCOMPARE(SavedScale(*platform::OpenSettings()), AUTOMATIC_SCALE);
     }
+}
+
+void ProgramTest::aSavedGameNamedAtStartOpensInTheGame_data() {
+    QTest::addColumn<QByteArray>("contents"); // empty: no file at all
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a saved game") << QByteArray("saved") << true;
+    QTest::newRow("no such file") << QByteArray() << false;
+    QTest::newRow("not a saved game") << QByteArray("TRV but not really") << false;
+}
+
+// As "Игра" and then "Загрузить" with that file; a file the game cannot load leaves the
+// player at the menu, told so, and the next "Игра" is a new game as always.
+void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.trv");
+    NewGame("Тестер");
+    Turn = 6;
+    const std::vector<int> saved = Owners();
+    if (contents == "saved") {
+        QVERIFY(SaveGameToFile(path));
+    } else if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    }
+    ResetProgramState();
+
+    const ProgramWindows w = CreateProgramWindows();
+    w.menu_triven->show();
+    // Watches for the game window and for a message box in every case, so that one
+    // opened by mistake is closed again rather than waited for.
+    QStringList messages;
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QCOMPARE(box->parentWidget(), w.menu_triven.get());
+            QVERIFY(w.menu_triven->isVisible());
+            messages << box->text();
+            box->accept();
+            return;
+        }
+        if (!GameOpen(w))
+            return;
+        watch.stop();
+        shown = true;
+        QVERIFY(!w.menu_triven->isVisible());
+        QCOMPARE(Turn, 6);
+        QCOMPARE(Owners(), saved);
+        QCOMPARE(QString::fromStdString(Org[PLAYER].name), QString("Тестер"));
+        QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 7"));
+        QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+    });
+    watch.start(5);
+    w.menu_triven->OpenGameFile(path);
+    QCOMPARE(shown, opens);
+    QCOMPARE(messages, opens ? QStringList() : QStringList{"Файл не удается открыть... :("});
+    QVERIFY(w.menu_triven->isVisible());
+    QVERIFY(!w.FGame->isVisible());
+    QVERIFY(!GameReady);
 }
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/command_line.h"
 #include "savegame/game_file_commands.h"
 
 using namespace trivens;
@@ -73,12 +74,18 @@ std::string Json(const SavedGame& game) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: trv-inspect FILE\n", stderr);
-        return 2;
-    }
+    platform::CommandLine commandLine(
+        "trv-inspect", "Prints a saved game of Trivens as JSON on standard output, or the "
+                       "reason why the game would refuse to load it on standard error "
+                       "with exit code 1.");
+    commandLine.parser.addPositionalArgument("FILE", "The saved game (.trv).");
+    if (const std::optional<int> exit = commandLine.parse(argc, argv))
+        return *exit;
+    const QStringList files = commandLine.parser.positionalArguments();
+    if (files.size() != 1)
+        return commandLine.error("one saved game is needed");
     SavedGame game;
-    const ReadResult result = ParseFile(QString::fromLocal8Bit(argv[1]), game);
+    const ReadResult result = ParseFile(files[0], game);
     if (!result.accepted()) {
         std::fprintf(stderr, "refused: %s\n", result.reason.c_str());
         return 1;
