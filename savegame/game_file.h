@@ -90,14 +90,18 @@ struct SavedGame {
 enum class Refusal {
     None,
     Unreadable,       // the device failed
+    NotRegularFile,   // a pipe, a socket, a device or a folder
     WrongLength,      // not exactly as long as its name lengths make it
     NameLength,       // a stored name length outside 1..256
     NameUnterminated, // name bytes without a zero byte
     NameNotText,      // name bytes that are not Windows-1251 text
-    Owner,            // a cell owner outside 0..5
     Value,            // a number outside the bounds that the rules keep
-    TentacleCount,    // kolschup differs from the active slots
-    Size,             // size differs from the cells the organism owns
+    // A state that no play reaches, one value for each rule of consistency it breaks.
+    Owner,         // a cell owner outside 0..5
+    Size,          // size differs from the cells the organism owns
+    Alive,         // alive without a cell, or dead on its cells
+    TentacleCount, // kolschup differs from the active slots
+    OpponentFlag,  // an opponent with the player's per-turn flag mutated or captured
 };
 
 struct ReadResult {

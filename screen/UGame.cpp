@@ -251,6 +251,14 @@ void TFGame::runRule(const std::function<void()>& rule) {
         menuRequested = false;
         N2Click();
     }
+    if (ruleDepth == 0 && keepRequested)
+        keepGame();
+}
+
+void TFGame::keepGame() {
+    keepRequested = ruleDepth > 0;
+    if (!keepRequested)
+        KeepGameInProgress();
 }
 
 QLabel* TFGame::label(const char* name) const {
@@ -392,6 +400,7 @@ void TFGame::Label3Click(const QString& senderName) {
 
 void TFGame::HODClick() {
     runRule(trivens::HODClick);
+    keepGame();
 }
 
 void TFGame::BMutClick() {
@@ -452,22 +461,28 @@ void TFGame::MSaveClick() {
         Screen().ShowMessage(SAVE_FAILED);
 }
 
+void TFGame::MOpenClick() {
+    if (const std::optional<QString> path = OD1.run(this))
+        LoadGame(*path);
+}
+
 // The file is read and checked as a whole before anything of the game changes, so a
 // file that cannot be opened or is refused leaves the game exactly as it was.
-void TFGame::MOpenClick() {
-    const std::optional<QString> path = OD1.run(this);
-    if (!path)
-        return;
+bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     setMutationMode(false);
-    if (!LoadGameFromFile(*path).accepted()) {
-        Screen().ShowMessage(LOAD_FAILED);
-        return;
+    if (!LoadGameFromFile(path).accepted()) {
+        if (messageParent)
+            platform::ShowMessage(messageParent, Text(LOAD_FAILED));
+        else
+            Screen().ShowMessage(LOAD_FAILED);
+        return false;
     }
     ui->HOD->setText(Text(TurnCaption()));
     hideHelp();
     UpdateVisibility();
     PaintAffordable();
     ShowStats(PLAYER);
+    return true;
 }
 
 // The windows take their factor when the program starts, so the choice waits for the next.
@@ -520,6 +535,7 @@ void TFGame::keyPressEvent(QKeyEvent* event) {
 
 void TFGame::done(int result) {
     timGame.stop();
+    keepGame();
     QDialog::done(result);
 }
 

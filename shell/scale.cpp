@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
+
 namespace trivens {
 
 namespace {
@@ -74,14 +76,17 @@ int ChooseScale(const ScaleFacts& facts) {
 }
 
 int ScaleFromArguments(int argc, const char* const* argv) {
-    const QLatin1String option("--scale");
-    const QLatin1String joined("--scale=");
+    // The command line also takes Qt's own one-dash options, so "-scale" is the same.
+    const QLatin1String option("-scale");
+    const QLatin1String joined("-scale=");
     // As with any option given twice, the last one counts.
     int scale = AUTOMATIC_SCALE;
     for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
+        QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--"))
             break;
+        if (arg.startsWith(QLatin1String("--")))
+            arg.remove(0, 1);
         if (arg == option)
             scale =
                 ++i < argc ? FactorOrAutomatic(QString::fromLocal8Bit(argv[i])) : AUTOMATIC_SCALE;
@@ -119,7 +124,7 @@ void ApplyScaleBeforeApplication(int argc, char** argv) {
     facts.userScaling = UserScalingSet();
     facts.chosen = ScaleFromArguments(argc, argv);
     if (facts.chosen == AUTOMATIC_SCALE)
-        facts.chosen = SavedScale(QSettings(QStringLiteral("trivens"), QStringLiteral("trivens")));
+        facts.chosen = SavedScale(*platform::OpenSettings());
     // Where the answer cannot depend on the screen, the start does not wait for it.
     if (!facts.userScaling && facts.chosen != MIN_SCALE)
         facts.available = AvailableArea(argc, argv);

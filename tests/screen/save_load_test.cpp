@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/fonts.h"
+#include "platform/settings.h"
 #include "rules/game_state.h"
 #include "rules/player_actions.h"
 #include "rules/random.h"
@@ -22,6 +24,7 @@
 #include "rules/visibility.h"
 #include "savegame/game_file.h"
 #include "screen/UGame.h"
+#include "tests/temporary_home.h"
 #include "ui_UGame.h"
 
 using namespace trivens;
@@ -65,6 +68,7 @@ QByteArray Contents(const QString& path) {
 class SaveLoadTest : public QObject {
     Q_OBJECT
 
+    const testing::TemporaryHome home;
     SpriteSheets sheets;
     std::unique_ptr<TFGame> w;
     std::unique_ptr<QTemporaryDir> dir;
@@ -106,6 +110,7 @@ private slots:
     void init() {
         ResetProgramState();
         SeedRandom(11);
+        platform::OpenSettings()->clear(); // no folder remembered from an earlier test
         dir = std::make_unique<QTemporaryDir>();
         w = std::make_unique<TFGame>(sheets);
         w->FormActivate();

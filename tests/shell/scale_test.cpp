@@ -135,6 +135,8 @@ void ScaleTest::commandLineChoice_data() {
     QTest::newRow("0 is no factor") << QStringList{"--scale=0"} << AUTOMATIC_SCALE;
     QTest::newRow("a fraction") << QStringList{"--scale=1.5"} << AUTOMATIC_SCALE;
     QTest::newRow("no value") << QStringList{"--scale"} << AUTOMATIC_SCALE;
+    QTest::newRow("one dash, as Qt's options") << QStringList{"-scale", "2"} << 2;
+    QTest::newRow("one dash, joined") << QStringList{"-scale=3"} << 3;
     QTest::newRow("a file after --") << QStringList{"--", "--scale=2"} << AUTOMATIC_SCALE;
 }
 

@@ -1,13 +1,13 @@
 // Prints a saved game as JSON on standard output, or the reason why the game would refuse
 // to load it on standard error with exit code 1.
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdio>
 #include <string>
 
-#include "savegame/game_file.h"
+#include "platform/command_line.h"
+#include "savegame/game_file_commands.h"
 
 using namespace trivens;
 
@@ -74,18 +74,18 @@ std::string Json(const SavedGame& game) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: trv-inspect FILE\n", stderr);
-        return 2;
-    }
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "refused: cannot open: %s\n",
-                     file.errorString().toLocal8Bit().constData());
-        return 1;
-    }
+    platform::CommandLine commandLine(
+        "trv-inspect", "Prints a saved game of Trivens as JSON on standard output, or the "
+                       "reason why the game would refuse to load it on standard error "
+                       "with exit code 1.");
+    commandLine.parser.addPositionalArgument("FILE", "The saved game (.trv).");
+    if (const std::optional<int> exit = commandLine.parse(argc, argv))
+        return *exit;
+    const QStringList files = commandLine.parser.positionalArguments();
+    if (files.size() != 1)
+        return commandLine.error("one saved game is needed");
     SavedGame game;
-    const ReadResult result = ParseDevice(file, game);
+    const ReadResult result = ParseFile(files[0], game);
     if (!result.accepted()) {
         std::fprintf(stderr, "refused: %s\n", result.reason.c_str());
         return 1;
