@@ -330,7 +330,7 @@ void KeptGameTest::aDiskThatRefusesTheFileCostsNothing() {
 
     const QByteArray home = qgetenv("HOME");
     rlimit oldLimit{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &oldLimit) == 0);
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     const auto restore = [&] {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -359,7 +359,7 @@ void KeptGameTest::aDiskThatRefusesTheFileCostsNothing() {
     PlayTurns(w, 3);
     QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
     if (dropRoot)
-        QVERIFY(seteuid(0) == 0);
+        QCOMPARE(seteuid(0), 0);
     restore();
 
     QVERIFY(program.messages.isEmpty());
@@ -478,7 +478,7 @@ void KeptGameTest::theProgramEndsOnAStopSignalAsOnExit() {
         return 0ULL;
     };
     QTRY_VERIFY_WITH_TIMEOUT(caught(), 30000);
-    QVERIFY(kill(pid_t(game.processId()), signal) == 0);
+    QCOMPARE(kill(pid_t(game.processId()), signal), 0);
     QVERIFY(game.waitForFinished(30000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);

@@ -321,7 +321,8 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
         QVERIFY(SaveGameToFile(path));
     } else if (!contents.isEmpty()) {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
     }
     ResetProgramState();
 
