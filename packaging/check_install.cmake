@@ -6,6 +6,11 @@
 # with the desktop's own tools: the menu entry, the software-centre data, the saved-game
 # type, and that everything they name is really installed; and the manual pages, the
 # copyright and the changelog that Debian asks for.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(UPDATE_DESKTOP_DATABASE update-desktop-database REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+find_program(UPDATE_MIME_DATABASE update-mime-database REQUIRED)
+
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
