@@ -56,8 +56,7 @@ public:
     // box of a battle is open), once the rule has finished.
     void keepGame();
 
-    // The controls, for the program start and the tests.
-    Ui::TFGame& form() { return *ui; }
+    // The timers, for the tests.
     QTimer& Tim_Game() { return timGame; }
     QTimer& T1() { return t1; }
     QTimer& T2() { return t2; }

@@ -1,6 +1,8 @@
 // The game window driven as a player would: activation, keys, help, hints, the status
 // panel, mutation mode and a capture on the board.
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,7 +17,7 @@
 #include "rules/screen_requests.h"
 #include "screen/UGame.h"
 #include "tests/temporary_home.h"
-#include "ui_UGame.h"
+#include "tests/window_control.h"
 
 using namespace trivens;
 
@@ -27,8 +29,11 @@ class GameWindowTest : public QObject {
     std::unique_ptr<TFGame> w;
     QStringList cues;
 
-    QLabel* label(const char* name) { return w->findChild<QLabel*>(name); }
-    Ui::TFGame& ui() { return w->form(); }
+    template <class T> T* control(const char* name) { return testing::Control<T>(*w, name); }
+    QWidget* widget(const char* name) { return control<QWidget>(name); }
+    QLabel* label(const char* name) { return control<QLabel>(name); }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    QAction* action(const char* name) { return control<QAction>(name); }
 
     // Shown and active, so the first activation has set up a game.
     void openWindow() {
@@ -63,51 +68,51 @@ private slots:
     void cleanup() { w.reset(); }
 
     void activationSetsUpAGameOnceAndRestartsOnlyTheTimer() {
-        ui().PHelp->show();
+        widget("PHelp")->show();
         w->setMutationMode(true);
         w->FormActivate();
         QVERIFY(GameReady);
-        QCOMPARE(ui().HOD->text(), QStringLiteral("Ход 1"));
-        QVERIFY(ui().HOD->isEnabled());
+        QCOMPARE(button("HOD")->text(), QStringLiteral("Ход 1"));
+        QVERIFY(button("HOD")->isEnabled());
         QVERIFY(!w->mutationMode());
-        QCOMPARE(ui().BMut->text(), QStringLiteral("Мутация +"));
-        QVERIFY(ui().PHelp->isHidden());
-        QCOMPARE(ui().Label2->text(), QStringLiteral("Тестус"));
-        QCOMPARE(ui().Llive->text(), QStringLiteral("10/10 ед."));
+        QCOMPARE(button("BMut")->text(), QStringLiteral("Мутация +"));
+        QVERIFY(widget("PHelp")->isHidden());
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
+        QCOMPARE(label("Llive")->text(), QStringLiteral("10/10 ед."));
         QCOMPARE(QuickBattle, 1);
         QVERIFY(w->Tim_Game().isActive());
 
         Org[PLAYER].amin = 77;
         Turn = 5;
-        ui().PHelp->show();
+        widget("PHelp")->show();
         w->Tim_Game().stop();
         w->FormActivate();
         QCOMPARE(Org[PLAYER].amin, 77);
         QCOMPARE(Turn, 5);
-        QVERIFY(!ui().PHelp->isHidden());
+        QVERIFY(!widget("PHelp")->isHidden());
         QVERIFY(w->Tim_Game().isActive());
         QCOMPARE(w->Tim_Game().interval(), 40);
     }
 
     void theWindowMatchesItsDesign() {
         openWindow();
-        QCOMPARE(ui().ClientArea->size(), QSize(792, 502));
-        QCOMPARE(ui().GameBox->size(), QSize(432, 432));
-        QCOMPARE(ui().GameBox->mapTo(ui().ClientArea, QPoint(0, 0)), QPoint(10, 10));
+        QCOMPARE(widget("ClientArea")->size(), QSize(792, 502));
+        QCOMPARE(widget("GameBox")->size(), QSize(432, 432));
+        QCOMPARE(widget("GameBox")->mapTo(widget("ClientArea"), QPoint(0, 0)), QPoint(10, 10));
         QCOMPARE(w->windowTitle(), QStringLiteral("Игра - ТРИВЕНЫ (версия 1.0)"));
-        QVERIFY(!ui().N13->menuAction()->isVisible());
-        QVERIFY(ui().MenuGo->isChecked());
-        for (QAction* item : {ui().MOpen, ui().MSave, ui().N4, ui().N10, ui().N12})
-            QVERIFY2(!item->icon().isNull(), qPrintable(item->objectName()));
-        QCOMPARE(ui().HOD->font().pixelSize(), 13);
-        QVERIFY(ui().HOD->font().bold());
-        QCOMPARE(QApplication::focusWidget(), ui().HOD);
-        QCOMPARE(ui().GameBox->cursor().hotSpot(), QPoint(0, 0));
-        QCOMPARE(ui().GameBox->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(!control<QMenu>("N13")->menuAction()->isVisible());
+        QVERIFY(action("MenuGo")->isChecked());
+        for (const char* item : {"MOpen", "MSave", "N4", "N10", "N12"})
+            QVERIFY2(!action(item)->icon().isNull(), item);
+        QCOMPARE(button("HOD")->font().pixelSize(), 13);
+        QVERIFY(button("HOD")->font().bold());
+        QCOMPARE(QApplication::focusWidget(), button("HOD"));
+        QCOMPARE(widget("GameBox")->cursor().hotSpot(), QPoint(0, 0));
+        QCOMPARE(widget("GameBox")->cursor().shape(), Qt::BitmapCursor);
     }
 
     void helpTextHasItsFiveSections() {
-        const QStringList lines = ui().Memo1->toPlainText().split('\n');
+        const QStringList lines = control<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 89);
         QCOMPARE(lines.filter(QRegularExpression("^\\*{7} ")).size(), 5);
         QCOMPARE(lines.count(QString(38, '_')), 4);
@@ -139,15 +144,14 @@ private slots:
         QCOMPARE(w->isVisible(), key != Qt::Key_Delete);
         QCOMPARE(w->Tim_Game().isActive(), key != Qt::Key_Delete);
         QCOMPARE(exits.count(), key == Qt::Key_Escape ? 1 : 0);
-        QCOMPARE(ui().PHelp->isHidden(), key != Qt::Key_F1);
+        QCOMPARE(widget("PHelp")->isHidden(), key != Qt::Key_F1);
     }
 
     void keysWorkOnEveryButtonAndTheWindow() {
         openWindow();
-        ui().PHelp->show();
+        widget("PHelp")->show();
         for (QWidget* target :
-             {static_cast<QWidget*>(ui().BMut), static_cast<QWidget*>(ui().BEndHelp),
-              static_cast<QWidget*>(w.get())}) {
+             {widget("BMut"), widget("BEndHelp"), static_cast<QWidget*>(w.get())}) {
             const int before = Turn;
             QTest::keyClick(target, Qt::Key_H);
             QCOMPARE(Turn, before + 1);
@@ -156,50 +160,50 @@ private slots:
 
     void turnKeyWaitsWhileMutating() {
         openWindow();
-        QTest::keyClick(ui().HOD, Qt::Key_M);
-        QVERIFY(!ui().HOD->isEnabled());
+        QTest::keyClick(button("HOD"), Qt::Key_M);
+        QVERIFY(!button("HOD")->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
-        ui().N8->trigger();
+        action("N8")->trigger();
         QCOMPARE(Turn, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
         QVERIFY(!w->mutationMode());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
         QCOMPARE(Turn, 1);
-        QCOMPARE(ui().HOD->text(), QStringLiteral("Ход 2"));
+        QCOMPARE(button("HOD")->text(), QStringLiteral("Ход 2"));
         QCOMPARE(cues, (QStringList{"ClickMut.wav", "ClickMut.wav", "ClickHod.wav"}));
     }
 
     void keysDoNothingWhileTheHelpTextHasTheFocus() {
         openWindow();
         w->N10Click();
-        QTest::mouseClick(ui().Memo1->viewport(), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), ui().Memo1);
+        QTest::mouseClick(control<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Memo1"));
         QSignalSpy exits(w.get(), &TFGame::exitRequested);
         for (Qt::Key key : {Qt::Key_H, Qt::Key_M, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_F1})
-            QTest::keyClick(ui().Memo1, key);
+            QTest::keyClick(control<QPlainTextEdit>("Memo1"), key);
         QCOMPARE(Turn, 0);
         QVERIFY(!w->mutationMode());
         QVERIFY(w->isVisible());
         QCOMPARE(exits.count(), 0);
-        QVERIFY(!ui().PHelp->isHidden());
-        ui().BEndHelp->setFocus();
-        QTest::keyClick(ui().BEndHelp, Qt::Key_F1);
-        QVERIFY(ui().PHelp->isHidden());
+        QVERIFY(!widget("PHelp")->isHidden());
+        button("BEndHelp")->setFocus();
+        QTest::keyClick(button("BEndHelp"), Qt::Key_F1);
+        QVERIFY(widget("PHelp")->isHidden());
     }
 
     void helpPanelToggles() {
         openWindow();
-        QTest::keyClick(ui().HOD, Qt::Key_F1);
-        QVERIFY(!ui().PHelp->isHidden());
-        QTest::keyClick(ui().HOD, Qt::Key_F1);
-        QVERIFY(ui().PHelp->isHidden());
-        ui().N10->trigger();
-        QVERIFY(!ui().PHelp->isHidden());
-        QTest::mouseClick(ui().BEndHelp, Qt::LeftButton);
-        QVERIFY(ui().PHelp->isHidden());
-        ui().N10->trigger();
-        ui().N10->trigger();
-        QVERIFY(ui().PHelp->isHidden());
+        QTest::keyClick(button("HOD"), Qt::Key_F1);
+        QVERIFY(!widget("PHelp")->isHidden());
+        QTest::keyClick(button("HOD"), Qt::Key_F1);
+        QVERIFY(widget("PHelp")->isHidden());
+        action("N10")->trigger();
+        QVERIFY(!widget("PHelp")->isHidden());
+        QTest::mouseClick(button("BEndHelp"), Qt::LeftButton);
+        QVERIFY(widget("PHelp")->isHidden());
+        action("N10")->trigger();
+        action("N10")->trigger();
+        QVERIFY(widget("PHelp")->isHidden());
     }
 
     // A new text pushes the old one down and restarts both countdowns; the same text
@@ -209,8 +213,8 @@ private slots:
         QCOMPARE(w->T2().interval(), 3000);
         QVERIFY(!w->T1().isActive() && !w->T2().isActive());
         w->ShowHint("раз");
-        QCOMPARE(ui().H1->text(), QStringLiteral("раз"));
-        QCOMPARE(ui().H2->text(), QString());
+        QCOMPARE(label("H1")->text(), QStringLiteral("раз"));
+        QCOMPARE(label("H2")->text(), QString());
         QVERIFY(w->T1().isActive() && w->T2().isActive());
         const int startedWith = w->T1().remainingTime();
         QTest::qWait(60);
@@ -218,20 +222,20 @@ private slots:
         const int keptOn = w->T1().remainingTime();
         QVERIFY2(keptOn <= startedWith - 40, qPrintable(QString::number(keptOn)));
         w->ShowHint("два");
-        QCOMPARE(ui().H1->text(), QStringLiteral("два"));
-        QCOMPARE(ui().H2->text(), QStringLiteral("раз"));
+        QCOMPARE(label("H1")->text(), QStringLiteral("два"));
+        QCOMPARE(label("H2")->text(), QStringLiteral("раз"));
         QVERIFY(w->T1().remainingTime() > keptOn + 40);
         w->ShowHint("три");
-        QCOMPARE(ui().H2->text(), QStringLiteral("два"));
+        QCOMPARE(label("H2")->text(), QStringLiteral("два"));
         w->T2Timer();
-        QCOMPARE(ui().H2->text(), QString());
+        QCOMPARE(label("H2")->text(), QString());
         QVERIFY(!w->T2().isActive() && w->T1().isActive());
         w->T1Timer();
-        QCOMPARE(ui().H1->text(), QString());
+        QCOMPARE(label("H1")->text(), QString());
         QVERIFY(!w->T1().isActive());
         w->ShowHint("три");
-        QCOMPARE(ui().H1->text(), QStringLiteral("три"));
-        QCOMPARE(ui().H2->text(), QString());
+        QCOMPARE(label("H1")->text(), QStringLiteral("три"));
+        QCOMPARE(label("H2")->text(), QString());
     }
 
     void captionsAreBoldAtExactlyThePrice_data() {
@@ -272,12 +276,11 @@ private slots:
         p.urschup = urschup;
         w->PaintAffordable();
         QLabel* l = label(caption.toLatin1());
-        QVERIFY(l);
         QCOMPARE(l->font().bold(), bold);
         w->ShowHint("");
         QTest::mouseMove(l, QPoint(3, 3));
         w->Label3MouseMove(caption);
-        QCOMPARE(ui().H1->text(), hint);
+        QCOMPARE(label("H1")->text(), hint);
     }
 
     void opponentsPanelHidesWhatSensorsCannotRead() {
@@ -287,17 +290,17 @@ private slots:
         Org[2].vital = 4;
         Org[2].schip = 3;
         w->ShowStats(2);
-        QCOMPARE(ui().Llive->text(), QStringLiteral("35/40 ед."));
-        QCOMPARE(ui().Lschip->text(), QStringLiteral("3"));
+        QCOMPARE(label("Llive")->text(), QStringLiteral("35/40 ед."));
+        QCOMPARE(label("Lschip")->text(), QStringLiteral("3"));
         for (const char* secret : {"Lagsize", "Lsensor", "LZschip", "LZlezvie", "LZkleschni",
                                    "LZhvost", "LZspory", "Lamin"})
             QCOMPARE(label(secret)->text(), QStringLiteral("???"));
         for (const MutationRow& row : MUTATIONS)
             QVERIFY2(!label(row.label)->font().bold(), row.label);
-        QVERIFY(!ui().Label3->font().bold());
+        QVERIFY(!label("Label3")->font().bold());
         w->ShowStats(PLAYER);
-        QCOMPARE(ui().Lamin->text(), QStringLiteral("900000 ед."));
-        QVERIFY(ui().Label3->font().bold());
+        QCOMPARE(label("Lamin")->text(), QStringLiteral("900000 ед."));
+        QVERIFY(label("Label3")->font().bold());
     }
 
     // Hovering an opponent shows it only where the sensors reach.
@@ -305,17 +308,19 @@ private slots:
         w->FormActivate();
         const QPoint n = freeNeighbourOfStart();
         w->GameBoxMouseMove(n.x() * 12 + 5, n.y() * 12 + 5);
-        QCOMPARE(ui().H1->text(), QStringLiteral("Эта клетка еще не моя... надо ее заразить! :-)"));
+        QCOMPARE(label("H1")->text(),
+                 QStringLiteral("Эта клетка еще не моя... надо ее заразить! :-)"));
         QCOMPARE(SelAnim.x, n.x() * 12);
         Board[n.x()][n.y()].owner = 1;
         w->GameBoxMouseMove(n.x() * 12 + 1, n.y() * 12 + 1);
-        QCOMPARE(ui().H1->text(), QStringLiteral("Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!"));
-        QCOMPARE(ui().Label2->text(), QString::fromStdString(Org[1].name));
+        QCOMPARE(label("H1")->text(),
+                 QStringLiteral("Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!"));
+        QCOMPARE(label("Label2")->text(), QString::fromStdString(Org[1].name));
         Board[n.x()][n.y()].visible = 0;
         w->GameBoxMouseMove(n.x() * 12 + 2, n.y() * 12 + 2);
-        QCOMPARE(ui().H1->text(),
+        QCOMPARE(label("H1")->text(),
                  QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
-        QCOMPARE(ui().Label2->text(), QStringLiteral("Тестус"));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
         w->GameBoxMouseMove(CurX * 12, CurY * 12);
     }
 
@@ -335,26 +340,27 @@ private slots:
         const QPoint n = freeNeighbourOfStart();
         w->BMutClick();
         QVERIFY(w->mutationMode());
-        QCOMPARE(ui().BMut->text(), QStringLiteral("Отмена"));
+        QCOMPARE(button("BMut")->text(), QStringLiteral("Отмена"));
         const TAnim before = SelAnim;
-        const QString h1 = ui().H1->text();
+        const QString h1 = label("H1")->text();
         Board[n.x()][n.y()].owner = 0;
         w->GameBoxMouseMove(n.x() * 12, n.y() * 12);
         QCOMPARE(QPoint(SelAnim.x, SelAnim.y), QPoint(before.x, before.y));
-        QCOMPARE(ui().H1->text(), h1);
-        QCOMPARE(ui().Label2->text(), QStringLiteral("Тестус"));
+        QCOMPARE(label("H1")->text(), h1);
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
     }
 
     void aClickOnTheBoardCaptures() {
         openWindow();
         const QPoint n = freeNeighbourOfStart();
         Org[PLAYER].agsize = 2;
-        QTest::mousePress(ui().GameBox, Qt::LeftButton, {}, QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
+        QTest::mousePress(widget("GameBox"), Qt::LeftButton, {},
+                          QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
         QCOMPARE(Board[n.x()][n.y()].owner, PLAYER);
         QCOMPARE(Org[PLAYER].size, 2);
-        QCOMPARE(ui().Lsize->text(), QStringLiteral("2"));
+        QCOMPARE(label("Lsize")->text(), QStringLiteral("2"));
         QCOMPARE(cues, QStringList{"Zahvat.wav"});
-        QTest::mousePress(ui().GameBox, Qt::RightButton, {},
+        QTest::mousePress(widget("GameBox"), Qt::RightButton, {},
                           QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
         QCOMPARE(cues, (QStringList{"Zahvat.wav", "No.wav"}));
     }
@@ -362,13 +368,13 @@ private slots:
     void purchaseByClickingACaption() {
         openWindow();
         Org[PLAYER].amin = 140;
-        QTest::mouseClick(ui().BMut, Qt::LeftButton);
-        QTest::mouseClick(ui().Label3, Qt::LeftButton);
+        QTest::mouseClick(button("BMut"), Qt::LeftButton);
+        QTest::mouseClick(label("Label3"), Qt::LeftButton);
         QCOMPARE(Org[PLAYER].vital, 2);
-        QCOMPARE(ui().Llive->text(), QStringLiteral("20/20 ед."));
+        QCOMPARE(label("Llive")->text(), QStringLiteral("20/20 ед."));
         QVERIFY(!w->mutationMode());
-        QTest::mouseClick(ui().BMut, Qt::LeftButton);
-        QTest::mouseClick(ui().Label6, Qt::LeftButton); // buys nothing, has no click
+        QTest::mouseClick(button("BMut"), Qt::LeftButton);
+        QTest::mouseClick(label("Label6"), Qt::LeftButton); // buys nothing, has no click
         QVERIFY(w->mutationMode());
     }
 
@@ -389,8 +395,8 @@ private slots:
     void exitMenuItemAsksToEndTheProgram() {
         QSignalSpy exits(w.get(), &TFGame::exitRequested);
         QSignalSpy about(w.get(), &TFGame::aboutRequested);
-        ui().N4->trigger();
-        ui().N12->trigger();
+        action("N4")->trigger();
+        action("N12")->trigger();
         QCOMPARE(exits.count(), 1);
         QCOMPARE(about.count(), 1);
     }

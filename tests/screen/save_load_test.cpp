@@ -25,7 +25,7 @@
 #include "savegame/game_file.h"
 #include "screen/UGame.h"
 #include "tests/temporary_home.h"
-#include "ui_UGame.h"
+#include "tests/window_control.h"
 
 using namespace trivens;
 using platform::FileDialog;
@@ -39,7 +39,7 @@ struct Snapshot {
     QString caption;
 
     static Snapshot Take(TFGame& w) {
-        Snapshot s{*EncodeGame(CaptureGame()), {}, w.form().HOD->text()};
+        Snapshot s{*EncodeGame(CaptureGame()), {}, testing::Control<QPushButton>(w, "HOD")->text()};
         for (const auto& column : Board)
             for (const TCell& cell : column)
                 s.visible.append(char(cell.visible));
@@ -136,12 +136,12 @@ private slots:
         QCOMPARE(Contents(path("game.trv")), saved.file);
 
         playTurns(15);
-        w->form().PHelp->show();
+        testing::Control<QWidget>(*w, "PHelp")->show();
         load(path("game.trv"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(Snapshot::Take(*w), saved);
-        QCOMPARE(w->form().HOD->text(), QStringLiteral("Ход 41"));
-        QVERIFY(w->form().PHelp->isHidden());
+        QCOMPARE(testing::Control<QPushButton>(*w, "HOD")->text(), QStringLiteral("Ход 41"));
+        QVERIFY(testing::Control<QWidget>(*w, "PHelp")->isHidden());
 
         // The per-turn flags came back: no second capture and no second purchase.
         w->runRule([] { BMutClick(); });
@@ -155,8 +155,8 @@ private slots:
         w->setMutationMode(true);
         load(path("game.trv"));
         QVERIFY(!w->mutationMode());
-        QVERIFY(w->form().HOD->isEnabled());
-        QCOMPARE(w->form().BMut->text(), QStringLiteral("Мутация +"));
+        QVERIFY(testing::Control<QPushButton>(*w, "HOD")->isEnabled());
+        QCOMPARE(testing::Control<QPushButton>(*w, "BMut")->text(), QStringLiteral("Мутация +"));
         QVERIFY(cues.isEmpty());
     }
 

@@ -27,7 +27,7 @@
 #include "shell/kept_game_watch.h"
 #include "shell/program.h"
 #include "tests/temporary_home.h"
-#include "ui_UGame.h"
+#include "tests/window_control.h"
 #include "when_ready.h"
 
 using namespace trivens;
@@ -102,13 +102,13 @@ void Leave(const ProgramWindows& w, WayOut way, int signal) {
         QTest::keyClick(game, Qt::Key_Escape);
         break;
     case WayOut::Exit:
-        game->form().N4->trigger();
+        testing::Control<QAction>(*game, "N4")->trigger();
         break;
     case WayOut::Delete:
         QTest::keyClick(game, Qt::Key_Delete);
         break;
     case WayOut::Menu:
-        game->form().N2->trigger();
+        testing::Control<QAction>(*game, "N2")->trigger();
         break;
     case WayOut::CloseButton:
         game->close();
@@ -236,7 +236,7 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     FileDialog::SetAnswerer([](const FileDialog& d) { return d.proposedPath(); });
     w.FGame->MOpenClick();
     FileDialog::SetAnswerer({});
-    QCOMPARE(w.FGame->form().HOD->text(), QStringLiteral("Ход 6"));
+    QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
     QCOMPARE(GameNow(), kept);
 }
 
