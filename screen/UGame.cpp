@@ -1,6 +1,5 @@
 #include "screen/UGame.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,10 +72,6 @@ bool BelowCap(const MutationRow& row, std::int32_t level) {
     return row.playerCap == NO_CAP || level < row.playerCap;
 }
 
-// The informal font that stands in for "Comic Sans MS" runs wider; narrowed this much,
-// the captions fit the widths of the design.
-constexpr int COMIC_STRETCH = 88;
-
 // The form's fonts carry the design's character heights in pixels where Designer can
 // only write point sizes: read them as pixels, so text scales with the window.
 void UsePixelFontSizes(QWidget* root) {
@@ -87,24 +82,7 @@ void UsePixelFontSizes(QWidget* root) {
             continue;
         QFont f = w->font();
         f.setPixelSize(f.pointSize());
-        if (f.family() == QLatin1String("Comic Sans MS"))
-            f.setStretch(COMIC_STRETCH);
         w->setFont(f);
-    }
-}
-
-// Where the stand-in font still runs past a caption's width on this desktop, that caption
-// alone is narrowed further, so no text of the design is cut off.
-void FitCaptionsToTheirWidths(QWidget* root) {
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->wordWrap() || label->text().contains('\n'))
-            continue;
-        QFont f = label->font();
-        while (QFontMetrics(f).horizontalAdvance(label->text()) > label->width() &&
-               f.stretch() > 60) {
-            f.setStretch(f.stretch() - 2);
-            label->setFont(f);
-        }
     }
 }
 
@@ -131,7 +109,6 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     ui->N13->menuAction()->setVisible(false);
     UsePixelFontSizes(this);
-    FitCaptionsToTheirWidths(this);
 
     timGame.setInterval(TIM_GAME_MS);
     t1.setInterval(T1_MS);

@@ -18,7 +18,7 @@ ensure_packages() {
 }
 
 GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
-    qt6-multimedia-dev libqt6multimedia6 fonts-comfortaa fonts-liberation2
+    qt6-multimedia-dev libqt6multimedia6 fonts-liberation2
     qt6-translations-l10n)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info)

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     trivens::TrivensApplication app(argc, argv);
     try {
-        trivens::platform::InstallFontSubstitutions();
+        trivens::platform::InstallGameFonts();
         trivens::platform::InstallRussianTranslations();
         const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
         windows.menu_triven->show();
