@@ -1,8 +1,11 @@
 #include "screen/UGame.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include "platform/cursors.h"
 #include "platform/message_box.h"
@@ -84,6 +87,17 @@ void UsePixelFontSizes(QWidget* root) {
         f.setPixelSize(f.pointSize());
         w->setFont(f);
     }
+}
+
+// The frame the window manager draws around our windows: this window's own once it has
+// been shown, before that the one of any window of ours shown earlier (the menu window).
+QMargins KnownFrameMargins(QWidget* window) {
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    windows.prepend(window);
+    for (const QWidget* w : windows)
+        if (w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
+            return w->windowHandle()->frameMargins();
+    return {};
 }
 
 bool IsKeyLabel(const QString& name) {
@@ -464,6 +478,23 @@ void TFGame::keyPressEvent(QKeyEvent* event) {
     if (HODKeyDown(event->key(), event->modifiers()))
         return;
     QDialog::keyPressEvent(event);
+}
+
+// Centred at every showing, frame included. Qt's own placement of a dialog guesses the
+// frame when no window of ours is visible, as when the menu window has just hidden
+// itself, and so put the first showing off the centre.
+void TFGame::setVisible(bool visible) {
+    const QScreen* s = screen();
+    if (visible && !isVisible() && s) {
+        // The menu bar takes its final height only once the window is polished.
+        ensurePolished();
+        layout()->activate();
+        const QMargins frame = KnownFrameMargins(this);
+        QRect outer(QPoint(), size().grownBy(frame));
+        outer.moveCenter(s->availableGeometry().center());
+        setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    }
+    QDialog::setVisible(visible);
 }
 
 void TFGame::done(int result) {

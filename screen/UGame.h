@@ -42,6 +42,9 @@ public:
                     QWidget* parent = nullptr);
     ~TFGame() override;
 
+    // Every showing puts the window in the middle of the screen.
+    void setVisible(bool visible) override;
+
     void setPlayerNameSource(std::function<QString()> source);
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
