@@ -88,12 +88,22 @@ void DrawSpriteWithin(const TSprite& sprite, const SpriteSheets& sheets, platfor
 void ComposeSquare(const SpriteSheets& sheets, platform::Canvas& board, ShownCell& shown, int x,
                    int y) {
     const QRect square(x * CELL_PX, y * CELL_PX, CELL_PX, CELL_PX);
-    board.fillRect(square);
     const TCell& cell = Board[x][y];
     shown.visible = cell.visible == 1;
-    if (shown.visible) {
+    if (shown.visible)
         shown.sprite = cell.frames[cell.anim.frame];
-        DrawSpriteWithin(shown.sprite, sheets, board, square.x(), square.y(), square);
+    const TSprite& s = shown.sprite;
+    const QImage& sheet = sheets.sheet(s.source);
+    const QRect image(s.imgX, s.imgY, CELL_PX, CELL_PX);
+    if (shown.visible && s.width >= CELL_PX && s.height >= CELL_PX &&
+        sheet.rect().contains(image)) {
+        // Over black the masked draw leaves the image's own pixels: a copy of them.
+        board.setCopyMode(platform::CopyMode::Plain);
+        board.copyRect(square.topLeft(), sheet, image.topLeft(), image.size());
+    } else {
+        board.fillRect(square);
+        if (shown.visible)
+            DrawSpriteWithin(s, sheets, board, square.x(), square.y(), square);
     }
     DrawSpriteWithin(SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y, square);
 }

@@ -36,8 +36,14 @@ void PixelBox::paintEvent(QPaintEvent* event) {
     }
     // The whole picture once for each rectangle of the part: under a rectangular clip
     // the raster engine keeps to its plain copy and scaling paths, and every screen
-    // pixel takes the picture pixel that a repaint of the whole box would give it.
-    for (const QRect& r : event->region()) {
+    // pixel takes the picture pixel that a repaint of the whole box would give it. A
+    // part of one rectangle is already the painter's clip.
+    const QRegion& part = event->region();
+    if (part.rectCount() == 1) {
+        painter.drawImage(rect(), *picture_);
+        return;
+    }
+    for (const QRect& r : part) {
         painter.setClipRect(r);
         painter.drawImage(rect(), *picture_);
     }

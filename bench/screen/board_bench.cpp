@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/fonts.h"
@@ -86,6 +87,12 @@ struct Window {
 
     PixelBox* box() { return game.form().GameBox; }
     PixelBox* hearts[2] = {game.form().SerdceBox, game.form().SerdceBox2};
+
+    void showGamePictures() {
+        box()->showPicture(&BoardBuffer().image());
+        for (PixelBox* h : hearts)
+            h->showPicture(&HeartBuffer().image());
+    }
 };
 
 // Made after the application object and gone before it.
@@ -97,16 +104,22 @@ Window& TheWindow() {
 
 // The QPainter ticks compose the whole board and heart into pictures of their own and
 // have the boxes repaint all of them, as a window drawn with QPainter does.
+// The boxes show them while they exist.
 struct PainterPictures {
+    Window& w;
     QImage board{BOARD_PX, BOARD_PX, QImage::Format_RGB32};
     QImage heart{HEART_PX, HEART_PX, QImage::Format_RGB32};
 
-    void show(Window& w) {
+    explicit PainterPictures(Window& window) : w(window) {
         w.box()->showPicture(&board);
         for (PixelBox* h : w.hearts)
             h->showPicture(&heart);
     }
-    void handOver(Window& w) {
+    ~PainterPictures() { w.showGamePictures(); }
+    PainterPictures(const PainterPictures&) = delete;
+    PainterPictures& operator=(const PainterPictures&) = delete;
+
+    void handOver() {
         w.box()->pictureChanged(w.box()->rect());
         for (PixelBox* h : w.hearts)
             h->pictureChanged(h->rect());
@@ -160,7 +173,7 @@ private:
 
 // The whole board and heart composed with QPainter, `draw` putting each sprite frame,
 // then repainted whole.
-template <typename Draw> void PainterTick(Window& w, PainterPictures& pictures, Draw draw) {
+template <typename Draw> void PainterTick(PainterPictures& pictures, Draw draw) {
     {
         QPainter p(&pictures.board);
         p.fillRect(pictures.board.rect(), Qt::black);
@@ -181,7 +194,7 @@ template <typename Draw> void PainterTick(Window& w, PainterPictures& pictures, 
         draw(p, HeartFrames[HeartAnim.frame], 0, 0);
         StepHeartAnim(HeartAnim);
     }
-    pictures.handOver(w);
+    pictures.handOver();
 }
 
 enum class Way { Ours, Premultiplied, RasterOps };
@@ -192,31 +205,28 @@ void Tick(benchmark::State& state, Way way, void (*setUpBoard)()) {
     PrepareBoardPictures();
     setUpBoard();
     state.counters["visible"] = VisibleCells();
-    PainterPictures pictures;
+    std::optional<PainterPictures> pictures;
     const PremultipliedFrames frames(w.sheets);
     std::function<void()> tick;
     switch (way) {
     case Way::Ours:
-        w.box()->showPicture(&BoardBuffer().image());
-        for (PixelBox* h : w.hearts)
-            h->showPicture(&HeartBuffer().image());
         tick = [&w] {
             w.game.Tim_GameTimer();
             Window::Paint();
         };
         break;
     case Way::Premultiplied:
-        pictures.show(w);
+        pictures.emplace(w);
         tick = [&] {
-            PainterTick(w, pictures, [&frames](QPainter& p, const TSprite& s, int x, int y) {
+            PainterTick(*pictures, [&frames](QPainter& p, const TSprite& s, int x, int y) {
                 p.drawImage(x, y, frames.of(s));
             });
         };
         break;
     case Way::RasterOps:
-        pictures.show(w);
+        pictures.emplace(w);
         tick = [&] {
-            PainterTick(w, pictures, [&w](QPainter& p, const TSprite& s, int x, int y) {
+            PainterTick(*pictures, [&w](QPainter& p, const TSprite& s, int x, int y) {
                 const QImage& sheet = w.sheets.sheet(s.source);
                 p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
                 p.drawImage(x, y, sheet, s.maskX, s.maskY, s.width, s.height);
@@ -232,7 +242,7 @@ void Tick(benchmark::State& state, Way way, void (*setUpBoard)()) {
         tick();
 }
 
-void RegisterTicks(int factor) {
+void RegisterTicks(const std::string& factor) {
     const std::pair<const char*, void (*)()> boards[] = {
         {"new_game", &NewGameBoard}, {"mid_game", &MidGameBoard}, {"all_visible", &FullBoard}};
     const std::pair<const char*, Way> ways[] = {{"ours", Way::Ours},
@@ -241,7 +251,7 @@ void RegisterTicks(int factor) {
     for (const auto& [board, setUp] : boards)
         for (const auto& [wayName, way] : ways) {
             const std::string name =
-                std::string("BM_Tick/") + board + "/" + wayName + "/x" + std::to_string(factor);
+                std::string("BM_Tick/") + board + "/" + wayName + "/x" + factor;
             benchmark::RegisterBenchmark(name.c_str(), [way = way,
                                                         setUp = setUp](benchmark::State& state) {
                 Tick(state, way, setUp);
@@ -254,7 +264,7 @@ int RunAtThisScale(int argc, char** argv) {
     platform::InstallFontSubstitutions();
     Window window;
     theWindow = &window;
-    RegisterTicks(int(window.game.devicePixelRatioF()));
+    RegisterTicks(QString::number(window.game.devicePixelRatioF()).toStdString());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
