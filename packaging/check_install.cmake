@@ -1,6 +1,11 @@
+# SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build under STAGE as the package would (prefix /usr) and checks the result
 # with the desktop's own tools: the menu entry, the software-centre data, the saved-game
-# type, and that everything they name is really installed.
+# type, and that everything they name is really installed; and the manual pages, the
+# copyright and the changelog that Debian asks for.
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
@@ -20,20 +25,39 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr)
 set(root ${STAGE}/usr)
 set(share ${root}/${DATADIR})
 
-foreach(program trivens trv-inspect trivens-sim)
+expect_file(${root}/${GAMEDIR}/trivens)
+foreach(program trv-inspect trivens-sim)
   expect_file(${root}/${BINDIR}/${program})
 endforeach()
+
+string(REPLACE "," ";" manpages ${MANPAGES})
+foreach(page IN LISTS manpages)
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  expect_file(${root}/${MANDIR}/man${section}/${page}.gz)
+endforeach()
+expect_file(${root}/${DOCDIR}/copyright)
+expect_file(${root}/${DOCDIR}/changelog.gz)
 
 file(GLOB cues RELATIVE ${SOUND_DIR} ${SOUND_DIR}/*.wav)
 if(NOT cues)
   message(FATAL_ERROR "no sound cues in ${SOUND_DIR}")
 endif()
 foreach(cue ${cues})
-  expect_file(${share}/trivens/Sound/${cue})
+  expect_file(${root}/${GAMEDATADIR}/Sound/${cue})
 endforeach()
 
 set(desktop ${share}/applications/${APP_ID}.desktop)
 run(${DESKTOP_FILE_VALIDATE} ${desktop})
+# The file manager hands a saved game to the game it starts.
+file(STRINGS ${desktop} exec REGEX "^Exec=/.*/${GAMEDIR}/trivens %f$")
+file(STRINGS ${desktop} mime_types REGEX "^MimeType=application/x-trivens-save;$")
+# The cache that xdg-mime and the file managers read names the entry for the type.
+run(${UPDATE_DESKTOP_DATABASE} ${share}/applications)
+file(STRINGS ${share}/applications/mimeinfo.cache handlers
+     REGEX "^application/x-trivens-save=${APP_ID}.desktop;$")
+if(NOT exec OR NOT mime_types OR NOT handlers)
+  message(FATAL_ERROR "${desktop} does not open application/x-trivens-save with the game")
+endif()
 file(STRINGS ${desktop} icon REGEX "^Icon=")
 string(REPLACE "Icon=" "" icon "${icon}")
 string(REPLACE "," ";" sizes ${ICON_SIZES})

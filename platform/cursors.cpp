@@ -1,14 +1,18 @@
 #include "platform/cursors.h"
 
-#include <QPixmap>
+#include <QImage>
+
+#include "platform/pixel_art.h"
 
 namespace trivens::platform {
 
 QCursor LoadCursorByName(const QString& name) {
-    const QPixmap picture(QStringLiteral(":/cursors/%1.png").arg(name));
+    const QImage picture(QStringLiteral(":/cursors/%1.png").arg(name));
     if (picture.isNull())
         return QCursor(Qt::ArrowCursor);
-    return QCursor(picture, 0, 0);
+    // The window system takes a cursor's picture as it is, in device pixels: on a scaled
+    // screen it must come enlarged, like everything else the game draws.
+    return QCursor(EnlargedPixmap(picture, WholePixelRatio()), 0, 0);
 }
 
 } // namespace trivens::platform

@@ -1,9 +1,12 @@
 #include "platform/file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include <utility>
+
+#include "platform/settings.h"
 
 namespace trivens::platform {
 
@@ -12,13 +15,37 @@ FileDialog::Answerer& TestAnswerer() {
     static FileDialog::Answerer answerer;
     return answerer;
 }
+
+QString WithSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
 } // namespace
 
-FileDialog::FileDialog(Kind kind, QString defaultSuffix, QString filter, QString initialName)
+FileDialog::FileDialog(Kind kind, QString defaultSuffix, QString filter, QString initialName,
+                       QString folderKey, QString defaultPath)
     : kind_(kind), suffix(std::move(defaultSuffix)), filter_(std::move(filter)),
-      proposed(std::move(initialName)) {}
+      initialName(std::move(initialName)), folderKey(std::move(folderKey)),
+      defaultPath(std::move(defaultPath)) {}
 
-void FileDialog::SetAnswerer(Answerer answerer) { TestAnswerer() = std::move(answerer); }
+void FileDialog::SetAnswerer(Answerer answerer) {
+    TestAnswerer() = std::move(answerer);
+}
+
+QString FileDialog::proposedPath() const {
+    if (!lastChosen.isEmpty())
+        return lastChosen;
+    // A remembered folder that has gone since is forgotten.
+    const std::optional<QString> folder =
+        folderKey.isEmpty() ? std::nullopt : ReadSetting(folderKey);
+    if (folder && QDir::isAbsolutePath(*folder) && QFileInfo(*folder).isDir())
+        return initialName.isEmpty() ? WithSlash(*folder) : QDir(*folder).filePath(initialName);
+    const QFileInfo fallback(defaultPath);
+    if (!defaultPath.isEmpty() && fallback.isFile())
+        return defaultPath;
+    if (!defaultPath.isEmpty() && fallback.dir().exists())
+        return WithSlash(fallback.path());
+    return initialName;
+}
 
 std::optional<QString> FileDialog::run(QWidget* parent) {
     std::optional<QString> chosen;
@@ -34,7 +61,10 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setDefaultSuffix(suffix);
         dialog.setNameFilter(filter_);
-        if (!proposed.isEmpty())
+        const QString proposed = proposedPath();
+        if (proposed.endsWith(QLatin1Char('/')))
+            dialog.setDirectory(proposed);
+        else if (!proposed.isEmpty())
             dialog.selectFile(proposed);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
@@ -43,7 +73,9 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
         return std::nullopt;
     if (QFileInfo(*chosen).suffix().isEmpty())
         *chosen += QLatin1Char('.') + suffix;
-    proposed = *chosen;
+    lastChosen = *chosen;
+    if (!folderKey.isEmpty())
+        WriteSetting(folderKey, QFileInfo(*chosen).absolutePath());
     return chosen;
 }
 

@@ -1,5 +1,6 @@
 // A file dialog of the game that lives as long as its window: it proposes, each time,
-// the path last chosen in it. Tests answer every dialog through SetAnswerer.
+// the path last chosen in it, and remembers across runs the folder it was last used in.
+// Tests answer every dialog through SetAnswerer.
 #pragma once
 
 #include <QString>
@@ -15,7 +16,10 @@ class FileDialog {
 public:
     enum class Kind { Save, Open };
 
-    FileDialog(Kind kind, QString defaultSuffix, QString filter, QString initialName = {});
+    // `folderKey` names the setting that remembers the last folder; while it holds none,
+    // the dialog proposes `defaultPath` when that file exists, else its folder.
+    FileDialog(Kind kind, QString defaultSuffix, QString filter, QString initialName = {},
+               QString folderKey = {}, QString defaultPath = {});
 
     // The chosen path, with the default suffix added when it has none; nothing when the
     // player cancels. A save never asks before replacing a file, and an open accepts a
@@ -25,8 +29,10 @@ public:
     Kind kind() const { return kind_; }
     const QString& defaultSuffix() const { return suffix; }
     const QString& filter() const { return filter_; }
-    // What the dialog proposes when it opens: the last path chosen, else the initial name.
-    const QString& proposedPath() const { return proposed; }
+    // What the dialog proposes when it opens: the last path chosen in this run; before
+    // that the initial name in the remembered folder, or the default path. A proposal
+    // of a folder alone ends with a slash.
+    QString proposedPath() const;
 
     // Replaces the dialogs on screen with a function that answers them; an empty
     // function brings the dialogs back.
@@ -37,7 +43,10 @@ private:
     Kind kind_;
     QString suffix;
     QString filter_;
-    QString proposed;
+    QString initialName;
+    QString folderKey;
+    QString defaultPath;
+    QString lastChosen;
 };
 
 } // namespace trivens::platform

@@ -1,13 +1,11 @@
 #include "platform/message_box.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace trivens::platform {
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Тривены"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-// The game's modal message: the application title as caption, the text and an OK
+// The game's modal message: the game's title "Тривены" as caption, the text and an OK
 // button; returns when the player has closed it.
 #pragma once
 

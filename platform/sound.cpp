@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace trivens::platform {
 
@@ -26,29 +28,39 @@ std::uint32_t ReadLe32(const char* p) {
     return u[0] | (u[1] << 8) | (u[2] << 16) | (std::uint32_t(u[3]) << 24);
 }
 
-// One loaded effect per cue file, kept for the run so a cue starts without a reload.
+// One loaded effect per cue file, kept for the run so a cue starts without a reload, with
+// the length of its sound read once from the file.
 class CuePlayer {
 public:
     void play(const QString& path, bool synchronous) {
-        QSoundEffect* effect = effectFor(path);
-        if (playing_ && playing_ != effect)
+        Cue& cue = cueFor(path);
+        // A header that makes no sense is not handed to the backend at all.
+        if (!cue.lengthMs)
+            return;
+        if (playing_ && playing_ != cue.effect)
             playing_->stop();
-        effect->stop();
-        effect->play();
-        playing_ = effect;
+        cue.effect->stop();
+        cue.effect->play();
+        playing_ = cue.effect;
         if (synchronous)
-            waitUntilEnded(effect, WaveLengthMs(path));
+            waitUntilEnded(cue.effect, SyncCueWaitMs(cue.lengthMs));
     }
 
 private:
-    QSoundEffect* effectFor(const QString& path) {
-        QPointer<QSoundEffect>& slot = effects_[path];
-        if (!slot) {
+    struct Cue {
+        QPointer<QSoundEffect> effect;
+        std::optional<std::int64_t> lengthMs;
+    };
+
+    Cue& cueFor(const QString& path) {
+        Cue& cue = cues_[path];
+        if (!cue.effect) {
             // Owned by the application, so the effects go before the audio backend does.
-            slot = new QSoundEffect(qApp);
-            slot->setSource(QUrl::fromLocalFile(path));
+            cue.effect = new QSoundEffect(qApp);
+            cue.effect->setSource(QUrl::fromLocalFile(path));
+            cue.lengthMs = WaveLengthMs(path);
         }
-        return slot;
+        return cue;
     }
 
     // Timer ticks go on while we wait, as they do under a modal message box.
@@ -65,12 +77,12 @@ private:
             if (effect->status() == QSoundEffect::Error)
                 loop.quit();
         });
-        limit.start(lengthMs + 100);
+        limit.start(lengthMs);
         if (effect->status() != QSoundEffect::Error)
             loop.exec();
     }
 
-    QHash<QString, QPointer<QSoundEffect>> effects_;
+    QHash<QString, Cue> cues_;
     QPointer<QSoundEffect> playing_;
 };
 
@@ -91,30 +103,44 @@ QString FindSoundFile(const QString& file, const QStringList& folders) {
     return {};
 }
 
-int WaveLengthMs(const QString& path) {
+std::optional<std::int64_t> WaveLengthMs(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return 0;
+        return std::nullopt;
     const QByteArray head = f.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return 0;
+        return std::nullopt;
     std::uint32_t byteRate = 0;
     char chunk[8];
     while (f.read(chunk, 8) == 8) {
-        const std::uint32_t size = ReadLe32(chunk + 4);
+        const std::int64_t size = ReadLe32(chunk + 4);
         const QByteArray id(chunk, 4);
-        if (id == "fmt ") {
-            const QByteArray fmt = f.read(size);
-            if (fmt.size() < 12)
-                return 0;
-            byteRate = ReadLe32(fmt.constData() + 8);
-        } else if (id == "data") {
-            return byteRate ? int(std::uint64_t(size) * 1000 / byteRate) : 0;
-        } else if (!f.seek(f.pos() + size + (size & 1))) {
-            return 0;
+        if (id == "data") {
+            if (byteRate == 0)
+                return std::nullopt;
+            // The header may announce far more than the file holds; only what is there plays.
+            const std::int64_t held = std::min<std::int64_t>(size, f.size() - f.pos());
+            return held * 1000 / byteRate;
         }
+        const qint64 next = f.pos() + size + (size & 1);
+        if (id == "fmt ") {
+            char fmt[12];
+            if (size < 16 || f.read(fmt, 12) != 12)
+                return std::nullopt;
+            byteRate = ReadLe32(fmt + 8);
+        }
+        if (!f.seek(next))
+            return std::nullopt;
     }
-    return 0;
+    return std::nullopt;
+}
+
+int SyncCueWaitMs(std::optional<std::int64_t> lengthMs) {
+    // A synchronous cue holds the window, and the player with it, until it ends. The game's
+    // own start cue lasts 1.4 s; a player's own cue may be far longer, so the wait stops
+    // here and a longer cue plays on while the game goes on.
+    constexpr std::int64_t MAX_SYNC_WAIT_MS = 3000;
+    return int(std::clamp<std::int64_t>(lengthMs.value_or(0), 0, MAX_SYNC_WAIT_MS));
 }
 
 void PlayCue(const QString& file, bool synchronous) {

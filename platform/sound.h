@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+
 namespace trivens::platform {
 
 // The folders searched for a cue, in order: "Sound" in the current directory, beside
@@ -15,10 +18,18 @@ QStringList SoundFolders();
 // The first folder holding `file`, joined with it; empty when none does.
 QString FindSoundFile(const QString& file, const QStringList& folders);
 
-// Length of a PCM wave file in milliseconds, from its header; 0 when unreadable.
-int WaveLengthMs(const QString& path);
+// Length in milliseconds of the sound of a PCM wave file: the data its header announces,
+// but no more than the file holds. Nothing when the file is unreadable or its header makes
+// no sense (no RIFF and WAVE, no format before the data, a byte rate of 0); such a cue
+// plays nothing.
+std::optional<std::int64_t> WaveLengthMs(const QString& path);
 
-// `file` is the cue's name inside the sound folder, "ClickHod.wav".
+// How long a synchronous cue of that length holds the window: its length, but a few
+// seconds at most; 0 for a cue that plays nothing.
+int SyncCueWaitMs(std::optional<std::int64_t> lengthMs);
+
+// `file` is the cue's name inside the sound folder, "ClickHod.wav". A synchronous cue
+// returns when it has ended, or after a few seconds at most.
 void PlayCue(const QString& file, bool synchronous);
 
 } // namespace trivens::platform

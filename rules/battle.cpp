@@ -88,11 +88,9 @@ Wide FallingRound(const StruckSide& s) {
     return fallen;
 }
 
-
-void RaiseProtection(TGamer& g, int which) {
-    std::int32_t TGamer::*const fields[5] = {&TGamer::Zschip, &TGamer::Zlezvie, &TGamer::Zkleschni,
-                                             &TGamer::Zhvost, &TGamer::Zspory};
-    ++(g.*fields[which]);
+// The defender that lost a real battle hardens against one kind of attack.
+void RaiseProtection(TGamer& g, int kind) {
+    ++(g.*ATTACK_KINDS[kind].protection);
 }
 
 // What the beaten opponent gets out of the player's victory.
@@ -102,7 +100,7 @@ void ConsoleBeatenOpponent(int defender) {
     case 3:
     case 18:
         ++d.vital;
-        d.live = d.vital * 10;
+        d.live = FullLife(d);
         AddAmin(d, 400);
         break;
     case 5: ++d.schip; break;
@@ -112,6 +110,63 @@ void ConsoleBeatenOpponent(int defender) {
     case 9: ++d.spory; break;
     case 13: AddTentacle(defender); break;
     default: break;
+    }
+}
+
+// A beaten attacker's debt is cleared, in a trial as in a real battle; the player hears
+// of its defeat.
+void AttackerLost(int attacker) {
+    TGamer& a = Org[attacker];
+    if (a.amin < 0)
+        a.amin = 0;
+    if (attacker == PLAYER) {
+        Screen().PlaySound(Cue::Smeh_2, Playback::Async);
+        Screen().ShowMessage("Битва проиграна! :-(");
+    }
+}
+
+// A trial only predicts: both sides leave it at full life, and nothing is counted, drawn
+// or shown (only opponents fight trials, over a cell that the defender owns).
+void TrialOutcome(int attacker, int defender, bool attackerWon) {
+    if (!attackerWon)
+        AttackerLost(attacker);
+    Org[attacker].live = FullLife(Org[attacker]);
+    Org[defender].live = FullLife(Org[defender]);
+}
+
+void RealVictory(int attacker, int defender) {
+    TGamer& a = Org[attacker];
+    TGamer& d = Org[defender];
+    ScreenRequests& screen = Screen();
+    d.live = FullLife(d);
+    if (--d.size <= 0)
+        d.alive = 0;
+    ++a.bitv;
+    screen.ShowHint(a.name + " напал на  " + d.name + " и ПОБЕДИЛ!");
+    a.live = FullLife(a);
+    if (Random(3) == 1)
+        RaiseProtection(d, Random(5));
+    if (defender == PLAYER) {
+        screen.ShowMessage("На нас напал " + a.name + " и победил! :-(");
+        if (!d.alive) {
+            screen.PlaySound(Cue::Smeh_1, Playback::Async);
+            screen.ShowMessage("Ну, все, БЛИН! Замочили меня! :-(");
+            screen.N2Click();
+        }
+    } else if (attacker == PLAYER) {
+        ConsoleBeatenOpponent(defender);
+        screen.PlaySound(Cue::Attak, Playback::Async);
+    }
+}
+
+// The defender keeps the life it fought with.
+void RealDefeat(int attacker, int defender) {
+    AttackerLost(attacker);
+    ++Org[defender].bitv;
+    Org[attacker].live = FullLife(Org[attacker]);
+    if (attacker == PLAYER) {
+        AddTentacle(defender);
+        AddAmin(Org[defender], 5000);
     }
 }
 
@@ -135,52 +190,14 @@ void AddTentacle(int organism) {
 }
 
 int Battle(int attacker, int defender, bool real) {
-    TGamer& a = Org[attacker];
-    TGamer& d = Org[defender];
-    ScreenRequests& screen = Screen();
-
-    const bool attackerWon = AttackerWinsFight(a, d);
-    if (attackerWon) {
-        d.live = d.vital * 10;
-        if (real)
-            --d.size;
-        if (d.size <= 0)
-            d.alive = 0;
-    } else {
-        if (a.amin < 0)
-            a.amin = 0;
-        if (attacker == PLAYER) {
-            screen.PlaySound(Cue::Smeh_2, Playback::Async);
-            screen.ShowMessage("Битва проиграна! :-(");
-        }
-    }
-    const int winner = attackerWon ? attacker : defender;
-
-    if (real)
-        ++Org[winner].bitv;
-    if (real && attackerWon)
-        screen.ShowHint(a.name + " напал на  " + d.name + " и ПОБЕДИЛ!");
-    a.live = a.vital * 10;
+    const bool attackerWon = AttackerWinsFight(Org[attacker], Org[defender]);
     if (!real)
-        d.live = d.vital * 10;
-    if (real && attackerWon && Random(3) == 1)
-        RaiseProtection(d, Random(5));
-    if (real && defender == PLAYER && attackerWon)
-        screen.ShowMessage("На нас напал " + a.name + " и победил! :-(");
-    if (real && attacker == PLAYER && !attackerWon) {
-        AddTentacle(defender);
-        AddAmin(d, 5000);
-    }
-    if (real && attacker == PLAYER && attackerWon)
-        ConsoleBeatenOpponent(defender);
-    if (real && defender == PLAYER && attackerWon && !d.alive) {
-        screen.PlaySound(Cue::Smeh_1, Playback::Async);
-        screen.ShowMessage("Ну, все, БЛИН! Замочили меня! :-(");
-        screen.N2Click();
-    }
-    if (attacker == PLAYER && attackerWon)
-        screen.PlaySound(Cue::Attak, Playback::Async);
-    return winner;
+        TrialOutcome(attacker, defender, attackerWon);
+    else if (attackerWon)
+        RealVictory(attacker, defender);
+    else
+        RealDefeat(attacker, defender);
+    return attackerWon ? attacker : defender;
 }
 
 } // namespace trivens

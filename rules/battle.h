@@ -6,7 +6,8 @@
 namespace trivens {
 
 // Returns the winner, attacker or defender. A trial only predicts; a real battle
-// counts the victory, costs the loser a cell and talks to the player.
+// counts the victory, costs the loser a cell and talks to the player. Only opponents
+// fight trials, over a cell that the defender owns.
 int Battle(int attacker, int defender, bool real);
 
 // Mobility beyond this is out of reach of any game (each level costs 1000 more amino

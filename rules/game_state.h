@@ -24,56 +24,61 @@ enum class Sheet : std::uint8_t { Im_m, Im_vyd, Im_s, Im_z };
 // One frame of a sprite: an image rectangle and its mask rectangle in one sheet.
 struct TSprite {
     Sheet source = Sheet::Im_m;
-    std::int32_t imgX = 0;
-    std::int32_t imgY = 0;
-    std::int32_t maskX = 0;
-    std::int32_t maskY = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
+    std::int32_t imgX = 0, imgY = 0;    // top left of the picture
+    std::int32_t maskX = 0, maskY = 0;  // top left of its mask
+    std::int32_t width = 0, height = 0; // of both
 };
 
 // Animation state of one animated thing; time runs in steps of 52 units.
 struct TAnim {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+    std::int32_t x = 0, y = 0; // where it is drawn, in pixels
     std::int32_t frame = 0;
-    std::int32_t elapsed = 0;
-    std::int32_t delay = 0;
+    std::int32_t elapsed = 0; // time on this frame so far
+    std::int32_t delay = 0;   // how long each frame stays
 };
 
+// One tentacle slot of an organism.
 struct TTentacle {
-    std::uint8_t active = 0;
-    std::int32_t progress = 0;
+    std::uint8_t active = 0;   // the slot holds a tentacle
+    std::int32_t progress = 0; // turns since it was launched or last restarted
 };
 
+// The record of one organism. The names are those of the status panel's value labels
+// (`Lkolschup` shows `kolschup`).
 struct TGamer {
-    std::uint8_t alive = 0;
-    std::string name; // UTF-8 in memory
-    std::uint8_t mutated = 0;
-    std::int32_t amin = 0;
-    std::int32_t live = 0;
-    std::int32_t vital = 0;
-    std::int32_t reg = 0;
-    std::int32_t speed = 0;
-    std::int32_t size = 0;
-    std::int32_t agsize = 0;
-    std::uint8_t captured = 0;
-    std::int32_t sensor = 0;
-    std::int32_t kolschup = 0;
-    std::int32_t urschup = 0;
-    TTentacle schup[TENTACLE_SLOTS] = {};
-    std::int32_t bitv = 0;
-    std::int32_t schip = 0;
-    std::int32_t lezvie = 0;
-    std::int32_t kleschni = 0;
-    std::int32_t hvost = 0;
-    std::int32_t spory = 0;
-    std::int32_t Zschip = 0;
-    std::int32_t Zlezvie = 0;
-    std::int32_t Zkleschni = 0;
-    std::int32_t Zhvost = 0;
-    std::int32_t Zspory = 0;
+    std::uint8_t alive = 0;               // owns at least one cell
+    std::string name;                     // display name, UTF-8 in memory
+    std::uint8_t mutated = 0;             // the player has bought a mutation this turn
+    std::int32_t amin = 0;                // amino acids, the currency of mutations
+    std::int32_t live = 0;                // life points for the next battle
+    std::int32_t vital = 0;               // vitality level: full life is vital * 10
+    std::int32_t reg = 0;                 // regeneration: life regained after each blow survived
+    std::int32_t speed = 0;               // mobility: one blow more per half-round for each level
+    std::int32_t size = 0;                // number of cells owned
+    std::int32_t agsize = 0;              // aggression level: how many cells it may hold
+    std::uint8_t captured = 0;            // the player has captured a cell this turn
+    std::int32_t sensor = 0;              // sensor level: the player's sight radius
+    std::int32_t kolschup = 0;            // number of tentacles, the active slots
+    std::int32_t urschup = 0;             // tentacle level: higher levels reach their target sooner
+    TTentacle schup[TENTACLE_SLOTS] = {}; // the tentacle slots
+    std::int32_t bitv = 0;                // battles won
+    std::int32_t schip = 0;               // spike level, the piercing attack
+    std::int32_t lezvie = 0;              // blades level, the cutting attack
+    std::int32_t kleschni = 0;            // claws level, the chopping attack
+    std::int32_t hvost = 0;               // combat tail level, the strangling attack
+    std::int32_t spory = 0;               // spores level, the acid attack
+    std::int32_t Zschip = 0;              // protection against the spike
+    std::int32_t Zlezvie = 0;             // protection against the blades
+    std::int32_t Zkleschni = 0;           // protection against the claws
+    std::int32_t Zhvost = 0;              // protection against the tail
+    std::int32_t Zspory = 0;              // protection against the spores
 };
+
+// The life an organism enters a battle with when unhurt. A saved game is refused with a
+// vitality that would take it outside 32 bits, and no game raises vitality that far.
+inline std::int32_t FullLife(const TGamer& g) {
+    return g.vital * 10;
+}
 
 struct TCell {
     std::int32_t owner = 0;

@@ -1,48 +1,61 @@
 #include "rules/invariants.h"
 
-#include "rules/game_state.h"
-
 namespace trivens {
 
 namespace {
 
-std::string Describe(int k, const std::string& what) {
-    return "organism " + std::to_string(k) + ": " + what;
+InvariantFault Fault(Invariant rule, int k, const std::string& what) {
+    return {rule, "organism " + std::to_string(k) + ": " + what};
 }
 
 } // namespace
 
-std::string FindInvariantViolation() {
+std::optional<InvariantFault>
+FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
+                   const TGamer (&org)[ORGANISM_COUNT]) {
     int owned[ORGANISM_COUNT] = {};
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            const int owner = Board[x][y].owner;
-            if (owner == FREE)
+            const std::int32_t o = owner[x][y];
+            if (o == FREE)
                 continue;
-            if (owner < 0 || owner >= ORGANISM_COUNT)
-                return "cell (" + std::to_string(x) + ", " + std::to_string(y) + "): owner " +
-                       std::to_string(owner);
-            ++owned[owner];
+            if (o < 0 || o >= ORGANISM_COUNT)
+                return InvariantFault{Invariant::OwnerExists, "cell (" + std::to_string(x) + ", " +
+                                                                  std::to_string(y) + "): owner " +
+                                                                  std::to_string(o)};
+            ++owned[o];
         }
     }
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        const TGamer& g = Org[k];
+        const TGamer& g = org[k];
         if (g.size != owned[k])
-            return Describe(k, "size " + std::to_string(g.size) + " but " +
-                                   std::to_string(owned[k]) + " cells owned");
+            return Fault(Invariant::SizeIsCellsOwned, k,
+                         "size " + std::to_string(g.size) + " but " + std::to_string(owned[k]) +
+                             " cells owned");
         if (bool(g.alive) != (owned[k] > 0))
-            return Describe(k, "alive " + std::to_string(g.alive) + " with " +
-                                   std::to_string(owned[k]) + " cells owned");
+            return Fault(Invariant::AliveOwnsCells, k,
+                         "alive " + std::to_string(g.alive) + " with " + std::to_string(owned[k]) +
+                             " cells owned");
         int active = 0;
         for (const TTentacle& slot : g.schup)
             active += slot.active ? 1 : 0;
         if (g.kolschup != active)
-            return Describe(k, "kolschup " + std::to_string(g.kolschup) + " but " +
-                                   std::to_string(active) + " active slots");
+            return Fault(Invariant::TentaclesAreSlots, k,
+                         "kolschup " + std::to_string(g.kolschup) + " but " +
+                             std::to_string(active) + " active slots");
         if (k != PLAYER && (g.mutated || g.captured))
-            return Describe(k, "an opponent's per-turn flag is set");
+            return Fault(Invariant::OpponentFlagsClear, k, "an opponent's per-turn flag is set");
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string FindInvariantViolation() {
+    std::int32_t owner[BOARD_SIZE][BOARD_SIZE];
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            owner[x][y] = Board[x][y].owner;
+    const std::optional<InvariantFault> fault = FindInvariantFault(owner, Org);
+    return fault ? fault->description : std::string();
 }
 
 } // namespace trivens

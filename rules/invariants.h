@@ -1,15 +1,38 @@
 // Checks the consistency that every rule keeps between the board and the records,
-// for tests and for the headless simulator.
+// for tests, the headless simulator and the saved-game reader.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "rules/game_state.h"
 
 namespace trivens {
 
-// Empty when the state is consistent; otherwise a description of the first fault:
-// a size that differs from the cells owned, alive without cells (or cells without
-// alive), a tentacle count that differs from the active slots or exceeds 20, an
-// opponent's per-turn flag set, or a cell with an owner that does not exist.
+// The rules that every action keeps, each of them broken by a state the game can never
+// reach.
+enum class Invariant {
+    OwnerExists,        // every cell is free or belongs to one of the five organisms
+    SizeIsCellsOwned,   // size counts the cells the organism owns
+    AliveOwnsCells,     // alive exactly when the organism owns a cell
+    TentaclesAreSlots,  // kolschup counts the active tentacle slots
+    OpponentFlagsClear, // mutated and captured are the player's per-turn flags only
+};
+
+struct InvariantFault {
+    Invariant rule;
+    std::string description;
+};
+
+// The first fault of owners and records held apart from the program-wide state, such as
+// a file being read; nothing when they are consistent.
+std::optional<InvariantFault>
+FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
+                   const TGamer (&org)[ORGANISM_COUNT]);
+
+// The same check on the program-wide state: empty when it is consistent, otherwise a
+// description of the first fault.
 std::string FindInvariantViolation();
 
 } // namespace trivens

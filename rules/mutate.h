@@ -12,16 +12,48 @@ namespace trivens {
 // (NO_CAP: no limit) and the organism can pay; pays first. False when nothing changed.
 bool TryMutation(int organism, const MutationRow& row, std::int32_t cap);
 
-// The draw of Random(52) with which an opponent mutates, and the characteristic it raises.
+// An opponent mutates with a draw of Random(OPPONENT_MUTATION_RANGE).
+constexpr int OPPONENT_MUTATION_RANGE = 52;
+
+// A draw with which an opponent mutates, and the characteristic it raises.
 struct OpponentMutationDraw {
     int draw;
     Trait trait;
 };
 
-extern const OpponentMutationDraw OPPONENT_MUTATION_DRAWS[16];
-constexpr int OPPONENT_MUTATION_RANGE = 52;
+// The draws that raise something, in ascending order; every other draw does nothing.
+inline constexpr OpponentMutationDraw OPPONENT_MUTATION_DRAWS[] = {
+    {10, Trait::Sensor},   {13, Trait::Urschup}, {30, Trait::Zschip},    {31, Trait::Kleschni},
+    {33, Trait::Zlezvie},  {34, Trait::Lezvie},  {36, Trait::Zkleschni}, {37, Trait::Schip},
+    {39, Trait::Zhvost},   {40, Trait::Speed},   {42, Trait::Zspory},    {43, Trait::Reg},
+    {47, Trait::Kolschup}, {49, Trait::Vital},   {50, Trait::Hvost},     {51, Trait::Spory},
+};
+
+constexpr bool DrawsAscendInsideTheRange() {
+    int last = -1;
+    for (const OpponentMutationDraw& entry : OPPONENT_MUTATION_DRAWS) {
+        if (entry.draw <= last || entry.draw >= OPPONENT_MUTATION_RANGE)
+            return false;
+        last = entry.draw;
+    }
+    return true;
+}
+static_assert(DrawsAscendInsideTheRange(), "each draw once, inside the range");
 
 // The row raised by this draw, or nullptr for the draws that do nothing.
-const MutationRow* OpponentMutationOf(int draw);
+constexpr const MutationRow* OpponentMutationOf(int draw) {
+    for (const OpponentMutationDraw& entry : OPPONENT_MUTATION_DRAWS)
+        if (entry.draw == draw)
+            return &MutationOf(entry.trait);
+    return nullptr;
+}
+
+// The draw that raises `trait`, or -1 when no draw does.
+constexpr int OpponentDrawOf(Trait trait) {
+    for (const OpponentMutationDraw& entry : OPPONENT_MUTATION_DRAWS)
+        if (entry.trait == trait)
+            return entry.draw;
+    return -1;
+}
 
 } // namespace trivens

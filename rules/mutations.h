@@ -2,17 +2,34 @@
 // the player's purchases and the opponents' random mutations.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "rules/game_state.h"
 
 namespace trivens {
 
+// MUTATIONS has a row for each, in this order; Zspory stays the last.
 enum class Trait {
-    Vital, Reg, Speed, Agsize, Sensor, Kolschup, Urschup,
-    Schip, Lezvie, Kleschni, Hvost, Spory,
-    Zschip, Zlezvie, Zkleschni, Zhvost, Zspory,
+    Vital,
+    Reg,
+    Speed,
+    Agsize,
+    Sensor,
+    Kolschup,
+    Urschup,
+    Schip,
+    Lezvie,
+    Kleschni,
+    Hvost,
+    Spory,
+    Zschip,
+    Zlezvie,
+    Zkleschni,
+    Zhvost,
+    Zspory
 };
 
 constexpr std::int32_t NO_CAP = -1;
@@ -27,9 +44,40 @@ struct MutationRow {
     std::int32_t opponentCap; // an opponent raises only below this level
 };
 
-extern const MutationRow MUTATIONS[17];
+// One row for each trait, in the order of the enum, so that a trait is its row's index.
+inline constexpr MutationRow MUTATIONS[] = {
+    {Trait::Vital, "Label3", "Жизнеспособность:", &TGamer::vital, 70, NO_CAP, NO_CAP},
+    {Trait::Reg, "Label4", "Регенерация:", &TGamer::reg, 300, NO_CAP, NO_CAP},
+    {Trait::Speed, "Label5", "Подвижность:", &TGamer::speed, 1000, NO_CAP, NO_CAP},
+    {Trait::Agsize, "Label7", "Уровень агрессии:", &TGamer::agsize, 5, NO_CAP, NO_CAP},
+    {Trait::Sensor, "Label8", "Уровень сенсоров:", &TGamer::sensor, 250, NO_CAP, 36},
+    {Trait::Kolschup, "Label9", "Щупальца:", &TGamer::kolschup, 200, TENTACLE_SLOTS,
+     TENTACLE_SLOTS},
+    {Trait::Urschup, "Label11", "Уровень щупалец:", &TGamer::urschup, 600, 10, 10},
+    {Trait::Schip, "Label12", "Уровень шипа:", &TGamer::schip, 30, NO_CAP, NO_CAP},
+    {Trait::Lezvie, "Label13", "Уровень лезвий:", &TGamer::lezvie, 30, NO_CAP, NO_CAP},
+    {Trait::Kleschni, "Label15", "Уровень клешней:", &TGamer::kleschni, 30, NO_CAP, NO_CAP},
+    {Trait::Hvost, "Label17", "Уровень хвоста:", &TGamer::hvost, 30, NO_CAP, NO_CAP},
+    {Trait::Spory, "Label14", "Уровень спор:", &TGamer::spory, 30, NO_CAP, NO_CAP},
+    {Trait::Zschip, "Label16", "Защита от колющей атаки:", &TGamer::Zschip, 80, NO_CAP, NO_CAP},
+    {Trait::Zlezvie, "Label19", "Защита от режущей атаки:", &TGamer::Zlezvie, 80, NO_CAP, NO_CAP},
+    {Trait::Zkleschni, "Label21", "Защита от рубящей атаки:", &TGamer::Zkleschni, 80, NO_CAP,
+     NO_CAP},
+    {Trait::Zhvost, "Label23", "Защита от удушающей атаки:", &TGamer::Zhvost, 80, NO_CAP, NO_CAP},
+    {Trait::Zspory, "Label25", "Защита от кислотной атаки:", &TGamer::Zspory, 80, NO_CAP, NO_CAP},
+};
 
-const MutationRow& MutationOf(Trait trait);
+constexpr bool EachTraitIsItsRowIndex() {
+    for (std::size_t i = 0; i < std::size(MUTATIONS); ++i)
+        if (MUTATIONS[i].trait != Trait(i))
+            return false;
+    return std::size(MUTATIONS) == std::size_t(Trait::Zspory) + 1;
+}
+static_assert(EachTraitIsItsRowIndex(), "MUTATIONS needs one row for each trait, in order");
+
+constexpr const MutationRow& MutationOf(Trait trait) {
+    return MUTATIONS[std::size_t(trait)];
+}
 
 // The row bought by a click on this caption label, or nullptr.
 const MutationRow* MutationByLabel(std::string_view label);

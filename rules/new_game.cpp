@@ -27,11 +27,7 @@ void ResetBoard() {
 
 void PlaceOrganisms() {
     for (int j = 0; j < ORGANISM_COUNT; ++j) {
-        int x, y;
-        do {
-            x = Random(BOARD_SIZE);
-            y = Random(BOARD_SIZE);
-        } while (Board[x][y].owner != FREE);
+        const auto [x, y] = RandomCell([](int cx, int cy) { return Board[cx][cy].owner == FREE; });
         Board[x][y].owner = j;
         SetCellSprites(Board[x][y], j);
         if (j == PLAYER) {

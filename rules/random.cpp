@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "rules/game_state.h"
+
 namespace trivens {
 
 namespace {
@@ -18,6 +20,15 @@ int Random(int n) {
     if (Source())
         return Source()(n);
     return std::rand() % n;
+}
+
+CellPos RandomCell(const std::function<bool(int x, int y)>& qualifies) {
+    CellPos cell;
+    do {
+        cell.x = Random(BOARD_SIZE);
+        cell.y = Random(BOARD_SIZE);
+    } while (!qualifies(cell.x, cell.y));
+    return cell;
 }
 
 void SeedRandom(unsigned seed) { std::srand(seed); }

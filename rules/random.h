@@ -1,5 +1,5 @@
-// The one random generator of the game: Random(n) is rand() % n, seeded once.
-// Tests replace the source with a script of draws.
+// The one random generator of the game: Random(n) is rand() % n, seeded once, and the
+// draw of a random board cell. Tests replace the source with a script of draws.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,15 @@ namespace trivens {
 
 // Returns an integer 0..n-1; 0 when n is 0.
 int Random(int n);
+
+struct CellPos {
+    int x;
+    int y;
+};
+
+// Draws x = Random(BOARD_SIZE), then y = Random(BOARD_SIZE), until the cell qualifies, so
+// that every qualifying cell is equally likely. At least one cell must qualify.
+CellPos RandomCell(const std::function<bool(int x, int y)>& qualifies);
 
 void SeedRandom(unsigned seed);
 

@@ -22,7 +22,8 @@ struct ScreenRequests {
     std::function<void(const std::string&)> ShowHint = [](const std::string&) {};
     std::function<void(int)> ShowStats = [](int) {};
     std::function<void()> PaintAffordable = [] {};
-    // Back to the menu once the handler in progress has finished.
+    // The game window's menu item "Меню": back to the menu once the handler in progress
+    // has finished.
     std::function<void()> N2Click = [] {};
     std::function<bool()> MutationMode = [] { return false; };
     // Switches mutation mode, with the turn button and the caption of the mutation button.

@@ -18,12 +18,22 @@ namespace {
 
 // An opponent mutates only once it has grown this aggressive.
 constexpr int MUTATION_AGSIZE = 20;
-// From this tentacle level on, the draws that would have raised it are drawn again.
+// From this tentacle level on, the draw that would raise it and the idle draw just below
+// are drawn again.
 constexpr int URSCHUP_REDRAW_LEVEL = 10;
+constexpr int URSCHUP_DRAW = OpponentDrawOf(Trait::Urschup);
+constexpr int IDLE_DRAW_BELOW_URSCHUP = URSCHUP_DRAW - 1;
+static_assert(!OpponentMutationOf(IDLE_DRAW_BELOW_URSCHUP), "that draw raises nothing");
+
+// A tentacle arrives once it has crawled more turns than its reach, which shortens as the
+// tentacle level rises.
+constexpr int TENTACLE_REACH_AT_LEVEL_0 = 37;
+constexpr int TENTACLE_REACH_LOST_PER_LEVEL = 3;
 
 // Counted in 64 bits: a loaded urschup may be far outside the levels the game reaches.
 bool TentacleArrived(const TTentacle& slot, std::int32_t urschup) {
-    return slot.progress > 37 - 3 * std::int64_t(urschup);
+    return slot.progress >
+           TENTACLE_REACH_AT_LEVEL_0 - TENTACLE_REACH_LOST_PER_LEVEL * std::int64_t(urschup);
 }
 
 // Every active tentacle crawls one step; those that arrive sabotage. The level is read
@@ -51,7 +61,8 @@ void MutateOpponent(int i) {
         const int d = Random(OPPONENT_MUTATION_RANGE);
         if (const MutationRow* row = OpponentMutationOf(d))
             TryMutation(i, *row, row->opponentCap);
-        if (Org[i].urschup < URSCHUP_REDRAW_LEVEL || (d != 12 && d != 13))
+        const bool drawnAgain = d == URSCHUP_DRAW || d == IDLE_DRAW_BELOW_URSCHUP;
+        if (Org[i].urschup < URSCHUP_REDRAW_LEVEL || !drawnAgain)
             return;
     }
 }
@@ -73,11 +84,7 @@ bool AnyCellQualifies(int i) {
 void CaptureCell(int i) {
     if (!AnyCellQualifies(i))
         return;
-    int x, y;
-    do {
-        x = Random(BOARD_SIZE);
-        y = Random(BOARD_SIZE);
-    } while (!QualifiesForCapture(x, y, i));
+    const auto [x, y] = RandomCell([i](int cx, int cy) { return QualifiesForCapture(cx, cy, i); });
     TCell& cell = Board[x][y];
     const int o = cell.owner;
     if (o != FREE) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/battle.h"
+#include "rules/invariants.h"
 
 namespace trivens {
 
@@ -60,7 +61,7 @@ ReadResult Refuse(Refusal why, int organism, const std::string& what) {
     return {why, "organism " + std::to_string(organism) + ": " + what};
 }
 
-ReadResult CheckRecord(const TGamer& g, int k, int cellsOwned) {
+ReadResult CheckRecord(const TGamer& g, int k) {
     for (const ValueBound& b : BOUNDS) {
         const std::int32_t v = g.*b.member;
         if (v < b.min || v > b.max)
@@ -68,27 +69,31 @@ ReadResult CheckRecord(const TGamer& g, int k, int cellsOwned) {
                           std::string(b.field) + " " + std::to_string(v) + " is outside " +
                               Range(b.min, b.max));
     }
-    int active = 0;
     for (int i = 0; i < TENTACLE_SLOTS; ++i) {
         const TTentacle& slot = g.schup[i];
-        active += slot.active;
         // Turns since the launch, so never more than Turn.
         if (slot.progress < 0 || slot.progress > TURN_MAX)
             return Refuse(Refusal::Value, k,
                           "progress of tentacle " + std::to_string(i) + " " +
                               std::to_string(slot.progress) + " is outside " + Range(0, TURN_MAX));
     }
-    // Every launch takes a free slot and every loss frees one in the same step.
-    if (g.kolschup != active)
-        return Refuse(Refusal::TentacleCount, k,
-                      "kolschup " + std::to_string(g.kolschup) + " but " + std::to_string(active) +
-                          " active tentacles");
-    // A cell changes hands only together with both sizes.
-    if (g.size != cellsOwned)
-        return Refuse(Refusal::Size, k,
-                      "size " + std::to_string(g.size) + " but " + std::to_string(cellsOwned) +
-                          " cells owned");
     return {};
+}
+
+Refusal RefusalFor(Invariant rule) {
+    switch (rule) {
+    case Invariant::OwnerExists:
+        return Refusal::Owner;
+    case Invariant::SizeIsCellsOwned:
+        return Refusal::Size;
+    case Invariant::AliveOwnsCells:
+        return Refusal::Alive;
+    case Invariant::TentaclesAreSlots:
+        return Refusal::TentacleCount;
+    case Invariant::OpponentFlagsClear:
+        return Refusal::OpponentFlag;
+    }
+    return Refusal::Value;
 }
 
 } // namespace
@@ -96,23 +101,18 @@ ReadResult CheckRecord(const TGamer& g, int k, int cellsOwned) {
 const std::span<const ValueBound> RECORD_BOUNDS{BOUNDS};
 
 ReadResult CheckGame(const SavedGame& game) {
-    int cellsOwned[ORGANISM_COUNT + 1] = {};
-    for (int x = 0; x < BOARD_SIZE; ++x) {
-        for (int y = 0; y < BOARD_SIZE; ++y) {
-            const std::int32_t o = game.owner[x][y];
-            if (o < 0 || o > FREE)
-                return {Refusal::Owner, "cell " + std::to_string(x) + "," + std::to_string(y) +
-                                            ": owner " + std::to_string(o) + " is outside 0..5"};
-            ++cellsOwned[o];
-        }
-    }
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        if (ReadResult r = CheckRecord(game.org[k], k, cellsOwned[k]); !r.accepted())
+        if (ReadResult r = CheckRecord(game.org[k], k); !r.accepted())
             return r;
     // Theft takes 5 * Turn + 5000, which must stay within 32 bits for turns to come.
     if (game.turn < 0 || game.turn > TURN_MAX)
         return {Refusal::Value,
                 "Turn " + std::to_string(game.turn) + " is outside " + Range(0, TURN_MAX)};
+    // Values within their bounds can still make a state that no play leads to, such as an
+    // organism flagged dead on its cells, which victory would then never count. Every
+    // action keeps these rules, so a game saved at any moment of play keeps them too.
+    if (const std::optional<InvariantFault> fault = FindInvariantFault(game.owner, game.org))
+        return {RefusalFor(fault->rule), fault->description};
     return {};
 }
 

@@ -22,7 +22,8 @@ extern const std::span<const ValueBound> RECORD_BOUNDS;
 
 constexpr std::int32_t TURN_MAX = 400'000'000;
 
-// Checks the values of a game whose layout has been read; the first fault wins.
+// Checks the values of a game whose layout has been read against the bounds, then the
+// consistency that the rules keep between board and records; the first fault wins.
 ReadResult CheckGame(const SavedGame& game);
 
 } // namespace trivens

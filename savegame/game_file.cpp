@@ -62,6 +62,19 @@ private:
     qsizetype pos = 0;
 };
 
+// Writes a record's fields as VisitRecord hands them over; the name comes encoded.
+struct RecordWriter {
+    Writer& out;
+    const QByteArray& name;
+    void Flag(const char*, std::uint8_t f) { out.Flag(f); }
+    void Name(const char*, const std::string&) { out.Name(name); }
+    void Number(const char*, std::int32_t v) { out.Number(v); }
+    void Tentacles(const char*, const TTentacle (&schup)[TENTACLE_SLOTS]) {
+        for (const TTentacle& slot : schup)
+            VisitTentacle(slot, *this);
+    }
+};
+
 std::int32_t NumberAt(QByteArrayView bytes, qsizetype pos) {
     return qFromLittleEndian<std::int32_t>(bytes.data() + pos);
 }
@@ -101,6 +114,20 @@ ReadResult ReadName(Reader& in, int k, std::string& name) {
     name = text.toStdString();
     return {};
 }
+
+// Reads a record's fields as VisitRecord asks for them; the name may refuse the file.
+struct RecordReader {
+    Reader& in;
+    int k;
+    ReadResult result;
+    void Flag(const char*, std::uint8_t& f) { f = in.Flag(); }
+    void Name(const char*, std::string& name) { result = ReadName(in, k, name); }
+    void Number(const char*, std::int32_t& v) { v = in.Number(); }
+    void Tentacles(const char*, TTentacle (&schup)[TENTACLE_SLOTS]) {
+        for (TTentacle& slot : schup)
+            VisitTentacle(slot, *this);
+    }
+};
 
 } // namespace
 
@@ -148,21 +175,8 @@ std::optional<QByteArray> EncodeGame(const SavedGame& game) {
         for (const std::int32_t owner : column)
             w.Number(owner);
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        const TGamer& g = game.org[k];
-        w.Flag(g.alive);
-        w.Name(names[k]);
-        w.Flag(g.mutated);
-        for (const RecordNumber& n : NUMBERS_BEFORE_CAPTURED)
-            w.Number(g.*n.field);
-        w.Flag(g.captured);
-        for (const RecordNumber& n : NUMBERS_BEFORE_TENTACLES)
-            w.Number(g.*n.field);
-        for (const TTentacle& slot : g.schup) {
-            w.Flag(slot.active);
-            w.Number(slot.progress);
-        }
-        for (const RecordNumber& n : NUMBERS_AFTER_TENTACLES)
-            w.Number(g.*n.field);
+        RecordWriter record{w, names[k]};
+        VisitRecord(game.org[k], record);
     }
     w.Number(game.turn);
     return w.out;
@@ -176,22 +190,10 @@ ReadResult ParseGame(QByteArrayView bytes, SavedGame& game) {
         for (std::int32_t& owner : column)
             owner = in.Number();
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        TGamer& g = game.org[k];
-        g.alive = in.Flag();
-        if (ReadResult r = ReadName(in, k, g.name); !r.accepted())
-            return r;
-        g.mutated = in.Flag();
-        for (const RecordNumber& n : NUMBERS_BEFORE_CAPTURED)
-            g.*n.field = in.Number();
-        g.captured = in.Flag();
-        for (const RecordNumber& n : NUMBERS_BEFORE_TENTACLES)
-            g.*n.field = in.Number();
-        for (TTentacle& slot : g.schup) {
-            slot.active = in.Flag();
-            slot.progress = in.Number();
-        }
-        for (const RecordNumber& n : NUMBERS_AFTER_TENTACLES)
-            g.*n.field = in.Number();
+        RecordReader record{in, k, {}};
+        VisitRecord(game.org[k], record);
+        if (!record.result.accepted())
+            return record.result;
     }
     game.turn = in.Number();
     return CheckGame(game);

@@ -7,20 +7,14 @@
 #include <QIODevice>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "rules/game_state.h"
 
 namespace trivens {
-
-// Bytes of a file apart from the five names; each name adds its stored length.
-constexpr int FIXED_FILE_BYTES = 6488;
-constexpr int OWNERS_BYTES = 4 * BOARD_SIZE * BOARD_SIZE;
-constexpr int RECORD_FIXED_BYTES = 260;
-// The name buffer holds 255 bytes of text and the zero byte.
-constexpr int MAX_STORED_NAME = 256;
-constexpr int MAX_FILE_BYTES = FIXED_FILE_BYTES + ORGANISM_COUNT * MAX_STORED_NAME;
 
 // The numbers of a record in the order of the file, in the three runs that the flag
 // `captured` and the tentacle slots split them into.
@@ -44,6 +38,48 @@ inline constexpr RecordNumber NUMBERS_AFTER_TENTACLES[] = {
     {"Zspory", &TGamer::Zspory},
 };
 
+// Hands the fields of a record (a TGamer, const or not) to `v` in the order of the file:
+// v.Flag(key, alive), v.Name(key, name), v.Flag(key, mutated), v.Number(key, field) for
+// each of the first run of numbers, v.Flag(key, captured), the second run, then
+// v.Tentacles(key, schup), which visits each slot with VisitTentacle, and the last run.
+template <typename Record, typename Visitor> void VisitRecord(Record& g, Visitor& v) {
+    const auto numbers = [&](std::span<const RecordNumber> run) {
+        for (const RecordNumber& n : run)
+            v.Number(n.key, g.*n.field);
+    };
+    v.Flag("alive", g.alive);
+    v.Name("name", g.name);
+    v.Flag("mutated", g.mutated);
+    numbers(NUMBERS_BEFORE_CAPTURED);
+    v.Flag("captured", g.captured);
+    numbers(NUMBERS_BEFORE_TENTACLES);
+    v.Tentacles("schup", g.schup);
+    numbers(NUMBERS_AFTER_TENTACLES);
+}
+
+// The fields of one tentacle slot in the order of the file.
+template <typename Slot, typename Visitor> void VisitTentacle(Slot& slot, Visitor& v) {
+    v.Flag("active", slot.active);
+    v.Number("progress", slot.progress);
+}
+
+// Every number and flag of the file takes four bytes.
+constexpr int NUMBER_BYTES = 4;
+constexpr int OWNERS_BYTES = NUMBER_BYTES * BOARD_SIZE * BOARD_SIZE;
+// A record apart from its name's text: the flags alive, mutated and captured, the name's
+// length, the numbers, and a flag and a number for each tentacle slot.
+constexpr int RECORD_FIXED_BYTES =
+    NUMBER_BYTES *
+    int(4 + std::size(NUMBERS_BEFORE_CAPTURED) + std::size(NUMBERS_BEFORE_TENTACLES) +
+        2 * TENTACLE_SLOTS + std::size(NUMBERS_AFTER_TENTACLES));
+static_assert(RECORD_FIXED_BYTES == 260, "saved games already written rely on this size");
+// Bytes of a file apart from the five names, Turn last; each name adds its stored length.
+constexpr int FIXED_FILE_BYTES = OWNERS_BYTES + ORGANISM_COUNT * RECORD_FIXED_BYTES + NUMBER_BYTES;
+static_assert(FIXED_FILE_BYTES == 6488, "saved games already written rely on this size");
+// The name buffer holds 255 bytes of text and the zero byte.
+constexpr int MAX_STORED_NAME = 256;
+constexpr int MAX_FILE_BYTES = FIXED_FILE_BYTES + ORGANISM_COUNT * MAX_STORED_NAME;
+
 // What a file holds, as a value apart from the program-wide state.
 struct SavedGame {
     std::int32_t owner[BOARD_SIZE][BOARD_SIZE] = {}; // [x][y], like Board
@@ -54,14 +90,18 @@ struct SavedGame {
 enum class Refusal {
     None,
     Unreadable,       // the device failed
+    NotRegularFile,   // a pipe, a socket, a device or a folder
     WrongLength,      // not exactly as long as its name lengths make it
     NameLength,       // a stored name length outside 1..256
     NameUnterminated, // name bytes without a zero byte
     NameNotText,      // name bytes that are not Windows-1251 text
-    Owner,            // a cell owner outside 0..5
     Value,            // a number outside the bounds that the rules keep
-    TentacleCount,    // kolschup differs from the active slots
-    Size,             // size differs from the cells the organism owns
+    // A state that no play reaches, one value for each rule of consistency it breaks.
+    Owner,         // a cell owner outside 0..5
+    Size,          // size differs from the cells the organism owns
+    Alive,         // alive without a cell, or dead on its cells
+    TentacleCount, // kolschup differs from the active slots
+    OpponentFlag,  // an opponent with the player's per-turn flag mutated or captured
 };
 
 struct ReadResult {

@@ -3,7 +3,22 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace trivens {
+
+namespace {
+
+ReadResult NotRegularFile() {
+    return {Refusal::NotRegularFile, "not a regular file"};
+}
+
+} // namespace
 
 bool SaveGameToFile(const QString& path) {
     QSaveFile file(path);
@@ -19,11 +34,37 @@ bool SaveGameToFile(const QString& path) {
     return file.commit();
 }
 
+ReadResult ParseFile(const QString& path, SavedGame& game) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    // Looked at before the open as well, so that a device is never opened (for some the
+    // open alone already acts) and a socket, which cannot be opened, is named for what it is.
+    if (stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return NotRegularFile();
+    // Should the path have become a pipe since, the open does not wait for a writer, and
+    // the type of what was opened decides.
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {Refusal::Unreadable,
+                std::string("the file cannot be opened: ") + std::strerror(errno)};
+    const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    QFile file;
+    if (!regular || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return regular ? ReadResult{Refusal::Unreadable, "the file cannot be opened"}
+                       : NotRegularFile();
+    }
+    // A regular file that grows while it is read is still read only up to the longest
+    // file and one byte more.
+    return ParseDevice(file, game);
+}
+
 ReadResult LoadGameFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {Refusal::Unreadable, "the file cannot be opened"};
-    return ReadGameFile(file);
+    SavedGame game;
+    ReadResult result = ParseFile(path, game);
+    if (result.accepted())
+        ApplyGame(game);
+    return result;
 }
 
 } // namespace trivens

@@ -14,6 +14,11 @@ namespace trivens {
 // `path` is then untouched.
 bool SaveGameToFile(const QString& path);
 
+// Reads and checks the whole file at `path` into `game`; nothing of the game changes.
+// Only a regular file is read: a pipe, a socket, a device or a folder is refused at once,
+// since it could keep the reader waiting for data or never end.
+ReadResult ParseFile(const QString& path, SavedGame& game);
+
 // Reads and checks the whole file; the game is replaced only when it is accepted.
 ReadResult LoadGameFromFile(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "screen/UGame.h"
 
+#include <QActionGroup>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include "platform/cursors.h"
 #include "platform/message_box.h"
+#include "platform/pixel_art.h"
 #include "platform/sound.h"
 #include "rules/game_state.h"
 #include "rules/mutations.h"
@@ -63,6 +65,7 @@ const char* const HINT_FREE = "Эта клетка еще не моя... над�
 const char* const HINT_OWN = "Это всё мои-и-и клетки, клё-ё-ёво!!!";
 const char* const HINT_ENEMY = "Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!";
 const char* const HINT_HIDDEN = "Мои сенсоры не позволяют сканировать этот сектор!";
+const char* const SCALE_LATER_HINT = "Масштаб изменится при следующем запуске";
 
 constexpr int TIM_GAME_MS = 40;
 constexpr int T1_MS = 4500;
@@ -108,6 +111,14 @@ void FitCaptionsToTheirWidths(QWidget* root) {
     }
 }
 
+// The hint of a caption that only explains itself, or nullptr.
+const char* FixedHintOf(const QString& name) {
+    for (const FixedHint& hint : FIXED_HINTS)
+        if (name == QLatin1String(hint.label))
+            return hint.text;
+    return nullptr;
+}
+
 bool IsKeyLabel(const QString& name) {
     for (const char* key : KEY_LABELS)
         if (name == QLatin1String(key))
@@ -130,6 +141,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     ui->N13->menuAction()->setVisible(false);
+    platform::UsePixelArtIcons(this);
     UsePixelFontSizes(this);
     FitCaptionsToTheirWidths(this);
 
@@ -159,6 +171,14 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     };
     for (const auto& [item, handler] : menuItems)
         connect(item, &QAction::triggered, this, handler);
+    // "Автоматически" is the choice 0, then the factors 1 to 4.
+    auto* scales = new QActionGroup(this);
+    for (QAction* item : {ui->MScaleAuto, ui->MScale1, ui->MScale2, ui->MScale3, ui->MScale4}) {
+        const int scale = int(scales->actions().size());
+        scales->addAction(item);
+        connect(item, &QAction::triggered, this, [this, scale] { MScaleClick(scale); });
+    }
+    ui->MScaleAuto->setChecked(true);
 
     for (QPushButton* b : {ui->HOD, ui->BMut, ui->BEndHelp}) {
         b->setAutoDefault(false);
@@ -166,8 +186,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     }
     for (QLabel* l : ui->Panel4->findChildren<QLabel*>()) {
         const QString name = l->objectName();
-        if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || name == "Label6" ||
-            name == "Label10")
+        if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
             l->installEventFilter(this);
     }
     FormCreate(menuWindow);
@@ -223,6 +242,11 @@ void TFGame::setPlayerNameSource(std::function<QString()> source) {
     playerName = std::move(source);
 }
 
+void TFGame::setScaleChoice(int scale) {
+    const QList<QAction*> items = ui->MScaleAuto->actionGroup()->actions();
+    items.value(scale, ui->MScaleAuto)->setChecked(true);
+}
+
 void TFGame::runRule(const std::function<void()>& rule) {
     ++ruleDepth;
     rule();
@@ -230,6 +254,14 @@ void TFGame::runRule(const std::function<void()>& rule) {
         menuRequested = false;
         N2Click();
     }
+    if (ruleDepth == 0 && keepRequested)
+        keepGame();
+}
+
+void TFGame::keepGame() {
+    keepRequested = ruleDepth > 0;
+    if (!keepRequested)
+        KeepGameInProgress();
 }
 
 QLabel* TFGame::label(const char* name) const {
@@ -285,7 +317,7 @@ void TFGame::ShowStats(int index) {
     const TGamer& g = Org[index];
     const QString secret = QStringLiteral("???");
     ui->Label2->setText(Text(g.name));
-    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(std::int64_t(g.vital) * 10));
+    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
     ui->Lamin->setText(player ? QStringLiteral("%1 ед.").arg(g.amin) : secret);
@@ -358,13 +390,12 @@ void TFGame::Label3MouseMove(const QString& senderName) {
         if (BelowCap(*row, level))
             ShowHint(QStringLiteral("Для мутации требуется %1 аминокислот")
                          .arg(MutationCost(row->trait, level)));
-        else if (senderName == QLatin1String("Label11"))
+        else if (row->trait == Trait::Urschup)
             ShowHint(PERFECT_TENTACLES_HINT);
         return;
     }
-    for (const FixedHint& hint : FIXED_HINTS)
-        if (senderName == QLatin1String(hint.label))
-            ShowHint(hint.text);
+    if (const char* text = FixedHintOf(senderName))
+        ShowHint(text);
 }
 
 void TFGame::Label3Click(const QString& senderName) {
@@ -374,6 +405,7 @@ void TFGame::Label3Click(const QString& senderName) {
 
 void TFGame::HODClick() {
     runRule(trivens::HODClick);
+    keepGame();
 }
 
 void TFGame::BMutClick() {
@@ -434,22 +466,34 @@ void TFGame::MSaveClick() {
         Screen().ShowMessage(SAVE_FAILED);
 }
 
+void TFGame::MOpenClick() {
+    if (const std::optional<QString> path = OD1.run(this))
+        LoadGame(*path);
+}
+
 // The file is read and checked as a whole before anything of the game changes, so a
 // file that cannot be opened or is refused leaves the game exactly as it was.
-void TFGame::MOpenClick() {
-    const std::optional<QString> path = OD1.run(this);
-    if (!path)
-        return;
+bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     setMutationMode(false);
-    if (!LoadGameFromFile(*path).accepted()) {
-        Screen().ShowMessage(LOAD_FAILED);
-        return;
+    if (!LoadGameFromFile(path).accepted()) {
+        if (messageParent)
+            platform::ShowMessage(messageParent, Text(LOAD_FAILED));
+        else
+            Screen().ShowMessage(LOAD_FAILED);
+        return false;
     }
     ui->HOD->setText(Text(TurnCaption()));
     hideHelp();
     UpdateVisibility();
     PaintAffordable();
     ShowStats(PLAYER);
+    return true;
+}
+
+// The windows take their factor when the program starts, so the choice waits for the next.
+void TFGame::MScaleClick(int scale) {
+    ShowHint(SCALE_LATER_HINT);
+    emit scaleChosen(scale);
 }
 
 bool TFGame::event(QEvent* event) {
@@ -496,6 +540,7 @@ void TFGame::keyPressEvent(QKeyEvent* event) {
 
 void TFGame::done(int result) {
     timGame.stop();
+    keepGame();
     QDialog::done(result);
 }
 

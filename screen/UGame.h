@@ -11,8 +11,11 @@
 //     GameReady, so the next showing sets up a new game.
 //   - Connect exitRequested() (Esc, "Выход") to closing the menu window: the program
 //     ends at once. Connect aboutRequested() to showing the about box modally.
+//   - setScaleChoice() checks the saved choice in the submenu "Масштаб" (0 automatic,
+//     1..4 a factor); scaleChosen() tells the player's new choice, for the next start.
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
+//   - Call keepGame() on every way out of the program: the game in progress is kept.
 // runRule() runs a piece of the rules the way every command does: a return to the menu
 // that the rules ask for happens after it.
 #pragma once
@@ -25,6 +28,7 @@
 
 #include "platform/file_dialog.h"
 #include "rules/screen_requests.h"
+#include "savegame/kept_game.h"
 #include "screen/sprite_sheets.h"
 
 class QLabel;
@@ -43,9 +47,14 @@ public:
     ~TFGame() override;
 
     void setPlayerNameSource(std::function<QString()> source);
+    void setScaleChoice(int scale);
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
     void runRule(const std::function<void()>& rule);
+
+    // Keeps the game in progress in its file; while a rule is halfway through (a message
+    // box of a battle is open), once the rule has finished.
+    void keepGame();
 
     // The controls, for the program start and the tests.
     Ui::TFGame& form() { return *ui; }
@@ -68,14 +77,19 @@ public:
     bool HODKeyDown(int key, Qt::KeyboardModifiers shift);
     void HODClick();
     void BMutClick();
-    void N2Click();
-    void N4Click();
-    void N10Click();
+    void N2Click();  // "Меню" and Delete: back to the menu window, the game abandoned
+    void N4Click();  // "Выход" and Esc: the program ends
+    void N10Click(); // "Справка" and F1: shows or hides the help panel
     void BEndHelpClick();
-    void N12Click();
+    void N12Click(); // "О программе": the about box
     void MenuGoClick();
     void MSaveClick();
     void MOpenClick();
+    void MScaleClick(int scale);
+    // The load of MOpenClick from a path: false, with the message shown, when the file
+    // cannot be opened or is refused. The message box stands over `messageParent`, over
+    // this window when none is given.
+    bool LoadGame(const QString& path, QWidget* messageParent = nullptr);
 
     bool mutationMode() const;
     void setMutationMode(bool on);
@@ -84,6 +98,7 @@ public:
 signals:
     void exitRequested();
     void aboutRequested();
+    void scaleChosen(int scale);
 
 protected:
     bool event(QEvent* event) override;
@@ -105,9 +120,13 @@ private:
     std::function<QString()> playerName;
     int ruleDepth = 0;
     bool menuRequested = false;
+    bool keepRequested = false;
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv", "Тривены (*.trv)",
-                             "NewTriven"};
-    platform::FileDialog OD1{platform::FileDialog::Kind::Open, "trv", "Тривены (*.trv)"};
+                             "NewTriven", "folders/save"};
+    // While the player has chosen no folder to open from, the kept game is proposed.
+    platform::FileDialog OD1 =
+        platform::FileDialog(platform::FileDialog::Kind::Open, "trv", "Тривены (*.trv)", {},
+                             "folders/open", KeptGamePath());
 };
 
 } // namespace trivens

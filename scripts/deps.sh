@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages named in the arguments when some are missing.
 # As root it runs apt-get; otherwise it prints the exact command and fails.
 ensure_packages() {
@@ -8,8 +12,14 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        # A minimal Debian has no sudo; su asks for the root password.
+        local install="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+        echo "Missing packages. Install them as root with:" >&2
+        echo "  su -c '$install'" >&2
+        if command -v sudo >/dev/null; then
+            echo "or, with sudo:" >&2
+            echo "  sudo sh -c '$install'" >&2
+        fi
         exit 1
     fi
     echo "Installing: ${missing[*]}"
@@ -20,5 +30,10 @@ ensure_packages() {
 GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
     qt6-multimedia-dev libqt6multimedia6 fonts-comfortaa fonts-liberation2
     qt6-translations-l10n)
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-    desktop-file-utils appstream shared-mime-info)
+# The manual pages, the library dependencies that CPack computes (dpkg-shlibdeps reads
+# the programs with `file`), and Debian's own check of the package.
+PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
+# llvm gives the sanitizers their symbolizer, so that a fault shows file and line;
+# reuse and git check the licence of every file of the tree.
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
+    desktop-file-utils appstream shared-mime-info help2man reuse git)

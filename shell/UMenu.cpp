@@ -112,6 +112,16 @@ void Tmenu_triven::BNewGameClick() {
     GameReady = false;
 }
 
+void Tmenu_triven::OpenGameFile(const QString& path) {
+    // The game window is not shown yet, so the refusal stands over the menu.
+    if (!game->LoadGame(path, this))
+        return;
+    // The game window's first activation then keeps the loaded game instead of setting
+    // up a new one.
+    GameReady = true;
+    BNewGameClick();
+}
+
 void Tmenu_triven::BNastroikiClick() {
     if (!startingGame)
         names->exec();
@@ -123,6 +133,8 @@ void Tmenu_triven::BExitClick() {
 
 // Closing the main window ends the program at once, wherever it is closed from.
 void Tmenu_triven::closeEvent(QCloseEvent* event) {
+    if (game)
+        game->keepGame();
     closing = true;
     Timer.stop();
     event->accept();

@@ -37,6 +37,9 @@ public:
     void BNewGameClick();
     void BNastroikiClick();
     void BExitClick();
+    // A saved game named at start: the game window opens with it as after "Игра" and
+    // "Загрузить"; a file that cannot be loaded is reported and the menu stays.
+    void OpenGameFile(const QString& path);
     void TimerTimer();
 
     // The background animation; stopped while the game window is open.

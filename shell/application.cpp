@@ -8,8 +8,9 @@
 namespace trivens {
 
 TrivensApplication::TrivensApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // The title names the program and captions its message boxes.
-    setApplicationName(QStringLiteral("Тривены"));
+    // The name the desktop knows the program by: its data folder (~/.local/share/trivens)
+    // and its window class. The game's own title captions its message boxes.
+    setApplicationName(QStringLiteral("trivens"));
     // Drawn sizes rather than the SVG, so that no image plugin is needed for it.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})

@@ -1,4 +1,4 @@
-// The application object of the game: its title, and the last word on an error that
+// The application object of the game: its name, and the last word on an error that
 // escapes an event handler, which is shown to the player before the program ends.
 #pragma once
 

@@ -1,8 +1,12 @@
 #include "shell/program.h"
 
 #include <QLineEdit>
+#include <QSettings>
 
+#include "platform/settings.h"
 #include "screen/board_drawing.h"
+#include "shell/remembered_name.h"
+#include "shell/scale.h"
 
 namespace trivens {
 
@@ -22,9 +26,13 @@ ProgramWindows CreateProgramWindows() {
     TFNastroiki* names = w.FNastroiki.get();
     TFOProgramme* about = w.FOProgramme.get();
     menu->SetWindows(w.FGame.get(), names);
+    RememberPlayerName(*names);
     w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
     QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
+    w.FGame->setScaleChoice(SavedScale(*platform::OpenSettings()));
+    QObject::connect(w.FGame.get(), &TFGame::scaleChosen,
+                     [](int scale) { SaveScale(*platform::OpenSettings(), scale); });
     return w;
 }
 

@@ -1,12 +1,17 @@
-// Writing and reading a whole saved game through an in-memory device.
+// Writing and reading a whole saved game through an in-memory device, and keeping the
+// game in progress in its file on disk, as every turn and every way out does.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "rules/battle.h"
 #include "rules/new_game.h"
 #include "rules/random.h"
 #include "savegame/game_file.h"
+#include "savegame/kept_game.h"
 
 namespace trivens {
 namespace {
@@ -61,6 +66,23 @@ void BM_ReadGameFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ReadGameFile);
+
+// The whole write of the kept game through QSaveFile, flushed and renamed into place,
+// into a data folder of a temporary home.
+void BM_KeepGameInProgress(benchmark::State& state) {
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    SetUpLateGame();
+    GameReady = true;
+    for (auto _ : state)
+        KeepGameInProgress();
+    QFile kept(KeptGamePath());
+    if (!kept.exists())
+        state.SkipWithError("nothing was kept");
+    state.SetBytesProcessed(state.iterations() * kept.size());
+}
+BENCHMARK(BM_KeepGameInProgress)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace trivens

@@ -92,6 +92,14 @@ TEST_F(BattleTest, TrialRestoresBothLivesAndCountsNothing) {
     EXPECT_EQ(Org[1].alive, 1);
 }
 
+TEST_F(BattleTest, LostTrialClearsTheAttackersDebt) {
+    Org[1].hvost = 1;
+    Org[0].amin = -20;
+    EXPECT_EQ(Battle(0, 1, false), 1);
+    EXPECT_EQ(Org[0].amin, 0);
+    EXPECT_TRUE(screen.log.empty());
+}
+
 TEST_F(BattleTest, RealVictoryOfTheDefenderKeepsItsLife) {
     Org[1].hvost = 1;
     Org[1].live = 7;

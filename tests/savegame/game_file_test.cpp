@@ -153,22 +153,29 @@ TEST_F(GameFileTest, NameThatCannotBeStoredIsNotWritten) {
 
 TEST_F(GameFileTest, FlagOtherThanOneReadsAsClear) {
     NewGame("Валеонис");
+    // Organism 1 loses its only cell to organism 0, so that its alive flag is clear.
+    for (auto& column : Board)
+        for (TCell& cell : column)
+            if (cell.owner == 1)
+                cell.owner = 0;
+    Org[0].size = 2;
+    Org[1].size = 0;
+    Org[1].alive = 0;
     Org[PLAYER].captured = Org[PLAYER].mutated = 1;
     QByteArray bytes = Written();
     const int player = RECORD[PLAYER], L = 9;
-    Put(bytes, player, 2);           // alive
     Put(bytes, player + 8 + L, 2);   // mutated
     Put(bytes, player + 40 + L, -1); // captured
     Put(bytes, player + 56 + L, 2);  // an inactive slot
     Put(bytes, RECORD[1], 256 + 1);  // alive of organism 1
     const ReadResult r = Read(bytes);
     ASSERT_TRUE(r.accepted()) << r.reason;
-    EXPECT_EQ(Org[PLAYER].alive, 0);
     EXPECT_EQ(Org[PLAYER].mutated, 0);
     EXPECT_EQ(Org[PLAYER].captured, 0);
     EXPECT_EQ(Org[PLAYER].schup[0].active, 0);
     EXPECT_EQ(Org[1].alive, 0);
     EXPECT_EQ(Org[0].alive, 1);
+    EXPECT_EQ(Org[PLAYER].alive, 1);
 }
 
 // A corrupted copy of a played game, and the reason it must be refused for.
@@ -181,6 +188,23 @@ struct Corruption {
 // Offsets in the file of the played game below, whose names have the starting lengths.
 int Field(int k, int offset) {
     return RECORD[k] + offset + (k == 0 || k == 4 ? 9 : k == 2 ? 7 : 6);
+}
+
+// The owner of the first cell that is not free: an organism alive in the file.
+int FirstOwner(const QByteArray& b) {
+    for (int cell = 0;; ++cell)
+        if (const std::int32_t o = qFromLittleEndian<std::int32_t>(b.constData() + 4 * cell);
+            o != FREE)
+            return o;
+}
+
+// That organism loses every cell and its size, yet stays flagged alive.
+void AliveWithoutCells(QByteArray& b) {
+    const int k = FirstOwner(b);
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell)
+        if (qFromLittleEndian<std::int32_t>(b.constData() + 4 * cell) == k)
+            qToLittleEndian<std::int32_t>(FREE, b.data() + 4 * cell);
+    qToLittleEndian<std::int32_t>(0, b.data() + Field(k, 32));
 }
 
 const Corruption CORRUPTIONS[] = {
@@ -215,6 +239,12 @@ const Corruption CORRUPTIONS[] = {
      },
      Refusal::TentacleCount},
     {"size one more", [](QByteArray& b) { b[Field(0, 32)] = b[Field(0, 32)] + 1; }, Refusal::Size},
+    {"alive 0 on its cells", [](QByteArray& b) { b[RECORD[FirstOwner(b)]] = 0; }, Refusal::Alive},
+    {"alive 2 on its cells, read as dead", [](QByteArray& b) { b[RECORD[FirstOwner(b)]] = 2; },
+     Refusal::Alive},
+    {"alive without cells", AliveWithoutCells, Refusal::Alive},
+    {"opponent captured", [](QByteArray& b) { b[Field(2, 40)] = 1; }, Refusal::OpponentFlag},
+    {"opponent mutated", [](QByteArray& b) { b[Field(0, 8)] = 1; }, Refusal::OpponentFlag},
     {"negative progress",
      [](QByteArray& b) { qToLittleEndian<std::int32_t>(-1, b.data() + Field(1, 60 + 8 * 7)); },
      Refusal::Value},

@@ -14,6 +14,7 @@
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 #include "screen/UGame.h"
+#include "tests/temporary_home.h"
 #include "ui_UGame.h"
 
 using namespace trivens;
@@ -21,6 +22,7 @@ using namespace trivens;
 class GameWindowTest : public QObject {
     Q_OBJECT
 
+    const testing::TemporaryHome home;
     SpriteSheets sheets;
     std::unique_ptr<TFGame> w;
     QStringList cues;

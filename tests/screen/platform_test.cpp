@@ -18,21 +18,35 @@ QImage Solid(int w, int h, QRgb c) {
     return image;
 }
 
-void WriteWave(const QString& path, int sampleRate, int samples) {
+QByteArray Le(quint32 v, int bytes) {
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b.append(char((v >> (8 * i)) & 0xff));
+    return b;
+}
+
+// A mono 16-bit wave whose format chunk gives `byteRate` and whose data chunk announces
+// `announced` bytes but holds `held`.
+QByteArray Wave(quint32 byteRate, quint32 announced, int held, quint32 fmtSize = 16) {
+    QByteArray w = "RIFF" + Le(36 + announced, 4) + "WAVE";
+    w += "fmt " + Le(fmtSize, 4) + Le(1, 2) + Le(1, 2) + Le(byteRate / 2, 4) + Le(byteRate, 4) +
+         Le(2, 2) + Le(16, 2) + QByteArray(int(fmtSize) - 16, '\0');
+    return w + "data" + Le(announced, 4) + QByteArray(held, '\0');
+}
+
+// A literal's bytes, zero bytes included.
+template <std::size_t N> QByteArray Raw(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    const auto le = [](quint32 v, int bytes) {
-        QByteArray b;
-        for (int i = 0; i < bytes; ++i)
-            b.append(char((v >> (8 * i)) & 0xff));
-        return b;
-    };
-    const quint32 data = quint32(samples) * 2;
-    QByteArray w = "RIFF" + le(36 + data, 4) + "WAVE";
-    w += "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(sampleRate, 4) + le(sampleRate * 2, 4) +
-         le(2, 2) + le(16, 2);
-    w += "data" + le(data, 4) + QByteArray(int(data), '\0');
-    f.write(w);
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+void WriteWave(const QString& path, int sampleRate, int samples) {
+    WriteFile(path, Wave(quint32(sampleRate) * 2, quint32(samples) * 2, samples * 2));
 }
 
 } // namespace
@@ -145,17 +159,47 @@ private slots:
         QVERIFY(folders[2].endsWith("/trivens/Sound"));
     }
 
-    void waveLengthComesFromTheHeader() {
-        QTemporaryDir dir;
-        WriteWave(dir.filePath("a.wav"), 8000, 4000);
-        QCOMPARE(trivens::platform::WaveLengthMs(dir.filePath("a.wav")), 500);
-        QFile junk(dir.filePath("b.wav"));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("RIFF\x10\0\0\0WAVEdata");
-        junk.close();
-        QCOMPARE(trivens::platform::WaveLengthMs(dir.filePath("b.wav")), 0);
-        QCOMPARE(trivens::platform::WaveLengthMs(dir.filePath("none.wav")), 0);
+    // -1 stands for a header that makes no sense: the cue plays nothing.
+    void waveLengthIsWhatTheFileHolds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("lengthMs");
+        QTest::addColumn<int>("syncWaitMs");
+        QTest::addRow("half a second") << Wave(16000, 8000, 8000) << qint64(500) << 500;
+        QTest::addRow("a minute") << Wave(16000, 960000, 960000) << qint64(60000) << 3000;
+        QTest::addRow("empty data") << Wave(16000, 0, 0) << qint64(0) << 0;
+        QTest::addRow("byte rate 0") << Wave(0, 8000, 8000) << qint64(-1) << 0;
+        QTest::addRow("byte rate 1, largest data size")
+            << Wave(1, 0xFFFFFFFF, 100) << qint64(100000) << 3000;
+        QTest::addRow("largest data size, a tenth of a second held")
+            << Wave(16000, 0xFFFFFFFF, 1600) << qint64(100) << 100;
+        QTest::addRow("data past the end") << Wave(16000, 16000, 8000) << qint64(500) << 500;
+        QTest::addRow("format with extra bytes")
+            << Wave(16000, 8000, 8000, 18) << qint64(500) << 500;
+        QTest::addRow("format too short") << Wave(16000, 8000, 8000, 14) << qint64(-1) << 0;
+        QTest::addRow("odd chunk before the format")
+            << Raw("RIFF\0\0\0\0WAVELIST\3\0\0\0abc\0") + Wave(16000, 800, 800).mid(12)
+            << qint64(50) << 50;
+        QTest::addRow("chunk past the end before the data")
+            << Raw("RIFF\0\0\0\0WAVELIST\xF0\xFF\xFF\xFF") + Wave(16000, 800, 800).mid(12)
+            << qint64(-1) << 0;
+        QTest::addRow("data before the format")
+            << Raw("RIFF\x10\0\0\0WAVEdata\4\0\0\0\0\0\0\0") << qint64(-1) << 0;
+        QTest::addRow("not a wave") << Raw("RIFX\0\0\0\0WAVE") << qint64(-1) << 0;
+        QTest::addRow("empty file") << QByteArray() << qint64(-1) << 0;
     }
+    void waveLengthIsWhatTheFileHolds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, lengthMs);
+        QFETCH(int, syncWaitMs);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("cue.wav"), bytes);
+        const std::optional<std::int64_t> length =
+            trivens::platform::WaveLengthMs(dir.filePath("cue.wav"));
+        QCOMPARE(length.value_or(-1), lengthMs);
+        QCOMPARE(trivens::platform::SyncCueWaitMs(length), syncWaitMs);
+    }
+
+    void aMissingWaveHasNoLength() { QVERIFY(!trivens::platform::WaveLengthMs("no/such/cue.wav")); }
 
     // Headless there is no audio device: the synchronous cue must still come back,
     // within the sound's length.

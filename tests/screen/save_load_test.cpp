@@ -2,6 +2,7 @@
 // a played game comes back whole, and no failure ever costs the player a game or a file.
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 
 #include "platform/file_dialog.h"
 #include "platform/fonts.h"
+#include "platform/settings.h"
 #include "rules/game_state.h"
 #include "rules/player_actions.h"
 #include "rules/random.h"
@@ -21,6 +23,7 @@
 #include "rules/visibility.h"
 #include "savegame/game_file.h"
 #include "screen/UGame.h"
+#include "tests/temporary_home.h"
 #include "ui_UGame.h"
 
 using namespace trivens;
@@ -54,6 +57,7 @@ QByteArray Contents(const QString& path) {
 class SaveLoadTest : public QObject {
     Q_OBJECT
 
+    const testing::TemporaryHome home;
     SpriteSheets sheets;
     std::unique_ptr<TFGame> w;
     std::unique_ptr<QTemporaryDir> dir;
@@ -95,6 +99,7 @@ private slots:
     void init() {
         ResetProgramState();
         SeedRandom(11);
+        platform::OpenSettings()->clear(); // no folder remembered from an earlier test
         dir = std::make_unique<QTemporaryDir>();
         w = std::make_unique<TFGame>(sheets);
         w->FormActivate();
@@ -231,8 +236,7 @@ private slots:
         load(path("first"));
         load(path("second.trv"));
         QCOMPARE(kinds, (QList<FileDialog::Kind>{FileDialog::Kind::Save, FileDialog::Kind::Save,
-                                                 FileDialog::Kind::Open,
-                                                 FileDialog::Kind::Open}));
+                                                 FileDialog::Kind::Open, FileDialog::Kind::Open}));
         QCOMPARE(proposed,
                  (QStringList{"NewTriven", path("first.trv"), QString(), path("first.trv")}));
         QVERIFY(messages.isEmpty());

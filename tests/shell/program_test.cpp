@@ -3,45 +3,34 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <vector>
 
 #include "platform/cursors.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
 #include "rules/game_state.h"
+#include "rules/new_game.h"
+#include "savegame/game_file_commands.h"
 #include "screen/pixel_box.h"
 #include "shell/application.h"
 #include "shell/program.h"
+#include "shell/scale.h"
+#include "tests/temporary_home.h"
+#include "when_ready.h"
 
 using namespace trivens;
+using testing::WhenReady;
 
 namespace {
-
-// Runs `action` once `ready` holds, from inside whatever modal run is in progress. A
-// condition that never comes true fails the test and ends every loop, so nothing hangs.
-void WhenReady(std::function<bool()> ready, std::function<void()> action) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        if (ready()) {
-            timer->deleteLater();
-            timer->stop();
-            action();
-        } else if (clock->elapsed() > 5000) {
-            timer->deleteLater();
-            timer->stop();
-            QTest::qFail("the awaited state never came", __FILE__, __LINE__);
-            QCoreApplication::exit(1);
-        }
-    });
-    timer->start(5);
-}
 
 bool GameOpen(const ProgramWindows& w) {
     return w.FGame->isVisible() && GameReady;
@@ -82,6 +71,9 @@ private slots:
     void exitButtonEndsTheProgram();
     void anEscapedErrorIsShownAndEndsWithZero();
     void cuesAreFoundWhereverTheGameIsStarted();
+    void scaleChoiceIsKeptForTheNextStart();
+    void aSavedGameNamedAtStartOpensInTheGame_data();
+    void aSavedGameNamedAtStartOpensInTheGame();
 };
 
 void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
@@ -275,7 +267,101 @@ void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
         QVERIFY2(QFileInfo(QDir(beside).filePath(cue)).isFile(), cue);
 }
 
+// The submenu after "Меню" shows the saved choice; a new one is saved and said to come
+// with the next start.
+void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
+    platform::OpenSettings()->remove("display/scale");
+    const char* const items[] = {"MScaleAuto", "MScale1", "MScale2", "MScale3", "MScale4"};
+    {
+        const ProgramWindows w = CreateProgramWindows();
+        const QList<QAction*> game = Child<QMenu>(w, "N1")->actions();
+        auto* scale = Child<QMenu>(w, "MScale");
+        QCOMPARE(scale->title(), QString("Масштаб"));
+        QCOMPARE(game.indexOf(scale->menuAction()), game.indexOf(Child<QAction>(w, "N2")) + 1);
+        QStringList texts;
+        for (QAction* item : scale->actions())
+            texts << item->text();
+        QCOMPARE(texts, QStringList({"Автоматически", "1×", "2×", "3×", "4×"}));
+        QVERIFY(Child<QAction>(w, "MScaleAuto")->isChecked());
+
+        Child<QAction>(w, "MScale3")->trigger();
+        QCOMPARE(Child<QLabel>(w, "H1")->text(),
+                 QString("Масштаб изменится при следующем запуске"));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(Child<QAction>(w, items[i])->isChecked(), i == 3);
+        QCOMPARE(SavedScale(*platform::OpenSettings()), 3);
+    }
+    {
+        const ProgramWindows w = CreateProgramWindows();
+        QVERIFY(Child<QAction>(w, "MScale3")->isChecked());
+        Child<QAction>(w, "MScaleAuto")->trigger();
+        QCOMPARE(SavedScale(*platform::OpenSettings()), AUTOMATIC_SCALE);
+    }
+}
+
+void ProgramTest::aSavedGameNamedAtStartOpensInTheGame_data() {
+    QTest::addColumn<QByteArray>("contents"); // empty: no file at all
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a saved game") << QByteArray("saved") << true;
+    QTest::newRow("no such file") << QByteArray() << false;
+    QTest::newRow("not a saved game") << QByteArray("TRV but not really") << false;
+}
+
+// As "Игра" and then "Загрузить" with that file; a file the game cannot load leaves the
+// player at the menu, told so, and the next "Игра" is a new game as always.
+void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.trv");
+    NewGame("Тестер");
+    Turn = 6;
+    const std::vector<int> saved = Owners();
+    if (contents == "saved") {
+        QVERIFY(SaveGameToFile(path));
+    } else if (!contents.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    }
+    ResetProgramState();
+
+    const ProgramWindows w = CreateProgramWindows();
+    w.menu_triven->show();
+    // Watches for the game window and for a message box in every case, so that one
+    // opened by mistake is closed again rather than waited for.
+    QStringList messages;
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QCOMPARE(box->parentWidget(), w.menu_triven.get());
+            QVERIFY(w.menu_triven->isVisible());
+            messages << box->text();
+            box->accept();
+            return;
+        }
+        if (!GameOpen(w))
+            return;
+        watch.stop();
+        shown = true;
+        QVERIFY(!w.menu_triven->isVisible());
+        QCOMPARE(Turn, 6);
+        QCOMPARE(Owners(), saved);
+        QCOMPARE(QString::fromStdString(Org[PLAYER].name), QString("Тестер"));
+        QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 7"));
+        QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+    });
+    watch.start(5);
+    w.menu_triven->OpenGameFile(path);
+    QCOMPARE(shown, opens);
+    QCOMPARE(messages, opens ? QStringList() : QStringList{"Файл не удается открыть... :("});
+    QVERIFY(w.menu_triven->isVisible());
+    QVERIFY(!w.FGame->isVisible());
+    QVERIFY(!GameReady);
+}
+
 int main(int argc, char** argv) {
+    const testing::TemporaryHome home;
     TrivensApplication app(argc, argv);
     ProgramTest test;
     return QTest::qExec(&test, argc, argv);

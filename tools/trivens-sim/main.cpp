@@ -9,26 +9,17 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/command_line.h"
 #include "savegame/game_file.h"
 #include "tools/trivens-sim/simulator.h"
 
 namespace {
 
-const char* const USAGE =
-    "usage: trivens-sim [--seed N] [--games N] [--max-turns N] [--check] [--quiet] [--save DIR]\n"
-    "       trivens-sim --help\n"
-    "  --seed N       seed of the first game; game k uses N + k (default 1)\n"
-    "  --games N      number of games (default 1)\n"
-    "  --max-turns N  a game still running after N turns is unfinished (default 1000)\n"
-    "  --check        check the invariants after every action and turn; exit 1 on a fault\n"
-    "  --quiet        no line per game, only the summary\n"
-    "  --save DIR     write the last state of every game to DIR/seed-N.trv\n";
-
 // The final state of the game just played, as the game itself would save it.
 bool SaveFinalState(const QString& dir, unsigned seed) {
     QFile file(QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed)));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           trivens::WriteGameFile(file) && file.flush();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && trivens::WriteGameFile(file) &&
+           file.flush();
 }
 
 bool ParseCount(const char* text, long long max, long long& out) {
@@ -44,40 +35,50 @@ bool ParseCount(const char* text, long long max, long long& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    trivens::platform::CommandLine commandLine(
+        "trivens-sim", "Plays whole games of Trivens headless with the real rules and prints "
+                       "one line per game and a summary; with --check it is the soak test "
+                       "of the rules.");
+    QCommandLineParser& parser = commandLine.parser;
+    // Each number option with its largest value and where it goes.
     long long seed = 1, games = 1, maxTurns = 1000;
-    bool check = false, quiet = false;
-    QString saveDir;
-    for (int a = 1; a < argc; ++a) {
-        const std::string arg = argv[a];
-        long long* target = arg == "--seed"        ? &seed
-                            : arg == "--games"     ? &games
-                            : arg == "--max-turns" ? &maxTurns
-                                                   : nullptr;
-        if (target) {
-            const long long max = target == &seed ? 0xffffffffLL : 0x7fffffffLL;
-            if (a + 1 >= argc || !ParseCount(argv[a + 1], max, *target)) {
-                std::fprintf(stderr, "trivens-sim: %s needs a number from 0 to %lld\n%s",
-                             arg.c_str(), max, USAGE);
-                return 2;
-            }
-            ++a;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(USAGE, stdout);
-            return 0;
-        } else if (arg == "--check") {
-            check = true;
-        } else if (arg == "--quiet") {
-            quiet = true;
-        } else if (arg == "--save" && a + 1 < argc) {
-            saveDir = QString::fromLocal8Bit(argv[++a]);
-            if (!QDir().mkpath(saveDir)) {
-                std::fprintf(stderr, "trivens-sim: cannot create %s\n", argv[a]);
-                return 2;
-            }
-        } else {
-            std::fprintf(stderr, "trivens-sim: unknown option %s\n%s", arg.c_str(), USAGE);
-            return 2;
-        }
+    const struct {
+        QCommandLineOption option;
+        long long max;
+        long long* value;
+    } numbers[] = {
+        {{"seed", "Seed of the first game; game k uses N + k (default 1).", "N"},
+         0xffffffffLL,
+         &seed},
+        {{"games", "Number of games (default 1).", "N"}, 0x7fffffffLL, &games},
+        {{"max-turns", "A game still running after N turns is unfinished (default 1000).", "N"},
+         0x7fffffffLL,
+         &maxTurns},
+    };
+    const QCommandLineOption checkOption(
+        "check", "Check the invariants after every action and turn; exit 1 on a fault.");
+    const QCommandLineOption quietOption("quiet", "No line per game, only the summary.");
+    const QCommandLineOption saveOption(
+        "save", "Write the last state of every game to DIR/seed-N.trv.", "DIR");
+    for (const auto& n : numbers)
+        parser.addOption(n.option);
+    parser.addOptions({checkOption, quietOption, saveOption});
+    if (const std::optional<int> exit = commandLine.parse(argc, argv))
+        return *exit;
+    if (!parser.positionalArguments().isEmpty())
+        return commandLine.error("unexpected argument " + parser.positionalArguments()[0]);
+    for (const auto& n : numbers)
+        if (parser.isSet(n.option) &&
+            !ParseCount(parser.value(n.option).toLocal8Bit().constData(), n.max, *n.value))
+            return commandLine.error(QStringLiteral("--%1 needs a number from 0 to %2")
+                                         .arg(n.option.names()[0])
+                                         .arg(n.max));
+    const bool check = parser.isSet(checkOption);
+    const bool quiet = parser.isSet(quietOption);
+    const QString saveDir = parser.value(saveOption);
+    if (!saveDir.isEmpty() && !QDir().mkpath(saveDir)) {
+        std::fprintf(stderr, "trivens-sim: cannot create %s\n", saveDir.toLocal8Bit().constData());
+        return 2;
     }
 
     trivens::sim::GameOptions options;

@@ -1,14 +1,13 @@
 // Prints a saved game as JSON on standard output, or the reason why the game would refuse
 // to load it on standard error with exit code 1.
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cstdio>
-#include <span>
 #include <string>
 
-#include "savegame/game_file.h"
+#include "platform/command_line.h"
+#include "savegame/game_file_commands.h"
 
 using namespace trivens;
 
@@ -21,28 +20,38 @@ std::string Quoted(const std::string& utf8) {
     return array.mid(1, array.size() - 2).toStdString();
 }
 
-std::string Bool(std::uint8_t flag) {
-    return flag ? "true" : "false";
-}
+// The keys and values of one record or slot as VisitRecord hands them over, joined by ", ".
+struct JsonFields {
+    std::string s;
+    void Key(const char* key) { s += (s.empty() ? "\"" : ", \"") + std::string(key) + "\": "; }
+    void Flag(const char* key, std::uint8_t flag) {
+        Key(key);
+        s += flag ? "true" : "false";
+    }
+    void Name(const char* key, const std::string& name) {
+        Key(key);
+        s += Quoted(name);
+    }
+    void Number(const char* key, std::int32_t value) {
+        Key(key);
+        s += std::to_string(value);
+    }
+    void Tentacles(const char* key, const TTentacle (&schup)[TENTACLE_SLOTS]) {
+        Key(key);
+        for (int i = 0; i < TENTACLE_SLOTS; ++i) {
+            JsonFields slot;
+            VisitTentacle(schup[i], slot);
+            s += (i ? ", {" : "[{") + slot.s + "}";
+        }
+        s += "]";
+    }
+};
 
 // One record on one line, its keys in the order of the record.
 std::string Record(const TGamer& g) {
-    std::string s = "{\"alive\": " + Bool(g.alive) + ", \"name\": " + Quoted(g.name) +
-                    ", \"mutated\": " + Bool(g.mutated);
-    const auto numbers = [&](std::span<const RecordNumber> keys) {
-        for (const RecordNumber& n : keys)
-            s += std::string(", \"") + n.key + "\": " + std::to_string(g.*n.field);
-    };
-    numbers(NUMBERS_BEFORE_CAPTURED);
-    s += ", \"captured\": " + Bool(g.captured);
-    numbers(NUMBERS_BEFORE_TENTACLES);
-    s += ", \"schup\": [";
-    for (int i = 0; i < TENTACLE_SLOTS; ++i)
-        s += std::string(i ? ", " : "") + "{\"active\": " + Bool(g.schup[i].active) +
-             ", \"progress\": " + std::to_string(g.schup[i].progress) + "}";
-    s += "]";
-    numbers(NUMBERS_AFTER_TENTACLES);
-    return s + "}";
+    JsonFields fields;
+    VisitRecord(g, fields);
+    return "{" + fields.s + "}";
 }
 
 std::string Json(const SavedGame& game) {
@@ -65,18 +74,18 @@ std::string Json(const SavedGame& game) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: trv-inspect FILE\n", stderr);
-        return 2;
-    }
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "refused: cannot open: %s\n",
-                     file.errorString().toLocal8Bit().constData());
-        return 1;
-    }
+    platform::CommandLine commandLine(
+        "trv-inspect", "Prints a saved game of Trivens as JSON on standard output, or the "
+                       "reason why the game would refuse to load it on standard error "
+                       "with exit code 1.");
+    commandLine.parser.addPositionalArgument("FILE", "The saved game (.trv).");
+    if (const std::optional<int> exit = commandLine.parse(argc, argv))
+        return *exit;
+    const QStringList files = commandLine.parser.positionalArguments();
+    if (files.size() != 1)
+        return commandLine.error("one saved game is needed");
     SavedGame game;
-    const ReadResult result = ParseDevice(file, game);
+    const ReadResult result = ParseFile(files[0], game);
     if (!result.accepted()) {
         std::fprintf(stderr, "refused: %s\n", result.reason.c_str());
         return 1;

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/command_line.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace trivens::platform {
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QString& program, const QString& description) : program(program) {
+    parser.setApplicationDescription(description);
+    parser.addOption(help);
+    parser.addOption(version);
+}
+
+std::optional<int> CommandLine::parse(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments))
+        return error(parser.errorText());
+    if (parser.isSet(help)) {
+        Print(stdout, helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, program + " " + TRIVENS_VERSION + "\n");
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int CommandLine::error(const QString& message) const {
+    Print(stderr, program + ": " + message + "\n" + helpText());
+    return 2;
+}
+
+// The usage line names the program as it is installed, not the path it was started
+// from: the manual pages are made from this text in the build folder. Qt takes the name
+// from the application object, so a short-lived one stands in when there is none yet.
+QString CommandLine::helpText() const {
+    QByteArray name = program.toLocal8Bit();
+    char* argv[] = {name.data(), nullptr};
+    int argc = 1;
+    std::unique_ptr<QCoreApplication> standIn;
+    if (!QCoreApplication::instance())
+        standIn = std::make_unique<QCoreApplication>(argc, argv);
+    return parser.helpText();
+}
+
+} // namespace trivens::platform

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The command line shared by the game and its tools: --help and --version answer on
+// standard output, a mistake is answered with the usage on standard error. It needs no
+// display, so that the manual pages can be made from --help at build time.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <optional>
+
+namespace trivens::platform {
+
+class CommandLine {
+public:
+    // `program` is the name the program is installed under; --help and --version are
+    // its first options.
+    CommandLine(const QString& program, const QString& description);
+
+    // The program's own options and arguments go here before parse().
+    QCommandLineParser parser;
+
+    // Returns the exit code when the program is to end at once: 0 after --help or
+    // --version, 2 after an unknown option or a missing value.
+    std::optional<int> parse(int argc, char** argv);
+
+    // A mistake found in the values after parsing: the message and the usage on
+    // standard error. Returns the exit code, 2.
+    int error(const QString& message) const;
+
+private:
+    QString helpText() const;
+
+    QString program;
+    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
+    QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
+};
+
+} // namespace trivens::platform

@@ -1,0 +1,50 @@
+#include "platform/pixel_art.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace trivens::platform {
+
+namespace {
+
+constexpr int ICON_FACTORS = 4;
+
+// Fast transformation samples the nearest pixel: whole factors give exact blocks.
+QImage Enlarged(const QImage& picture, int factor) {
+    return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
+int WholePixelRatio() {
+    return std::max(1, int(std::lround(qGuiApp->devicePixelRatio())));
+}
+
+QPixmap EnlargedPixmap(const QImage& picture, int factor) {
+    QPixmap enlarged = QPixmap::fromImage(Enlarged(picture, factor));
+    enlarged.setDevicePixelRatio(factor);
+    return enlarged;
+}
+
+QIcon PixelArtIcon(const QIcon& icon) {
+    const QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty())
+        return icon;
+    const QImage picture = icon.pixmap(sizes.first(), 1.0).toImage();
+    QIcon sharp;
+    for (int factor = 1; factor <= ICON_FACTORS; ++factor)
+        sharp.addPixmap(QPixmap::fromImage(Enlarged(picture, factor)));
+    return sharp;
+}
+
+void UsePixelArtIcons(QWidget* root) {
+    for (QAction* action : root->findChildren<QAction*>())
+        if (!action->icon().isNull())
+            action->setIcon(PixelArtIcon(action->icon()));
+}
+
+} // namespace trivens::platform

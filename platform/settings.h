@@ -1,0 +1,24 @@
+// The player's own settings: one file in the desktop's usual place
+// (~/.config/trivens/trivens.conf), read and written one key at a time.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace trivens::platform {
+
+// The one settings file of the game; it can be opened before the application object exists.
+std::unique_ptr<QSettings> OpenSettings();
+
+// What the file holds under `key`; nothing when the file or the key is missing, or the
+// file cannot be read or is not a settings file, so the caller keeps its default.
+std::optional<QString> ReadSetting(const QString& key);
+
+// Remembers the value; a file that cannot be written simply remembers nothing.
+void WriteSetting(const QString& key, const QString& value);
+
+} // namespace trivens::platform

@@ -1,0 +1,17 @@
+#include "shell/kept_game_watch.h"
+
+#include <QGuiApplication>
+
+namespace trivens {
+
+KeptGameWatch::KeptGameWatch(const ProgramWindows& windows) {
+    TFGame* game = windows.FGame.get();
+    // The session may end the program without another word after this.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, game, &TFGame::keepGame);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, game, &TFGame::keepGame);
+    // Closing the menu window keeps the game and ends the program.
+    QObject::connect(&stopSignals, &StopSignals::received, windows.menu_triven.get(),
+                     &QWidget::close);
+}
+
+} // namespace trivens

@@ -1,0 +1,35 @@
+#include "shell/remembered_name.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QValidator>
+
+#include "platform/settings.h"
+#include "shell/UNastroiki.h"
+
+namespace trivens {
+
+namespace {
+
+const QString NAME_KEY = QStringLiteral("player/name");
+
+bool DialogWouldTake(const QLineEdit& edit, QString name) {
+    int pos = 0;
+    return name.size() <= edit.maxLength() &&
+           (!edit.validator() || edit.validator()->validate(name, pos) == QValidator::Acceptable);
+}
+
+} // namespace
+
+void RememberPlayerName(TFNastroiki& dialog) {
+    QLineEdit* edit = dialog.EName();
+    if (const std::optional<QString> name = platform::ReadSetting(NAME_KEY);
+        name && DialogWouldTake(*edit, *name))
+        edit->setText(*name);
+    const auto remember = [edit] { platform::WriteSetting(NAME_KEY, edit->text()); };
+    QObject::connect(&dialog, &QDialog::finished, edit, remember);
+    // The program may end while the dialog is open, and then the dialog never finishes.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, edit, remember);
+}
+
+} // namespace trivens

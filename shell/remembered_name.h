@@ -1,0 +1,12 @@
+// The player's name outlives the run: the name dialog starts with the name last left in
+// it, and whatever the dialog is left with is remembered.
+#pragma once
+
+namespace trivens {
+
+class TFNastroiki;
+
+// A remembered name that the dialog itself would refuse is ignored.
+void RememberPlayerName(TFNastroiki& dialog);
+
+} // namespace trivens

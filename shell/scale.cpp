@@ -1,0 +1,144 @@
+#include "shell/scale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include <string>
+#include <vector>
+
+#include "platform/settings.h"
+
+namespace trivens {
+
+namespace {
+
+const char* const SCALE_KEY = "display/scale";
+const char* const SCALE_VARIABLE = "QT_SCALE_FACTOR";
+bool scaleVariableIsOurs = false;
+
+int FactorOrAutomatic(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= MIN_SCALE && n <= MAX_SCALE ? n : AUTOMATIC_SCALE;
+}
+
+// A window that fills the screen to its last row hides all else and is hard to take
+// hold of; frames also run taller than the usual one. A twentieth stays free.
+bool Fits(const ScaleFacts& facts, int factor) {
+    const QSize framed = facts.window * factor + QSize(facts.frame.left() + facts.frame.right(),
+                                                       facts.frame.top() + facts.frame.bottom());
+    return framed.width() * 20 <= facts.available.width() * 19 &&
+           framed.height() * 20 <= facts.available.height() * 19;
+}
+
+// The area for windows on the screen the program opens on, seen through an application
+// object of its own that goes before the real one is made. It gets copies of the
+// arguments, so that both read the same -platform and -display.
+QSize AvailableArea(int argc, char** argv) {
+    std::vector<std::string> copies(argv, argv + argc);
+    std::vector<char*> args;
+    for (std::string& a : copies)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    // The look at the screen must not sign in to the desktop's session manager as a
+    // program of its own; only the real application object does.
+    const bool inSession = qEnvironmentVariableIsSet("SESSION_MANAGER");
+    const QByteArray session = qgetenv("SESSION_MANAGER");
+    qunsetenv("SESSION_MANAGER");
+    QSize area;
+    {
+        int count = argc;
+        const QGuiApplication probe(count, args.data());
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry().size();
+    }
+    if (inSession)
+        qputenv("SESSION_MANAGER", session);
+    return area;
+}
+
+} // namespace
+
+bool UserScalingSet() {
+    return !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ||
+           !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS") ||
+           qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0");
+}
+
+int ChooseScale(const ScaleFacts& facts) {
+    if (facts.userScaling)
+        return 0;
+    int factor = facts.chosen == AUTOMATIC_SCALE ? MAX_SCALE : facts.chosen;
+    while (factor > MIN_SCALE && !Fits(facts, factor))
+        --factor;
+    return factor;
+}
+
+int ScaleFromArguments(int argc, const char* const* argv) {
+    // The command line also takes Qt's own one-dash options, so "-scale" is the same.
+    const QLatin1String option("-scale");
+    const QLatin1String joined("-scale=");
+    // As with any option given twice, the last one counts.
+    int scale = AUTOMATIC_SCALE;
+    for (int i = 1; i < argc; ++i) {
+        QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg.startsWith(QLatin1String("--")))
+            arg.remove(0, 1);
+        if (arg == option)
+            scale =
+                ++i < argc ? FactorOrAutomatic(QString::fromLocal8Bit(argv[i])) : AUTOMATIC_SCALE;
+        else if (arg.startsWith(joined))
+            scale = FactorOrAutomatic(arg.mid(joined.size()));
+    }
+    return scale;
+}
+
+bool OnlyPrints(int argc, const char* const* argv) {
+    const QStringList printing{"-h", "--help", "--help-all", "-?", "-v", "--version"};
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--"))
+            break;
+        if (printing.contains(arg))
+            return true;
+    }
+    return false;
+}
+
+int SavedScale(const QSettings& settings) {
+    return FactorOrAutomatic(settings.value(QLatin1String(SCALE_KEY)).toString());
+}
+
+void SaveScale(QSettings& settings, int scale) {
+    settings.setValue(QLatin1String(SCALE_KEY), scale);
+}
+
+void ApplyScaleBeforeApplication(int argc, char** argv) {
+    // Printing the help needs no screen, and may be asked where there is none.
+    if (OnlyPrints(argc, argv))
+        return;
+    ScaleFacts facts;
+    facts.userScaling = UserScalingSet();
+    facts.chosen = ScaleFromArguments(argc, argv);
+    if (facts.chosen == AUTOMATIC_SCALE)
+        facts.chosen = SavedScale(*platform::OpenSettings());
+    // Where the answer cannot depend on the screen, the start does not wait for it.
+    if (!facts.userScaling && facts.chosen != MIN_SCALE)
+        facts.available = AvailableArea(argc, argv);
+    const int factor = ChooseScale(facts);
+    if (factor <= MIN_SCALE)
+        return;
+    qputenv(SCALE_VARIABLE, QByteArray::number(factor));
+    scaleVariableIsOurs = true;
+}
+
+void ForgetScaleAfterApplication() {
+    if (scaleVariableIsOurs)
+        qunsetenv(SCALE_VARIABLE);
+    scaleVariableIsOurs = false;
+}
+
+} // namespace trivens

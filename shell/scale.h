@@ -1,0 +1,60 @@
+// The whole-number factor that every window of the game is drawn at: the player's
+// choice, or the largest one at which the game window fits the screen.
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+class QSettings;
+
+namespace trivens {
+
+constexpr int MIN_SCALE = 1;
+constexpr int MAX_SCALE = 4;
+// The choice that leaves the factor to the screen.
+constexpr int AUTOMATIC_SCALE = 0;
+
+// The game window at 1×, menu bar included, without the window manager's frame.
+constexpr QSize GAME_WINDOW_SIZE(792, 520);
+// A frame as most window managers draw it; theirs is not known before a window shows.
+constexpr QMargins USUAL_WINDOW_FRAME(4, 32, 4, 4);
+
+struct ScaleFacts {
+    // The screen's area for windows, in the desktop's own logical pixels (a desktop
+    // scaled to 200 % reports half its device pixels).
+    QSize available;
+    // The window to fit at the factor, and its frame, which the factor does not enlarge.
+    QSize window = GAME_WINDOW_SIZE;
+    QMargins frame = USUAL_WINDOW_FRAME;
+    // AUTOMATIC_SCALE or MIN_SCALE..MAX_SCALE: the command line's, else the saved one.
+    int chosen = AUTOMATIC_SCALE;
+    // The player has set Qt's own scaling variables; they are never overridden.
+    bool userScaling = false;
+};
+
+// The factor to start with: 0 leaves Qt's scaling alone, 1..4 is the factor. A chosen
+// factor that does not fit is lowered until it does; 1 always stands.
+int ChooseScale(const ScaleFacts& facts);
+
+// QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS is set, or QT_ENABLE_HIGHDPI_SCALING=0.
+bool UserScalingSet();
+
+// `--scale N` or `--scale=N` before a lone `--`; AUTOMATIC_SCALE when absent or not
+// a factor (the command line's own check refuses those).
+int ScaleFromArguments(int argc, const char* const* argv);
+
+// `--help`, `--version` or their short forms: the run prints and opens no window.
+bool OnlyPrints(int argc, const char* const* argv);
+
+// The saved choice, "display/scale": missing or anything but 1..4 is automatic.
+int SavedScale(const QSettings& settings);
+void SaveScale(QSettings& settings, int scale);
+
+// Qt fixes its factor when the application object is made: this looks at the screen
+// through a short-lived one first and sets the factor for the real one.
+void ApplyScaleBeforeApplication(int argc, char** argv);
+// Once the real application object exists, takes the factor out of the environment
+// again, so that programs started from the game (a browser) do not inherit it.
+void ForgetScaleAfterApplication();
+
+} // namespace trivens

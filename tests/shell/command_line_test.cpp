@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The command line of the game and its tools, each run as a program without a display:
+// --help and --version answer on standard output with exit code 0, a mistake gets the
+// usage on standard error with exit code 2.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answersOrRefuses_data();
+    void answersOrRefuses();
+};
+
+void CommandLineTest::answersOrRefuses_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    // The text that starts standard output (for an answer) or that standard error must
+    // hold before the usage (for a mistake).
+    QTest::addColumn<QString>("text");
+
+    const QString game = TRIVENS_GAME, inspect = TRIVENS_INSPECT, sim = TRIVENS_SIM;
+    const QString version = QStringLiteral(" " TRIVENS_VERSION "\n");
+    QTest::newRow("game help") << game << QStringList{"--help"} << 0
+                               << "Usage: trivens [options] [FILE]\n";
+    QTest::newRow("game -h") << game << QStringList{"-h"} << 0 << "Usage: trivens ";
+    QTest::newRow("game version") << game << QStringList{"--version"} << 0 << "trivens" + version;
+    QTest::newRow("game Qt options")
+        << game << QStringList{"-style", "fusion", "-session", "1a2b", "-reverse", "--version"} << 0
+        << "trivens" + version;
+    QTest::newRow("game unknown") << game << QStringList{"--fullscreen"} << 2
+                                  << "trivens: Unknown option 'fullscreen'.";
+    QTest::newRow("game scale 0") << game << QStringList{"--scale", "0"} << 2
+                                  << "trivens: --scale takes a whole number from 1 to 4";
+    QTest::newRow("game scale 5") << game << QStringList{"--scale=5"} << 2
+                                  << "trivens: --scale takes a whole number from 1 to 4";
+    QTest::newRow("game scale 1.5") << game << QStringList{"--scale", "1.5"} << 2
+                                    << "trivens: --scale takes a whole number from 1 to 4";
+    QTest::newRow("game scale missing")
+        << game << QStringList{"--scale"} << 2 << "trivens: Missing value after '--scale'.";
+    QTest::newRow("game two files") << game << QStringList{"a.trv", "b.trv"} << 2
+                                    << "trivens: only one saved game can be opened";
+    QTest::newRow("inspect help") << inspect << QStringList{"--help"} << 0
+                                  << "Usage: trv-inspect [options] FILE\n";
+    QTest::newRow("inspect version")
+        << inspect << QStringList{"--version"} << 0 << "trv-inspect" + version;
+    QTest::newRow("inspect unknown")
+        << inspect << QStringList{"-x", "a.trv"} << 2 << "trv-inspect: Unknown option 'x'.";
+    QTest::newRow("inspect no file")
+        << inspect << QStringList{} << 2 << "trv-inspect: one saved game is needed";
+    QTest::newRow("inspect two files")
+        << inspect << QStringList{"a.trv", "b.trv"} << 2 << "trv-inspect: one saved game is needed";
+    QTest::newRow("sim help") << sim << QStringList{"--help"} << 0
+                              << "Usage: trivens-sim [options]\n";
+    QTest::newRow("sim version") << sim << QStringList{"-v"} << 0 << "trivens-sim" + version;
+    QTest::newRow("sim unknown") << sim << QStringList{"--fast"} << 2
+                                 << "trivens-sim: Unknown option 'fast'.";
+    QTest::newRow("sim bad number") << sim << QStringList{"--games", "-1"} << 2
+                                    << "trivens-sim: --games needs a number from 0 to 2147483647";
+    QTest::newRow("sim argument") << sim << QStringList{"7"} << 2
+                                  << "trivens-sim: unexpected argument 7";
+}
+
+void CommandLineTest::answersOrRefuses() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, text);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(display);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(out.startsWith(text), qPrintable(out));
+        QCOMPARE(err, QString());
+    } else {
+        QCOMPARE(out, QString());
+        QVERIFY2(err.startsWith(text + "\nUsage: "), qPrintable(err));
+    }
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

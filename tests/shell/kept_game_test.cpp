@@ -1,0 +1,494 @@
+// The game in progress is kept on every way out and one click away afterwards; a won or
+// lost game is not; a disk that refuses the file costs nothing; and the player's name
+// and folders outlive the run, whatever the settings file holds.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+
+#include "platform/file_dialog.h"
+#include "platform/settings.h"
+#include "rules/battle.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "savegame/game_file.h"
+#include "savegame/kept_game.h"
+#include "shell/application.h"
+#include "shell/kept_game_watch.h"
+#include "shell/program.h"
+#include "tests/temporary_home.h"
+#include "ui_UGame.h"
+#include "when_ready.h"
+
+using namespace trivens;
+using platform::FileDialog;
+using testing::WhenReady;
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray GameNow() {
+    return *EncodeGame(CaptureGame());
+}
+
+std::int32_t TurnIn(const QByteArray& file) {
+    SavedGame game;
+    return ParseGame(file, game).accepted() ? game.turn : -1;
+}
+
+bool GameOpen(const ProgramWindows& w) {
+    return w.FGame->isVisible() && GameReady;
+}
+
+// The program's windows with the game's draws fixed, and the messages of the rules noted
+// rather than shown.
+struct Program {
+    ProgramWindows w = CreateProgramWindows();
+    QStringList messages;
+    Program() {
+        SeedRandom(5);
+        Screen().ShowMessage = [this](const std::string& text) {
+            messages << QString::fromStdString(text);
+        };
+    }
+    // Shown and active, so the first activation has set up a game.
+    void openGame() {
+        w.FGame->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.FGame.get()));
+        QVERIFY(GameReady);
+    }
+};
+
+void PlayTurns(const ProgramWindows& w, int n) {
+    for (int i = 0; i < n; ++i)
+        w.FGame->HODClick();
+}
+
+// A capture after the last turn, so that what is kept on leaving differs from what the
+// turn kept.
+void CaptureAFreeCell(const ProgramWindows& w) {
+    Org[PLAYER].agsize = Org[PLAYER].size + 1; // room to grow
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            if (Board[x][y].owner == FREE && Board[x][y].visible &&
+                HasNeighbourOwnedBy(x, y, PLAYER)) {
+                w.FGame->GameBoxMouseDown(x * CELL_PX + 1, y * CELL_PX + 1);
+                QCOMPARE(Board[x][y].owner, PLAYER);
+                return;
+            }
+    QFAIL("no free cell next to the player");
+}
+
+enum class WayOut { Esc, Exit, Delete, Menu, CloseButton, SessionEnd, Signal };
+
+void Leave(const ProgramWindows& w, WayOut way, int signal) {
+    TFGame* game = w.FGame.get();
+    switch (way) {
+    case WayOut::Esc:
+        QTest::keyClick(game, Qt::Key_Escape);
+        break;
+    case WayOut::Exit:
+        game->form().N4->trigger();
+        break;
+    case WayOut::Delete:
+        QTest::keyClick(game, Qt::Key_Delete);
+        break;
+    case WayOut::Menu:
+        game->form().N2->trigger();
+        break;
+    case WayOut::CloseButton:
+        game->close();
+        break;
+    case WayOut::SessionEnd: // what the session manager asks of a program it ends
+        QCoreApplication::quit();
+        break;
+    case WayOut::Signal:
+        std::raise(signal);
+        break;
+    }
+}
+
+// Plays the game's own file dialogs with a cancel, noting what each proposed.
+struct Proposals {
+    QString save, open;
+    explicit Proposals(TFGame& game) {
+        FileDialog::SetAnswerer([this](const FileDialog& d) {
+            (d.kind() == FileDialog::Kind::Save ? save : open) = d.proposedPath();
+            return std::optional<QString>();
+        });
+        game.MSaveClick();
+        game.MOpenClick();
+        FileDialog::SetAnswerer({});
+    }
+};
+
+} // namespace
+
+class KeptGameTest : public QObject {
+    Q_OBJECT
+
+    static QString settingsFile() { return platform::OpenSettings()->fileName(); }
+
+private slots:
+    void init() {
+        ResetProgramState();
+        QDir(KeptGameFolder()).removeRecursively();
+        platform::OpenSettings()->clear();
+    }
+
+    void everyWayOutKeepsTheGame_data();
+    void everyWayOutKeepsTheGame();
+    void theKeptGameIsOneClickAway();
+    void aNewGameLeftAtOnceKeepsTheEarlierOne();
+    void aWayOutDuringARuleKeepsTheStateAfterIt();
+    void aWonOrLostGameIsNotKept_data();
+    void aWonOrLostGameIsNotKept();
+    void aDiskThatRefusesTheFileCostsNothing_data();
+    void aDiskThatRefusesTheFileCostsNothing();
+    void theNameAndTheFoldersOutliveTheRun_data();
+    void theNameAndTheFoldersOutliveTheRun();
+    void nonsenseSettingsGiveTheDefaults_data();
+    void nonsenseSettingsGiveTheDefaults();
+    void theProgramEndsOnAStopSignalAsOnExit_data();
+    void theProgramEndsOnAStopSignalAsOnExit();
+};
+
+void KeptGameTest::everyWayOutKeepsTheGame_data() {
+    QTest::addColumn<WayOut>("way");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("backToMenu");
+    QTest::newRow("Esc") << WayOut::Esc << 0 << false;
+    QTest::newRow("Выход") << WayOut::Exit << 0 << false;
+    QTest::newRow("Delete") << WayOut::Delete << 0 << true;
+    QTest::newRow("Меню") << WayOut::Menu << 0 << true;
+    QTest::newRow("close button") << WayOut::CloseButton << 0 << true;
+    QTest::newRow("session end") << WayOut::SessionEnd << 0 << false;
+    QTest::newRow("SIGTERM") << WayOut::Signal << SIGTERM << false;
+    QTest::newRow("SIGHUP") << WayOut::Signal << SIGHUP << false;
+    QTest::newRow("SIGINT") << WayOut::Signal << SIGINT << false;
+}
+
+// As in the program: the menu runs in the message loop, the game window modally over it.
+void KeptGameTest::everyWayOutKeepsTheGame() {
+    QFETCH(WayOut, way);
+    QFETCH(int, signal);
+    QFETCH(bool, backToMenu);
+    const Program program;
+    const ProgramWindows& w = program.w;
+    const KeptGameWatch watch(w);
+    Tmenu_triven& menu = *w.menu_triven;
+    menu.show();
+    QTimer::singleShot(0, &menu, &Tmenu_triven::BNewGameClick);
+    QByteArray atTheTurn, atTheEnd;
+    WhenReady([&] { return GameOpen(w); },
+              [&] {
+                  PlayTurns(w, 5);
+                  atTheTurn = Contents(KeptGamePath());
+                  CaptureAFreeCell(w);
+                  atTheEnd = GameNow();
+                  Leave(w, way, signal);
+                  if (backToMenu)
+                      WhenReady([&] { return menu.isVisible(); },
+                                [] { QCoreApplication::exit(0); });
+              });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(TurnIn(atTheTurn), 5);
+    QCOMPARE(TurnIn(Contents(KeptGamePath())), 5);
+    QVERIFY(atTheEnd != atTheTurn);
+    QCOMPARE(Contents(KeptGamePath()), atTheEnd);
+    QVERIFY(!w.FGame->isVisible());
+    if (backToMenu)
+        QVERIFY(menu.isVisible());
+    QVERIFY(program.messages.isEmpty());
+}
+
+// The next run's open dialog proposes the kept file; loading it brings back the board
+// and the turn to come.
+void KeptGameTest::theKeptGameIsOneClickAway() {
+    QByteArray kept;
+    {
+        Program first;
+        first.openGame();
+        PlayTurns(first.w, 5);
+        kept = GameNow();
+        QTest::keyClick(first.w.FGame.get(), Qt::Key_Delete);
+    }
+    ResetProgramState();
+    Program second;
+    const ProgramWindows& w = second.w;
+    second.openGame();
+    QCOMPARE(Proposals(*w.FGame).open, KeptGamePath());
+    QCOMPARE(QFileInfo(KeptGamePath()).fileName(), QStringLiteral("Последняя игра.trv"));
+    FileDialog::SetAnswerer([](const FileDialog& d) { return d.proposedPath(); });
+    w.FGame->MOpenClick();
+    FileDialog::SetAnswerer({});
+    QCOMPARE(w.FGame->form().HOD->text(), QStringLiteral("Ход 6"));
+    QCOMPARE(GameNow(), kept);
+}
+
+void KeptGameTest::aNewGameLeftAtOnceKeepsTheEarlierOne() {
+    Program program;
+    const ProgramWindows& w = program.w;
+    program.openGame();
+    PlayTurns(w, 3);
+    w.FGame->N2Click();
+    const QByteArray earlier = Contents(KeptGamePath());
+    GameReady = false;
+    w.FGame->FormActivate();
+    QCOMPARE(Turn, 0);
+    w.FGame->N2Click();
+    QCOMPARE(Contents(KeptGamePath()), earlier);
+    QCOMPARE(TurnIn(earlier), 3);
+}
+
+// A way out taken while a rule waits on its message box (a battle halfway through) keeps
+// the game once the rule has finished, never the state halfway.
+void KeptGameTest::aWayOutDuringARuleKeepsTheStateAfterIt() {
+    Program program;
+    const ProgramWindows& w = program.w;
+    program.openGame();
+    PlayTurns(w, 2);
+    const QByteArray before = Contents(KeptGamePath());
+    QByteArray halfway;
+    w.FGame->runRule([&] {
+        Org[PLAYER].amin += 100;
+        halfway = GameNow();
+        w.FGame->keepGame();
+        QCOMPARE(Contents(KeptGamePath()), before);
+        Org[PLAYER].amin += 100;
+    });
+    QVERIFY(GameNow() != halfway);
+    QCOMPARE(Contents(KeptGamePath()), GameNow());
+}
+
+void KeptGameTest::aWonOrLostGameIsNotKept_data() {
+    QTest::addColumn<bool>("won");
+    QTest::newRow("victory") << true;
+    QTest::newRow("defeat") << false;
+}
+
+void KeptGameTest::aWonOrLostGameIsNotKept() {
+    QFETCH(bool, won);
+    Program program;
+    const ProgramWindows& w = program.w;
+    program.openGame();
+    PlayTurns(w, 2);
+    QVERIFY(QFile::exists(KeptGamePath()));
+    if (won) {
+        // Every opponent's cells are freed; the next turn finds them all dead.
+        for (auto& column : Board)
+            for (TCell& cell : column)
+                if (cell.owner != PLAYER)
+                    cell.owner = FREE;
+        w.FGame->HODClick();
+    } else {
+        // An overwhelming opponent takes the player's last cell.
+        Org[0].schip = Org[0].lezvie = 500;
+        Org[PLAYER].size = 1;
+        w.FGame->runRule([] { Battle(0, PLAYER, true); });
+    }
+    QVERIFY(!program.messages.isEmpty());
+    QVERIFY(program.messages.last().startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
+    QVERIFY(!w.FGame->isVisible());
+    QVERIFY(!QFile::exists(KeptGamePath()));
+    w.FGame->keepGame(); // a way out after the end keeps nothing either
+    QVERIFY(!QFile::exists(KeptGamePath()));
+}
+
+void KeptGameTest::aDiskThatRefusesTheFileCostsNothing_data() {
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("read-only data folder") << "read-only";
+    QTest::newRow("full disk") << "full";
+    QTest::newRow("no home folder") << "no home";
+}
+
+// Turns and a way out while the disk refuses: no message, the game goes on, and the copy
+// kept before stays byte for byte, with nothing left beside it.
+void KeptGameTest::aDiskThatRefusesTheFileCostsNothing() {
+    QFETCH(QString, refusal);
+    Program program;
+    const ProgramWindows& w = program.w;
+    program.openGame();
+    PlayTurns(w, 2);
+    const QString folder = KeptGameFolder();
+    const QByteArray kept = Contents(KeptGamePath());
+    QCOMPARE(TurnIn(kept), 2);
+
+    const QByteArray home = qgetenv("HOME");
+    rlimit oldLimit{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &oldLimit) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restore = [&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+        qputenv("HOME", home);
+    };
+    // Root writes into any folder; as nobody it cannot.
+    const bool dropRoot = refusal == "read-only" && geteuid() == 0;
+    if (refusal == "read-only") {
+        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther);
+        if (dropRoot && seteuid(65534) != 0) {
+            restore();
+            QSKIP("this root may not act as another user");
+        }
+    } else if (refusal == "full") {
+        rlimit small = oldLimit;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    } else {
+        qputenv("HOME", "");
+    }
+    PlayTurns(w, 3);
+    QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+    if (dropRoot)
+        QVERIFY(seteuid(0) == 0);
+    restore();
+
+    QVERIFY(program.messages.isEmpty());
+    QCOMPARE(Turn, 5);
+    QVERIFY(!w.FGame->isVisible());
+    QCOMPARE(Contents(KeptGamePath()), kept);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{KEPT_GAME_FILE_NAME});
+}
+
+void KeptGameTest::theNameAndTheFoldersOutliveTheRun_data() {
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("the dialog closed") << false;
+    QTest::newRow("the program stopped with the dialog open") << true;
+}
+
+// A run ends and another begins: the name dialog starts with the name last left in it,
+// new games carry it, and each file dialog proposes the folder last used in it.
+void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
+    QFETCH(bool, stopped);
+    QTemporaryDir saves, opened;
+    {
+        const Program first;
+        const ProgramWindows& w = first.w;
+        const KeptGameWatch watch(w);
+        w.FGame->FormActivate();
+        FileDialog::SetAnswerer([&](const FileDialog& d) {
+            return d.kind() == FileDialog::Kind::Save ? saves.filePath("мой.trv")
+                                                      : opened.filePath("чужой.trv");
+        });
+        w.FGame->MSaveClick();
+        w.FGame->MOpenClick();
+        FileDialog::SetAnswerer({});
+
+        QLineEdit* edit = w.FNastroiki->EName();
+        QCOMPARE(edit->text(), QStringLiteral("Валеонис"));
+        w.menu_triven->show();
+        QTimer::singleShot(0, w.menu_triven.get(), &Tmenu_triven::BNastroikiClick);
+        WhenReady([&] { return w.FNastroiki->isVisible(); },
+                  [&] {
+                      edit->setText(QStringLiteral("Ёжик"));
+                      if (stopped) {
+                          std::raise(SIGTERM);
+                      } else {
+                          w.FNastroiki->close(); // the close button keeps it as "Ок!" does
+                          QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                      }
+                  });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+    ResetProgramState();
+    const Program second;
+    const ProgramWindows& w = second.w;
+    QCOMPARE(w.FNastroiki->EName()->text(), QStringLiteral("Ёжик"));
+    w.FGame->FormActivate();
+    QCOMPARE(QString::fromStdString(Org[PLAYER].name), QStringLiteral("Ёжик"));
+    const Proposals proposed(*w.FGame);
+    QCOMPARE(proposed.save, QDir(saves.path()).filePath("NewTriven"));
+    QCOMPARE(proposed.open, opened.path() + '/');
+}
+
+void KeptGameTest::nonsenseSettingsGiveTheDefaults_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("not a settings file") << QByteArray("\x89PNG\r\n\x1a\n[[\xff\xfe=\n=");
+    QTest::newRow("a name too long") << QByteArray("[player]\nname=Абвгдежзийклмнопр\n");
+    QTest::newRow("a name no game can store") << QByteArray("[player]\nname=Я😀\n");
+    QTest::newRow("a list for a name") << QByteArray("[player]\nname=a, b\n");
+    QTest::newRow("folders that are not there")
+        << QByteArray("[folders]\nsave=/nonexistent/x\nopen=relative/folder\n");
+    QTest::newRow("a folder in place of the file") << QByteArray();
+}
+
+void KeptGameTest::nonsenseSettingsGiveTheDefaults() {
+    QFETCH(QByteArray, contents);
+    const QString file = settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile::remove(file);
+    if (contents.isEmpty()) {
+        QVERIFY(QDir().mkdir(file));
+    } else {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    const Program program;
+    const ProgramWindows& w = program.w;
+    QCOMPARE(w.FNastroiki->EName()->text(), QStringLiteral("Валеонис"));
+    w.FGame->FormActivate();
+    const Proposals proposed(*w.FGame);
+    QCOMPARE(proposed.save, QStringLiteral("NewTriven"));
+    QCOMPARE(proposed.open, QString());
+    if (contents.isEmpty())
+        QVERIFY(QDir().rmdir(file));
+}
+
+void KeptGameTest::theProgramEndsOnAStopSignalAsOnExit_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+// The game itself, started as a player would: once it catches the signal, the signal
+// ends it with exit code 0, as "Выход" does, rather than killing it.
+void KeptGameTest::theProgramEndsOnAStopSignalAsOnExit() {
+    QFETCH(int, signal);
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(QStringLiteral(TRIVENS_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+    const QString status = QStringLiteral("/proc/%1/status").arg(game.processId());
+    const auto caught = [&] {
+        for (const QByteArray& line : Contents(status).split('\n'))
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        return 0ULL;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(caught(), 30000);
+    QVERIFY(kill(pid_t(game.processId()), signal) == 0);
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+int main(int argc, char** argv) {
+    const testing::TemporaryHome home;
+    TrivensApplication app(argc, argv);
+    KeptGameTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "kept_game_test.moc"
