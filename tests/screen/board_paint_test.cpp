@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window's board and hearts as they reach the window's backing store, at the
 // scale factor that the test runs under (QT_SCALE_FACTOR): every picture pixel an N x N
 // block at a whole factor N, repaints of the changed squares alone that leave no seams
