@@ -1,7 +1,8 @@
 #include "screen/board_drawing.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -111,9 +112,7 @@ void ComposeSquare(const SpriteSheets& sheets, platform::Canvas& board, ShownCel
 // The marked squares as the fewest rectangles of QRegion's own banded form: rows with
 // the same marks are one band, and the runs of a band are its rectangles.
 QRegion SquaresRegion(const RowMask dirty[]) {
-    // At most every other square of every row is a run of its own.
-    std::array<QRect, BOARD_SIZE*(BOARD_SIZE / 2 + 1)> rects;
-    int count = 0;
+    QVarLengthArray<QRect, 64> rects;
     for (int y = 0; y < BOARD_SIZE;) {
         int end = y + 1;
         while (end < BOARD_SIZE && dirty[end] == dirty[y])
@@ -121,15 +120,15 @@ QRegion SquaresRegion(const RowMask dirty[]) {
         for (RowMask row = dirty[y]; row != 0;) {
             const int first = __builtin_ctzll(row);
             const int length = __builtin_ctzll(~(row >> first));
-            rects[count++] =
-                QRect(first * CELL_PX, y * CELL_PX, length * CELL_PX, (end - y) * CELL_PX);
+            rects.append(
+                QRect(first * CELL_PX, y * CELL_PX, length * CELL_PX, (end - y) * CELL_PX));
             row &= ~(((RowMask(1) << length) - 1) << first);
         }
         y = end;
     }
     QRegion region;
-    if (count > 0)
-        region.setRects(rects.data(), count);
+    if (!rects.isEmpty())
+        region.setRects(rects.data(), int(rects.size()));
     return region;
 }
 
