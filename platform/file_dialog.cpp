@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 
 #include <utility>
 
@@ -15,6 +18,43 @@ FileDialog::Answerer& TestAnswerer() {
     static FileDialog::Answerer answerer;
     return answerer;
 }
+
+// "1 байт", "2 байта", "5 байт", "12 байт"; from a kilobyte on, "211,9 кБ" and so on.
+QString SizeText(qint64 bytes) {
+    if (bytes >= 1024)
+        return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    const qint64 ones = bytes % 10;
+    const bool few = ones >= 2 && ones <= 4 && (bytes % 100 < 12 || bytes % 100 > 14);
+    return QStringLiteral("%1 %2").arg(bytes).arg(few ? QStringLiteral("байта")
+                                                      : QStringLiteral("байт"));
+}
+
+// Qt's file dialog writes sizes and dates in the system's language, whatever the default
+// locale, and calls a folder "Folder" even with its Russian translations: the columns
+// are written here instead.
+class RussianFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        switch (index.column()) {
+        case 1:
+            return files->isDir(file) ? QString() : SizeText(files->size(file));
+        case 2:
+            return files->isDir(file) ? QStringLiteral("Папка")
+                                      : QIdentityProxyModel::data(index, role);
+        case 3:
+            // Short enough for the column's width, unlike the locale's own short format.
+            return QLocale().toString(files->lastModified(file), QStringLiteral("dd.MM.yy HH:mm"));
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
 
 QString WithSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -54,6 +94,7 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
     } else {
         QFileDialog dialog(parent);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new RussianFileColumns(&dialog));
         dialog.setAcceptMode(kind_ == Kind::Save ? QFileDialog::AcceptSave
                                                  : QFileDialog::AcceptOpen);
         // AnyFile also for opening: a name of a missing file is taken and then fails to open.

@@ -1,14 +1,18 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace trivens::platform {
 
-void InstallFontSubstitutions() {
-    // Comic Neue has no Cyrillic; Comfortaa keeps the informal look with it.
+void InstallGameFonts() {
+    // Comic Relief is drawn to the metrics of "Comic Sans MS" and has Cyrillic; it comes
+    // with the program, so the design's widths hold on every desktop.
+    for (const char* file : {":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Comic Relief"), QStringLiteral("DejaVu Sans")});
     for (const char* mono : {"Courier", "Courier New"})
         QFont::insertSubstitutions(QString::fromLatin1(mono), {QStringLiteral("Liberation Mono"),
                                                                QStringLiteral("DejaVu Sans Mono")});

@@ -1,5 +1,6 @@
 // The game speaks Russian whatever the desktop's language: Qt's own texts (file dialog,
-// message box buttons) come from Qt's Russian translations when they are installed.
+// message box buttons) come from Qt's Russian translations when they are installed, and
+// dates, numbers and file types follow Russian rules.
 #pragma once
 
 namespace trivens::platform {

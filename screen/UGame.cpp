@@ -1,10 +1,12 @@
 #include "screen/UGame.h"
 
 #include <QActionGroup>
-#include <QFontMetrics>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include "platform/cursors.h"
 #include "platform/message_box.h"
@@ -76,10 +78,6 @@ bool BelowCap(const MutationRow& row, std::int32_t level) {
     return row.playerCap == NO_CAP || level < row.playerCap;
 }
 
-// The informal font that stands in for "Comic Sans MS" runs wider; narrowed this much,
-// the captions fit the widths of the design.
-constexpr int COMIC_STRETCH = 88;
-
 // The form's fonts carry the design's character heights in pixels where Designer can
 // only write point sizes: read them as pixels, so text scales with the window.
 void UsePixelFontSizes(QWidget* root) {
@@ -90,25 +88,19 @@ void UsePixelFontSizes(QWidget* root) {
             continue;
         QFont f = w->font();
         f.setPixelSize(f.pointSize());
-        if (f.family() == QLatin1String("Comic Sans MS"))
-            f.setStretch(COMIC_STRETCH);
         w->setFont(f);
     }
 }
 
-// Where the stand-in font still runs past a caption's width on this desktop, that caption
-// alone is narrowed further, so no text of the design is cut off.
-void FitCaptionsToTheirWidths(QWidget* root) {
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->wordWrap() || label->text().contains('\n'))
-            continue;
-        QFont f = label->font();
-        while (QFontMetrics(f).horizontalAdvance(label->text()) > label->width() &&
-               f.stretch() > 60) {
-            f.setStretch(f.stretch() - 2);
-            label->setFont(f);
-        }
-    }
+// The frame the window manager draws around our windows: this window's own once it has
+// been shown, before that the one of any window of ours shown earlier (the menu window).
+QMargins KnownFrameMargins(QWidget* window) {
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    windows.prepend(window);
+    for (const QWidget* w : windows)
+        if (w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
+            return w->windowHandle()->frameMargins();
+    return {};
 }
 
 // The hint of a caption that only explains itself, or nullptr.
@@ -143,7 +135,6 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     ui->N13->menuAction()->setVisible(false);
     platform::UsePixelArtIcons(this);
     UsePixelFontSizes(this);
-    FitCaptionsToTheirWidths(this);
 
     timGame.setInterval(TIM_GAME_MS);
     t1.setInterval(T1_MS);
@@ -536,6 +527,23 @@ void TFGame::keyPressEvent(QKeyEvent* event) {
     if (HODKeyDown(event->key(), event->modifiers()))
         return;
     QDialog::keyPressEvent(event);
+}
+
+// Centred at every showing, frame included. Qt's own placement of a dialog guesses the
+// frame when no window of ours is visible, as when the menu window has just hidden
+// itself, and so put the first showing off the centre.
+void TFGame::setVisible(bool visible) {
+    const QScreen* s = screen();
+    if (visible && !isVisible() && s) {
+        // The menu bar takes its final height only once the window is polished.
+        ensurePolished();
+        layout()->activate();
+        const QMargins frame = KnownFrameMargins(this);
+        QRect outer(QPoint(), size().grownBy(frame));
+        outer.moveCenter(s->availableGeometry().center());
+        setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
+    }
+    QDialog::setVisible(visible);
 }
 
 void TFGame::done(int result) {

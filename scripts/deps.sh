@@ -28,7 +28,7 @@ ensure_packages() {
 }
 
 GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
-    qt6-multimedia-dev libqt6multimedia6 fonts-comfortaa fonts-liberation2
+    qt6-multimedia-dev libqt6multimedia6 fonts-liberation2
     qt6-translations-l10n)
 # The manual pages, the library dependencies that CPack computes (dpkg-shlibdeps reads
 # the programs with `file`), and Debian's own check of the package.

@@ -21,7 +21,7 @@ TFOProgramme::TFOProgramme(QWidget* parent)
 TFOProgramme::~TFOProgramme() = default;
 
 void TFOProgramme::Label1Click() {
-    OpenUrl(QUrl("https://" + ui->Label1->text() + "/"));
+    OpenUrl(QUrl(QStringLiteral("http://") + ui->Label1->text()));
 }
 
 void TFOProgramme::Label2Click() {

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     trivens::TrivensApplication app(argc, argv);
     trivens::ForgetScaleAfterApplication();
     try {
-        trivens::platform::InstallFontSubstitutions();
+        trivens::platform::InstallGameFonts();
         trivens::platform::InstallRussianTranslations();
         const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
         const trivens::KeptGameWatch keeper(windows);

@@ -46,7 +46,7 @@ class GameWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::InstallFontSubstitutions();
+        platform::InstallGameFonts();
         sheets = SpriteSheets::FromResources();
         QVERIFY(!sheets.Im_m.isNull());
     }

@@ -1,11 +1,19 @@
 // The platform layer: copy modes and clipping of the canvas, pattern fills, the masked
-// draw, cursors by name and where sound cues are found.
+// draw, cursors by name, where sound cues are found and the file dialog's language.
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/canvas.h"
 #include "platform/cursors.h"
+#include "platform/file_dialog.h"
 #include "platform/sound.h"
+#include "platform/translations.h"
 
 using trivens::platform::Canvas;
 using trivens::platform::CopyMode;
@@ -215,6 +223,49 @@ private slots:
         trivens::platform::PlayCue("Missing.wav", false);
         QDir::setCurrent(old);
         QVERIFY2(clock.elapsed() < 300 + 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Qt's own dialog, whatever the desktop's language (none where the tests run): the
+    // size, the type of a folder and the date of the file list are Russian.
+    void fileDialogListsFilesInRussian() {
+        trivens::platform::InstallRussianTranslations();
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        QFile file(dir.filePath("eight.trv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("12345678");
+        file.close();
+        QStringList shown;
+        QTimer poll;
+        int ticks = 0;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const QAbstractProxyModel* proxy = dialog->proxyModel();
+            if (!proxy) { // Qt's own columns
+                dialog->reject();
+                return;
+            }
+            const auto* files = qobject_cast<const QFileSystemModel*>(proxy->sourceModel());
+            const auto cell = [&](const QString& name, int column) {
+                const QModelIndex source = files->index(dir.filePath(name)).siblingAtColumn(column);
+                return proxy->mapFromSource(source).data().toString();
+            };
+            shown = {cell("eight.trv", 1), cell("folder", 2), cell("eight.trv", 3)};
+            if (!shown.contains(QString()) || ++ticks > 250)
+                dialog->reject();
+        });
+        poll.start(20);
+        trivens::platform::FileDialog save(trivens::platform::FileDialog::Kind::Save, "trv",
+                                           "Тривены (*.trv)", dir.filePath("NewTriven"));
+        QVERIFY(!save.run(nullptr));
+        QCOMPARE(shown.value(0), QStringLiteral("8 байт"));
+        QCOMPARE(shown.value(1), QStringLiteral("Папка"));
+        QVERIFY2(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                     .match(shown.value(2))
+                     .hasMatch(),
+                 qPrintable(shown.value(2)));
     }
 };
 

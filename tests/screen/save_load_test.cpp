@@ -86,7 +86,7 @@ class SaveLoadTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::InstallFontSubstitutions();
+        platform::InstallGameFonts();
         sheets = SpriteSheets::FromResources();
         FileDialog::SetAnswerer([this](const FileDialog& d) {
             kinds << d.kind();

@@ -106,7 +106,7 @@ void DialogsTest::linksAskTheOpenerForOurAddresses() {
     QTest::mouseClick(about.findChild<QLabel*>("Label2"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QWidget*>("Memo1"), Qt::LeftButton);
     QCOMPARE(opened,
-             (QList<QUrl>{QUrl("https://trivens.example/"), QUrl("mailto:team@trivens.example")}));
+             (QList<QUrl>{QUrl("http://trivens.example"), QUrl("mailto:team@trivens.example")}));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -1,0 +1,263 @@
+// The lettering of the four windows: every caption fits the width its design gives it,
+// every character of the game's texts is in the font that shows it, and a bold caption
+// of the panel is plainly bolder than a regular one.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "platform/fonts.h"
+#include "rules/mutations.h"
+#include "shell/program.h"
+
+using namespace trivens;
+
+namespace {
+
+// The width a control gives its text: a label's contents, a button's face inside its
+// bevel, an edit box's text area.
+int TextRoom(QWidget* w) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()
+            ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+            .width();
+    }
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->contentsRect().width() - 2 * std::max(label->margin(), 0) -
+               std::max(label->indent(), 0);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // What QLineEdit keeps for its frame and the cursor on each side.
+        return edit->contentsRect().width() - 2 * 2 - 2 * 1 - edit->textMargins().left() -
+               edit->textMargins().right();
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        // Room beside the scroll bar, whether or not the text is long enough for one.
+        return memo->contentsRect().width() - memo->verticalScrollBar()->sizeHint().width() -
+               2 * int(memo->document()->documentMargin());
+    }
+    return w->width();
+}
+
+QString TextOf(QWidget* w) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        return memo->toPlainText();
+    return {};
+}
+
+// Every string literal of the game's own sources: what the rules and the windows write.
+QString LiteralsOfTheSources() {
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\n]|\\\\.)*)\""));
+    QString all;
+    for (const char* folder : {"rules", "screen", "shell", "savegame"}) {
+        QDirIterator it(QStringLiteral(TRIVENS_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"},
+                        QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const QString& line : code.split('\n')) {
+                const QString trimmed = line.trimmed();
+                if (trimmed.startsWith(QLatin1String("//")) || trimmed.startsWith('#'))
+                    continue;
+                auto matches = literal.globalMatch(line);
+                while (matches.hasNext())
+                    all += matches.next().captured(1);
+            }
+        }
+    }
+    return all;
+}
+
+// The characters of `text` that the font itself lacks (a fallback font would draw them
+// in another face).
+QString Missing(const QFont& font, const QString& text) {
+    const QRawFont drawn = QRawFont::fromFont(font);
+    QString missing;
+    for (const QChar c : text)
+        if (!c.isSpace() && !drawn.supportsCharacter(c) && !missing.contains(c))
+            missing += c;
+    return missing;
+}
+
+// Dark pixels of a caption drawn in black on white.
+int Ink(const QFont& font, const QString& text) {
+    QImage image(200, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.end();
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+    return int(ink / 255);
+}
+
+} // namespace
+
+class LetteringTest : public QObject {
+    Q_OBJECT
+
+    ProgramWindows windows;
+
+    QList<QWidget*> allWindows() const {
+        return {windows.menu_triven.get(), windows.FGame.get(), windows.FNastroiki.get(),
+                windows.FOProgramme.get()};
+    }
+    QWidget* control(const QString& path) const {
+        const QString window = path.section('/', 0, 0);
+        const QString name = path.section('/', 1);
+        for (QWidget* w : allWindows())
+            if (w->objectName() == window)
+                return name.isEmpty() ? w : w->findChild<QWidget*>(name);
+        return nullptr;
+    }
+
+    QLabel* label(const char* name) const { return windows.FGame->findChild<QLabel*>(name); }
+    QFont boldCaptionFont() const { return label("L1")->font(); }
+
+    // Each control's path ("window/control") and each line of its text.
+    QList<std::pair<QString, QString>> shownTexts() const {
+        QList<std::pair<QString, QString>> texts;
+        for (QWidget* window : allWindows())
+            for (QWidget* w : window->findChildren<QWidget*>())
+                for (const QString& line : TextOf(w).split('\n', Qt::SkipEmptyParts))
+                    texts.append({window->objectName() + '/' + w->objectName(), line});
+        return texts;
+    }
+
+private slots:
+    void initTestCase() {
+        platform::InstallGameFonts();
+        windows = CreateProgramWindows();
+        for (QWidget* w : allWindows())
+            w->ensurePolished();
+        for (QWidget* w : allWindows())
+            for (QWidget* child : w->findChildren<QWidget*>())
+                child->ensurePolished();
+    }
+
+    // The font that stands for "Comic Sans MS" is the bundled one, in both weights.
+    void comicSansIsComicRelief() {
+        QFont font(QStringLiteral("Comic Sans MS"));
+        font.setPixelSize(12);
+        QCOMPARE(QRawFont::fromFont(font).familyName().toLower(), QStringLiteral("comic relief"));
+        QCOMPARE(QRawFont::fromFont(font).styleName(), QStringLiteral("Regular"));
+        font.setBold(true);
+        QCOMPARE(QRawFont::fromFont(font).styleName(), QStringLiteral("Bold"));
+    }
+
+    // Every text a control shows, the design's own and the ones the game puts there
+    // later, in the control's font; the priced captions also in the bold font they take
+    // when the player can afford them.
+    void everyCaptionFitsItsWidth_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        for (const auto& [path, text] : shownTexts()) {
+            QTest::newRow(qPrintable(path + " \"" + text + '"')) << path << text << false;
+            if (MutationByLabel(path.section('/', 1).toStdString()))
+                QTest::newRow(qPrintable(path + " bold")) << path << text << true;
+        }
+        const char* const later[][2] = {
+            {"TFGame/HOD", "Ход 10000"},
+            {"TFGame/BMut", "Отмена"},
+            {"TFGame/Label2", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"},
+            {"TFGame/Llive", "100000/100000 ед."},
+            {"TFGame/Lamin", "1000000 ед."},
+            {"TFGame/H1", "Мои сенсоры не позволяют сканировать этот сектор!"},
+            {"TFGame/H1", "Для мутации требуется 1000000 аминокислот"},
+            {"TFGame/H1", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ напал на  ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ и ПОБЕДИЛ!"},
+            {"FNastroiki/EName", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"},
+        };
+        for (const auto& [path, text] : later)
+            QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(path, text)))
+                << path << QString::fromUtf8(text) << false;
+    }
+    void everyCaptionFitsItsWidth() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QWidget* w = this->control(control);
+        QVERIFY(w);
+        const QFont font = bold ? boldCaptionFont() : w->font();
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        QVERIFY2(width <= TextRoom(w),
+                 qPrintable(QStringLiteral("%1 px of %2").arg(width).arg(TextRoom(w))));
+    }
+
+    // The heading ends well before the name that follows it on the same line.
+    void theNameStandsApartFromItsHeading() {
+        const auto* heading = windows.FGame->findChild<QLabel*>("Label1");
+        const auto* name = windows.FGame->findChild<QLabel*>("Label2");
+        const int headingEnd =
+            heading->x() + QFontMetrics(heading->font()).horizontalAdvance(heading->text());
+        QVERIFY2(name->x() - headingEnd >= 8, qPrintable(QString::number(name->x() - headingEnd)));
+    }
+
+    void everyCharacterIsInTheFontThatShowsIt_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("text");
+        for (const auto& [path, text] : shownTexts()) {
+            QTest::newRow(qPrintable(path)) << control(path)->font() << text;
+            if (MutationByLabel(path.section('/', 1).toStdString()))
+                QTest::newRow(qPrintable(path + " bold")) << boldCaptionFont() << text;
+        }
+        for (QMenu* menu : windows.FGame->findChildren<QMenu*>()) {
+            QString items = menu->title();
+            for (const QAction* item : menu->actions())
+                items += item->text();
+            QTest::newRow(qPrintable("menu " + menu->objectName())) << menu->font() << items;
+        }
+        // What the rules and the windows write at run time reaches the hint lines, the
+        // captions (the turn button's bold among them), the name label and the message box.
+        const QString literals = LiteralsOfTheSources();
+        QVERIFY(literals.contains(QStringLiteral("Всэх зарэзаль!")));
+        QTest::newRow("texts in the hint lines") << label("H1")->font() << literals;
+        QTest::newRow("texts in bold captions") << boldCaptionFont() << literals;
+        QTest::newRow("texts in the name label") << label("Label2")->font() << literals;
+        QTest::newRow("texts in message boxes") << QApplication::font("QMessageBox") << literals;
+    }
+    void everyCharacterIsInTheFontThatShowsIt() {
+        QFETCH(QFont, font);
+        QFETCH(QString, text);
+        QCOMPARE(Missing(font, text), QString());
+    }
+
+    // Bold is the one sign of what the player can afford: it must show at a glance.
+    void aBoldCaptionCarriesClearlyMoreInk() {
+        for (const MutationRow& row : MUTATIONS) {
+            const QString caption = QString::fromUtf8(row.caption);
+            const double ratio =
+                double(Ink(boldCaptionFont(), caption)) / Ink(label("L2")->font(), caption);
+            QVERIFY2(ratio >= 1.3, qPrintable(caption + ": " + QString::number(ratio)));
+        }
+    }
+};
+
+QTEST_MAIN(LetteringTest)
+#include "lettering_test.moc"
