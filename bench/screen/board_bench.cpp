@@ -261,7 +261,7 @@ void RegisterTicks(const std::string& factor) {
 
 int RunAtThisScale(int argc, char** argv) {
     QApplication app(argc, argv);
-    platform::InstallFontSubstitutions();
+    platform::InstallGameFonts();
     Window window;
     theWindow = &window;
     RegisterTicks(QString::number(window.game.devicePixelRatioF()).toStdString());

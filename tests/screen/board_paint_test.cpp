@@ -83,7 +83,7 @@ class BoardPaintTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(!sheets.Im_m.isNull());
-        platform::InstallFontSubstitutions();
+        platform::InstallGameFonts();
     }
 
     void init() {
