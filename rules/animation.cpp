@@ -4,6 +4,20 @@
 
 namespace trivens {
 
+namespace {
+
+std::uint64_t revision = 0;
+
+// One step; a wrap takes its next pace from nextDelay. True when the frame changed.
+bool StepPaced(TAnim& anim, int lastFrame, int (*nextDelay)()) {
+    const std::int32_t before = anim.frame;
+    if (StepAnim(anim, lastFrame))
+        anim.delay = nextDelay();
+    return anim.frame != before;
+}
+
+} // namespace
+
 bool StepAnim(TAnim& anim, int lastFrame) {
     anim.elapsed += ANIM_STEP;
     if (anim.elapsed <= anim.delay)
@@ -15,19 +29,26 @@ bool StepAnim(TAnim& anim, int lastFrame) {
     return true;
 }
 
-void StepCellAnim(TAnim& anim) {
-    if (StepAnim(anim, 5))
-        anim.delay = Random(2000) + 1300;
+bool StepCellAnim(TAnim& anim) {
+    return StepPaced(anim, 5, [] { return Random(2000) + 1300; });
 }
 
-void StepSelAnim(TAnim& anim) {
-    if (StepAnim(anim, 2))
-        anim.delay = 60;
+bool StepSelAnim(TAnim& anim) {
+    return StepPaced(anim, 2, [] { return 60; });
 }
 
-void StepHeartAnim(TAnim& anim) {
-    if (StepAnim(anim, 3))
-        anim.delay = 60;
+bool StepHeartAnim(TAnim& anim) {
+    return StepPaced(anim, 3, [] { return 60; });
+}
+
+void StepBoardCells(std::vector<int>& changed) {
+    changed.clear();
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            TCell& cell = Board[x][y];
+            if (cell.visible == 1 && StepCellAnim(cell.anim))
+                changed.push_back(x * BOARD_SIZE + y);
+        }
 }
 
 int CellSpriteRow(int owner) {
@@ -40,6 +61,15 @@ void SetCellSprites(TCell& cell, int owner) {
     const int row = CellSpriteRow(owner);
     for (int i = 0; i < 6; ++i)
         cell.frames[i] = TSprite{Sheet::Im_m, i * 12, row, i * 12, row + 12, 12, 12};
+    BoardChanged();
+}
+
+std::uint64_t BoardRevision() {
+    return revision;
+}
+
+void BoardChanged() {
+    ++revision;
 }
 
 } // namespace trivens

@@ -1,21 +1,35 @@
 // Frame counters of the animated things and the sheet rows of the cells' pictures.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "rules/game_state.h"
 
 namespace trivens {
 
 constexpr int ANIM_STEP = 52;
 
-void StepCellAnim(TAnim& anim);
-void StepSelAnim(TAnim& anim);
-void StepHeartAnim(TAnim& anim);
+// One step of each kind of animation; true when the frame changed.
+bool StepCellAnim(TAnim& anim);
+bool StepSelAnim(TAnim& anim);
+bool StepHeartAnim(TAnim& anim);
+
+// Steps every visible cell of the board in board order, as one frame tick does; the
+// cells whose frame changed are left in `changed` as x * BOARD_SIZE + y, in that order.
+void StepBoardCells(std::vector<int>& changed);
 
 // Image row of Im_m for a cell of this owner; its mask row lies 12 pixels below.
 int CellSpriteRow(int owner);
 
 // Gives the cell the six frames of its owner's picture; its animation is left alone.
 void SetCellSprites(TCell& cell, int owner);
+
+// Grows with every change of what the board shows apart from the frames: a cell's
+// pictures (SetCellSprites) and the visibility. Whoever draws the board compares its
+// cells with what it drew only after the revision moved.
+std::uint64_t BoardRevision();
+void BoardChanged();
 
 // The common step: true when the frame wrapped past lastFrame back to 0.
 bool StepAnim(TAnim& anim, int lastFrame);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "rules/animation.h"
 #include "rules/game_state.h"
 
 namespace trivens {
@@ -51,6 +52,7 @@ void UpdateVisibility() {
         for (int y = 0; y < BOARD_SIZE; ++y)
             Board[x][y].visible = std::uint8_t((seen >> y) & 1);
     }
+    BoardChanged();
 }
 
 } // namespace trivens

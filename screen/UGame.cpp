@@ -191,6 +191,9 @@ TFGame::~TFGame() {
 
 void TFGame::FormCreate(QWidget* menuWindow) {
     PrepareBoardPictures();
+    ui->GameBox->showPicture(&BoardBuffer().image());
+    ui->SerdceBox->showPicture(&HeartBuffer().image());
+    ui->SerdceBox2->showPicture(&HeartBuffer().image());
     cursors[1] = platform::LoadCursorByName("CURS");
     cursors[2] = platform::LoadCursorByName("CURSPOLE");
     cursors[3] = platform::LoadCursorByName("CURSTRV");
@@ -285,11 +288,13 @@ void TFGame::FormActivate() {
 }
 
 void TFGame::Tim_GameTimer() {
-    ComposeBoard(sheets, BoardBuffer());
-    ui->GameBox->showPicture(BoardBuffer().image());
-    ComposeHeart(sheets, HeartBuffer());
-    ui->SerdceBox->showPicture(HeartBuffer().image());
-    ui->SerdceBox2->showPicture(HeartBuffer().image());
+    const QRegion board = TickBoard(sheets);
+    if (!board.isEmpty())
+        ui->GameBox->pictureChanged(board);
+    if (TickHeart(sheets)) {
+        ui->SerdceBox->pictureChanged(ui->SerdceBox->rect());
+        ui->SerdceBox2->pictureChanged(ui->SerdceBox2->rect());
+    }
 }
 
 void TFGame::ShowStats(int index) {

@@ -1,6 +1,9 @@
 // The board and the heart, composed off screen at every frame tick from the cells'
-// sprites, the selection frame and the heart's frames.
+// sprites, the selection frame and the heart's frames. A tick composes again only the
+// squares whose look changed since the last one and says which they were.
 #pragma once
+
+#include <QRegion>
 
 #include "platform/canvas.h"
 #include "rules/game_state.h"
@@ -23,12 +26,17 @@ extern TSprite SelFrames[3];
 extern TSprite HeartFrames[4];
 extern TAnim HeartAnim;
 
-// Gives the buffers their size and brushes and cuts the selection and heart frames.
+// Gives the buffers their size and brushes and cuts the selection and heart frames; the
+// next ticks compose both pictures whole.
 void PrepareBoardPictures();
 
-// The black board, every visible cell with its frame stepped, then the selection.
-void ComposeBoard(const SpriteSheets& sheets, platform::Canvas& board);
-// The heart on silver, stepped.
-void ComposeHeart(const SpriteSheets& sheets, platform::Canvas& heart);
+// One frame tick of the board: BoardBuffer() is brought up to what the board shows now
+// (black, every visible cell on its square, the selection over them), then the visible
+// cells and the selection are stepped. Returns the squares that were composed again,
+// empty when nothing changed.
+QRegion TickBoard(const SpriteSheets& sheets);
+
+// One frame tick of the heart on silver in HeartBuffer(); true when its picture changed.
+bool TickHeart(const SpriteSheets& sheets);
 
 } // namespace trivens

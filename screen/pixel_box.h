@@ -1,9 +1,10 @@
 // A box that shows a composed pixel-art picture at its own size, scaled with nearest
-// neighbours on high-density screens so that the pixels stay sharp. Only the part of
-// the picture that changed since the last one is repainted.
+// neighbours on high-density screens so that the pixels stay sharp. The picture is the
+// caller's; the box repaints the parts that the caller says have changed.
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 namespace trivens {
@@ -13,9 +14,13 @@ class PixelBox : public QWidget {
 public:
     explicit PixelBox(QWidget* parent = nullptr);
 
-    // Copies the picture (RGB32, the box's size) into the box.
-    void showPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // Shows `picture` (RGB32, the box's size), which must outlive the box or be replaced
+    // before it goes; nullptr shows black. Repaints the whole box.
+    void showPicture(const QImage* picture);
+    // The part of the picture, in its pixels, that changed since it was last shown.
+    void pictureChanged(const QRegion& part);
+    // A null picture when none is shown.
+    const QImage& picture() const;
 
 signals:
     // Positions in the box's own pixels; outside the box while a button is held.
@@ -28,7 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    const QImage* picture_ = nullptr;
 };
 
 } // namespace trivens

@@ -17,12 +17,12 @@ class StepPace : public AnimationTest, public ::testing::WithParamInterface<Pace
 // A frame changes only when the gathered time strictly exceeds the delay.
 TEST_P(StepPace, FrameChangesOnlyWhenElapsedExceedsDelay) {
     const PaceCase c = GetParam();
-    using Step = void (*)(TAnim&);
+    using Step = bool (*)(TAnim&);
     for (Step step : {Step(&StepCellAnim), Step(&StepSelAnim), Step(&StepHeartAnim)}) {
         TAnim a;
         a.delay = c.delay;
         for (int tick = 1; tick <= 2 * c.ticksPerFrame; ++tick) {
-            step(a);
+            EXPECT_EQ(step(a), tick % c.ticksPerFrame == 0) << "tick " << tick;
             EXPECT_EQ(a.frame, tick / c.ticksPerFrame) << "tick " << tick;
         }
     }
@@ -50,6 +50,31 @@ TEST_F(AnimationTest, WrapSetsTheNextPace) {
     StepHeartAnim(heart);
     EXPECT_EQ(heart.frame, 0);
     EXPECT_EQ(heart.delay, 60);
+}
+
+// The board step goes through the visible cells in board order, so that the wraps draw
+// their pace in that order, and names the cells whose frame moved.
+TEST_F(AnimationTest, BoardStepNamesTheVisibleCellsWhoseFrameChanged) {
+    auto place = [](int x, int y, bool visible, TAnim anim) {
+        Board[x][y].visible = visible ? 1 : 0;
+        Board[x][y].anim = anim;
+    };
+    place(0, 1, true, {0, 0, 5, 100, 120});   // wraps: draws its next pace
+    place(2, 0, true, {0, 0, 1, 0, 500});     // holds its frame
+    place(3, 3, false, {0, 0, 2, 100, 120});  // hidden: left alone
+    place(3, 5, true, {0, 0, 5, 2000, 1300}); // wraps second
+    place(35, 35, true, {0, 0, 0, 0, 0});     // moves on
+    Script({7, 8});
+    std::vector<int> changed = {99};
+    StepBoardCells(changed);
+    EXPECT_EQ(changed,
+              (std::vector<int>{0 * BOARD_SIZE + 1, 3 * BOARD_SIZE + 5, 35 * BOARD_SIZE + 35}));
+    EXPECT_EQ(Board[0][1].anim.delay, 1307);
+    EXPECT_EQ(Board[3][5].anim.delay, 1308);
+    EXPECT_EQ(Board[2][0].anim.elapsed, ANIM_STEP);
+    EXPECT_EQ(Board[3][3].anim.elapsed, 100);
+    EXPECT_EQ(Board[3][3].anim.frame, 2);
+    EXPECT_EQ(drawBounds, (std::vector<int>{2000, 2000}));
 }
 
 TEST_F(AnimationTest, CellPicturesFollowTheColoursOfTheSheet) {

@@ -1,14 +1,20 @@
-// The board and the heart composed from a known state, compared pixel by pixel with
-// the sprite sheets: visible cells, a hidden one, the selection over a cell, the heart.
+// The board and the heart composed tick by tick from a known state, compared pixel by
+// pixel with the sprite sheets and with the whole board composed afresh at every tick.
 #include <QTest>
 
+#include "platform/canvas.h"
 #include "rules/animation.h"
 #include "rules/game_state.h"
+#include "rules/new_game.h"
+#include "rules/random.h"
+#include "rules/visibility.h"
 #include "screen/board_drawing.h"
 
 using namespace trivens;
 
 namespace {
+
+constexpr QRgb BLACK = qRgb(0, 0, 0);
 
 // What the masked draw must leave over `under` for one pixel of a sprite.
 QRgb Masked(const QImage& sheet, const TSprite& s, int i, int j, QRgb under) {
@@ -21,6 +27,84 @@ void PlaceCell(int x, int y, int owner, int frame, bool visible) {
     c.visible = visible ? 1 : 0;
     c.anim = TAnim{x * CELL_PX, y * CELL_PX, frame, 0, 1000};
     SetCellSprites(c, owner);
+}
+
+// The board as a whole, afresh from the state as it stands: black, every visible cell,
+// the selection on top.
+QImage WholeBoard(const SpriteSheets& sheets) {
+    platform::Canvas board(BOARD_PX, BOARD_PX);
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            const TCell& c = Board[x][y];
+            if (c.visible == 1)
+                DrawSprite(c.frames[c.anim.frame], sheets, board, x * CELL_PX, y * CELL_PX);
+        }
+    DrawSprite(SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y);
+    return board.image();
+}
+
+// The squares whose pixels differ between two boards.
+QRegion ChangedSquares(const QImage& before, const QImage& after) {
+    QRegion changed;
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            const QRect square(x * CELL_PX, y * CELL_PX, CELL_PX, CELL_PX);
+            if (before.copy(square) != after.copy(square))
+                changed += square;
+        }
+    return changed;
+}
+
+// What the game does to the board between two ticks, so that the composition must follow
+// more than the animation: captures, the sensor's reach, the selection, new games.
+void BetweenTicks(int tick) {
+    TGamer& player = Org[PLAYER];
+    switch (tick) {
+    case 0:
+        NewGame("Тестус");
+        player.alive = 1;
+        player.sensor = 4;
+        UpdateVisibility();
+        break;
+    case 30: // a capture beside the start, then the view that follows it
+        Board[(CurX + 1) % BOARD_SIZE][CurY].owner = PLAYER;
+        SetCellSprites(Board[(CurX + 1) % BOARD_SIZE][CurY], PLAYER);
+        UpdateVisibility();
+        break;
+    case 45: // an opponent takes a cell in sight, the view unchanged
+        SetCellSprites(Board[CurX][(CurY + 2) % BOARD_SIZE], 1);
+        break;
+    case 70: // a sensor raised
+        player.sensor = 35;
+        UpdateVisibility();
+        break;
+    case 130: // a new game: one cell in sight
+        NewGame("Тестус");
+        break;
+    case 160: // the view of a bigger sensor, then the whole board
+        player.sensor = 6;
+        UpdateVisibility();
+        break;
+    case 190:
+        player.sensor = 35;
+        UpdateVisibility();
+        break;
+    case 240: // the sensor lost: only the player's own cells
+        player.sensor = 0;
+        UpdateVisibility();
+        break;
+    default:
+        break;
+    }
+    // The pointer wanders over the board, now and then between squares and over the edge.
+    if (tick >= 20 && tick % 7 == 0) {
+        SelAnim.x = (tick * 37) % BOARD_PX;
+        SelAnim.y = (tick * 53) % BOARD_PX;
+        if (tick % 3 != 0) {
+            SelAnim.x -= SelAnim.x % CELL_PX;
+            SelAnim.y -= SelAnim.y % CELL_PX;
+        }
+    }
 }
 
 } // namespace
@@ -39,6 +123,7 @@ private slots:
 
     void init() {
         ResetProgramState();
+        SeedRandom(3);
         PrepareBoardPictures();
     }
 
@@ -53,41 +138,85 @@ private slots:
         const TSprite pale = Board[17][4].frames[1];
         const TSprite sel = SelFrames[1];
 
-        ComposeBoard(sheets, BoardBuffer());
+        QCOMPARE(TickBoard(sheets), QRegion(0, 0, BOARD_PX, BOARD_PX));
         const QImage& b = BoardBuffer().image();
         QCOMPARE(b.size(), QSize(432, 432));
-        const QRgb black = qRgb(0, 0, 0);
         for (int j = 0; j < CELL_PX; ++j)
             for (int i = 0; i < CELL_PX; ++i) {
-                const QRgb cell = Masked(sheets.Im_m, player, i, j, black);
+                const QRgb cell = Masked(sheets.Im_m, player, i, j, BLACK);
                 QCOMPARE(b.pixel(i, j), Masked(sheets.Im_vyd, sel, i, j, cell));
-                QCOMPARE(b.pixel(420 + i, 420 + j), Masked(sheets.Im_m, corner, i, j, black));
-                QCOMPARE(b.pixel(204 + i, 48 + j), Masked(sheets.Im_m, pale, i, j, black));
-                QCOMPARE(b.pixel(120 + i, 36 + j), black);
+                QCOMPARE(b.pixel(420 + i, 420 + j), Masked(sheets.Im_m, corner, i, j, BLACK));
+                QCOMPARE(b.pixel(204 + i, 48 + j), Masked(sheets.Im_m, pale, i, j, BLACK));
+                QCOMPARE(b.pixel(120 + i, 36 + j), BLACK);
             }
         // Something of each sprite is opaque, so the comparisons above saw real pixels.
-        QVERIFY(b.pixel(6, 6) != black && b.pixel(426, 426) != black);
+        QVERIFY(b.pixel(6, 6) != BLACK && b.pixel(426, 426) != BLACK);
 
         QCOMPARE(Board[0][0].anim.elapsed, ANIM_STEP);
         QCOMPARE(Board[10][3].anim.elapsed, 0);
         QCOMPARE(SelAnim.frame, 2);
     }
 
-    // A cell keeps its frame counter through a change of owner.
+    // A cell keeps its frame counter through a change of owner, and the square follows.
     void newOwnerContinuesFromTheSameFrame() {
         PlaceCell(3, 3, FREE, 4, true);
+        TickBoard(sheets);
         SetCellSprites(Board[3][3], 0);
         const TSprite orange = Board[3][3].frames[4];
-        ComposeBoard(sheets, BoardBuffer());
+        QVERIFY(TickBoard(sheets).contains(QRect(36, 36, CELL_PX, CELL_PX)));
         for (int j = 0; j < CELL_PX; ++j)
             for (int i = 0; i < CELL_PX; ++i)
                 QCOMPARE(BoardBuffer().image().pixel(36 + i, 36 + j),
-                         Masked(sheets.Im_m, orange, i, j, qRgb(0, 0, 0)));
+                         Masked(sheets.Im_m, orange, i, j, BLACK));
+    }
+
+    // Nothing to do, nothing done: a tick in which no frame changes composes nothing.
+    void quietTickComposesNothing() {
+        PlaceCell(8, 9, 2, 3, true);
+        SelAnim = TAnim{96, 108, 1, 0, 1000};
+        QVERIFY(!TickBoard(sheets).isEmpty());
+        const QImage before = BoardBuffer().image().copy();
+        QVERIFY(TickBoard(sheets).isEmpty());
+        QCOMPARE(BoardBuffer().image(), before);
+        // A hidden cell's frame does not count, nor does its change of owner show.
+        PlaceCell(20, 20, 1, 0, false);
+        Board[20][20].anim.delay = 0;
+        QVERIFY(TickBoard(sheets).isEmpty());
+        QCOMPARE(Board[20][20].anim.frame, 0);
+    }
+
+    // Every tick, from the same state, composing only the squares that changed gives the
+    // picture of composing the whole board; the squares it names are exactly the ones
+    // whose pixels changed, so a box that repaints only them shows the same picture.
+    void changedSquaresGiveTheWholeBoardEveryTick() {
+        QImage shown(BOARD_PX, BOARD_PX, QImage::Format_RGB32);
+        shown.fill(BLACK);
+        int quiet = 0, repainted = 0;
+        for (int tick = 0; tick < 300; ++tick) {
+            BetweenTicks(tick);
+            const QImage whole = WholeBoard(sheets);
+            const QRegion changed = TickBoard(sheets);
+            QCOMPARE(BoardBuffer().image(), whole);
+            // The first tick composes all of a new picture.
+            QCOMPARE(changed,
+                     tick == 0 ? QRegion(0, 0, BOARD_PX, BOARD_PX) : ChangedSquares(shown, whole));
+            for (const QRect& r : changed)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::copy_n(whole.constScanLine(y) + 4 * r.left(), 4 * r.width(),
+                                shown.scanLine(y) + 4 * r.left());
+            QCOMPARE(shown, whole);
+            quiet += changed.isEmpty() ? 1 : 0;
+            for (const QRect& r : changed)
+                repainted += r.width() * r.height();
+        }
+        // The run had quiet ticks, and repainted a small share of what whole boards would.
+        QVERIFY(quiet > 10);
+        QVERIFY(repainted < 300 * BOARD_PX * BOARD_PX / 10);
     }
 
     void heartBeatsOnSilver() {
         HeartAnim.frame = 3;
-        ComposeHeart(sheets, HeartBuffer());
+        QVERIFY(TickHeart(sheets));
         const QImage& h = HeartBuffer().image();
         QCOMPARE(h.size(), QSize(32, 32));
         for (int j = 0; j < 32; ++j)
@@ -96,6 +225,18 @@ private slots:
                          Masked(sheets.Im_s, HeartFrames[3], i, j, qRgb(192, 192, 192)));
         QCOMPARE(h.pixel(0, 0), qRgb(192, 192, 192));
         QCOMPARE(HeartAnim.frame, 0);
+        // From now on the heart holds each frame for two ticks and is drawn only anew.
+        for (int tick = 1; tick <= 8; ++tick) {
+            const int frame = HeartAnim.frame;
+            const QImage before = h.copy();
+            QCOMPARE(TickHeart(sheets), tick % 2 == 1);
+            for (int j = 0; j < 32; ++j)
+                for (int i = 0; i < 32; ++i)
+                    QCOMPARE(h.pixel(i, j),
+                             Masked(sheets.Im_s, HeartFrames[frame], i, j, qRgb(192, 192, 192)));
+            if (tick % 2 == 0)
+                QCOMPARE(h, before);
+        }
     }
 };
 

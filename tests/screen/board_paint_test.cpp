@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game window's board and hearts as they reach the window's backing store, at the
+// scale factor that the test runs under (QT_SCALE_FACTOR): every picture pixel an N x N
+// block at a whole factor N, repaints of the changed squares alone that leave no seams
+// at any factor, and no paint at all for a tick that changes nothing.
+#include <QBackingStore>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/fonts.h"
+#include "rules/animation.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/visibility.h"
+#include "screen/UGame.h"
+#include "screen/board_drawing.h"
+#include "tests/window_control.h"
+
+using namespace trivens;
+
+namespace {
+
+// Counts the paint events that a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+QRgb Masked(const QImage& sheet, const TSprite& s, int i, int j, QRgb under) {
+    return (under & sheet.pixel(s.maskX + i, s.maskY + j)) | sheet.pixel(s.imgX + i, s.imgY + j);
+}
+
+} // namespace
+
+class BoardPaintTest : public QObject {
+    Q_OBJECT
+
+    const SpriteSheets sheets = SpriteSheets::FromResources();
+    std::unique_ptr<TFGame> w;
+
+    QWidget* box(const char* name) { return testing::Control(*w, name); }
+
+    // The window as it stands in its backing store, in screen pixels.
+    QImage store() {
+        QPaintDevice* device = w->backingStore()->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return QImage();
+        return static_cast<const QImage*>(device)->copy();
+    }
+
+    // One tick of the game's timer and the paint that follows it.
+    void tick() {
+        w->Tim_GameTimer();
+        QCoreApplication::processEvents();
+    }
+
+    // The whole board in sight, the selection wandering over it.
+    void busyBoard() {
+        Org[PLAYER].alive = 1;
+        Org[PLAYER].sensor = 35;
+        UpdateVisibility();
+    }
+
+    int factor() const { return int(w->devicePixelRatioF()); }
+    bool wholeFactor() const {
+        return w->devicePixelRatioF() == std::floor(w->devicePixelRatioF());
+    }
+
+    // Where the box's first pixel lies in the backing store.
+    QPoint origin(const QWidget* box) const { return box->mapTo(w.get(), QPoint(0, 0)) * factor(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(!sheets.Im_m.isNull());
+        platform::InstallGameFonts();
+    }
+
+    void init() {
+        ResetProgramState();
+        SeedRandom(11);
+        w = std::make_unique<TFGame>(sheets);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->FormActivate();
+        w->Tim_Game().stop();
+        tick();
+        QVERIFY(!store().isNull());
+    }
+
+    void cleanup() { w.reset(); }
+
+    void cellsAreWholeBlocksOfTheSheetsPixels() {
+        if (!wholeFactor())
+            QSKIP("only a whole factor maps a picture pixel to a block of screen pixels");
+        busyBoard();
+        TCell& cell = Board[17][4];
+        SetCellSprites(cell, 3);
+        cell.anim.frame = 1;
+        const TSprite pale = cell.frames[1];
+        tick();
+        const QImage s = store();
+        const int n = factor();
+        QCOMPARE(s.devicePixelRatio(), qreal(n));
+        const QImage& board = BoardBuffer().image();
+        const QPoint o = origin(box("GameBox"));
+        for (int y = 0; y < BOARD_PX * n; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(s.constScanLine(o.y() + y)) + o.x();
+            const auto* source = reinterpret_cast<const QRgb*>(board.constScanLine(y / n));
+            for (int x = 0; x < BOARD_PX * n; ++x)
+                if (line[x] != source[x / n])
+                    QFAIL(qPrintable(QStringLiteral("screen pixel %1, %2").arg(x).arg(y)));
+        }
+        for (int j = 0; j < CELL_PX * n; ++j)
+            for (int i = 0; i < CELL_PX * n; ++i)
+                QCOMPARE(s.pixel(o.x() + 204 * n + i, o.y() + 48 * n + j),
+                         Masked(sheets.Im_m, pale, i / n, j / n, qRgb(0, 0, 0)));
+        const QPoint h = origin(box("SerdceBox"));
+        for (int j = 0; j < 32 * n; ++j)
+            for (int i = 0; i < 32 * n; ++i)
+                QCOMPARE(s.pixel(h.x() + i, h.y() + j), HeartBuffer().image().pixel(i / n, j / n));
+    }
+
+    // Ticks repaint only their squares; the window then looks exactly as after a repaint
+    // of the whole board, also where a screen pixel straddles two picture pixels.
+    void changedSquaresLeaveNoSeams() {
+        busyBoard();
+        for (int t = 0; t < 120; ++t) {
+            if (t % 5 == 0) {
+                SelAnim.x = (t * 37) % BOARD_PX;
+                SelAnim.y = (t * 53) % BOARD_PX;
+            }
+            if (t == 60) { // a capture and a narrower view
+                SetCellSprites(Board[CurX][CurY], 1);
+                Org[PLAYER].sensor = 3;
+                UpdateVisibility();
+            }
+            tick();
+            if (t % 20 != 19)
+                continue;
+            const QImage partial = store();
+            box("GameBox")->repaint();
+            QCOMPARE(store(), partial);
+        }
+    }
+
+    void quietTickPaintsNothing() {
+        for (auto& column : Board)
+            for (TCell& cell : column)
+                cell.visible = 0;
+        BoardChanged();
+        tick();
+        SelAnim.delay = HeartAnim.delay = 1000;
+        tick();
+        PaintCounter counter;
+        for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
+            box(name)->installEventFilter(&counter);
+        for (int t = 0; t < 5; ++t)
+            tick();
+        QCOMPARE(counter.paints, 0);
+        // The next change of frame is painted.
+        SelAnim.delay = 0;
+        tick();
+        tick();
+        QVERIFY(counter.paints > 0);
+    }
+};
+
+QTEST_MAIN(BoardPaintTest)
+#include "board_paint_test.moc"
