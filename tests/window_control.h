@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control of a window found by the name that the design gives it (its objectName), so
 // that tests drive a window through its controls rather than through its generated form.
 #pragma once
