@@ -33,6 +33,24 @@ bool TrivensApplication::notify(QObject* receiver, QEvent* event) {
     return true;
 }
 
+namespace {
+constexpr char NO_SHARED_MEMORY[] = "QT_XCB_NO_MITSHM";
+bool sharedMemoryVariableIsOurs = false;
+} // namespace
+
+void PreferImagesThroughTheSocket() {
+    if (qEnvironmentVariableIsSet(NO_SHARED_MEMORY))
+        return;
+    qputenv(NO_SHARED_MEMORY, "1");
+    sharedMemoryVariableIsOurs = true;
+}
+
+void ForgetImagesThroughTheSocket() {
+    if (sharedMemoryVariableIsOurs)
+        qunsetenv(NO_SHARED_MEMORY);
+    sharedMemoryVariableIsOurs = false;
+}
+
 void ReportEscapedError(const QString& message) {
     platform::ShowMessage(nullptr, message);
     QCoreApplication::exit(0);

@@ -76,8 +76,10 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exit = ReadCommandLine(argc, argv, file))
         return *exit;
     trivens::ApplyScaleBeforeApplication(argc, argv);
+    trivens::PreferImagesThroughTheSocket();
     trivens::TrivensApplication app(argc, argv);
     trivens::ForgetScaleAfterApplication();
+    trivens::ForgetImagesThroughTheSocket();
     try {
         trivens::platform::InstallGameFonts();
         trivens::platform::InstallRussianTranslations();
