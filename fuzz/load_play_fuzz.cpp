@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loaded game under play: the input is a saved-game file, optionally followed by a script
 // of draws. When the reader accepts the file, the game is played on for a few turns, with a
 // capture and a purchase of the player before each, the draws taken from the script (then

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the seed corpus of the saved-game fuzzer: games our own writer makes, from a
 // fresh start to values at the edges of the bounds, and a few that the reader refuses.
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds files to the fuzz entry point, so that the seed corpus runs as an ordinary test in
 // builds without libFuzzer.
 #include <QFile>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes the saved-game reader for the given number of seconds (60 unless told), each of
 # the targets in turn: the reader alone (savegame_fuzz) and a loaded game played on
 # (load_play_fuzz). Naming targets after the seconds runs only those:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved-game reader under any input: no crash, no sanitizer report, and an accepted
 // file writes back to bytes that read again to the same game.
 #include <QBuffer>

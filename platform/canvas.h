@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An off-screen picture with the drawing settings of the game's canvases: a copy mode
 // (plain, AND, OR), a brush colour or brush pattern for fills, and rectangle copies
 // done on scan lines, so that composing a whole board stays cheap.

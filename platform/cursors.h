@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cursors of the program's resources, named as in the design: "CURS" is the picture
 // ":/cursors/CURS.png", with its hot spot at the top-left pixel.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A file dialog of the game that lives as long as its window: it proposes, each time,
 // the path last chosen in it, and remembers across runs the folder it was last used in.
 // Tests answer every dialog through SetAnswerer.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's windows name the fonts of their design ("Comic Sans MS", "Courier",
 // "MS Sans Serif"); this maps them to the bundled Comic Relief and to installed fonts
 // with Cyrillic glyphs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's modal message: the game's title "Тривены" as caption, the text and an OK
 // button; returns when the player has closed it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the game's own drawing enlarged by whole pixels, for the windows' scale:
 // each picture pixel becomes an N × N block, never a blend of its neighbours.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's own settings: one file in the desktop's usual place
 // (~/.config/trivens/trivens.conf), read and written one key at a time.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound cues: wave files named relative to a folder "Sound", played asynchronously
 // (a new cue cuts off the one playing) or synchronously (returns when it has ended).
 // A missing file gives the desktop's beep; without an audio device the game is silent.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole state of the game in progress: the board, the five organisms and a few
 // game-wide values. Program-wide, reset in place by a new game or a load.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the consistency that every rule keeps between the board and the records,
 // for tests, the headless simulator and the saved-game reader.
 #pragma once

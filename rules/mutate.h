@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Raising one characteristic for amino acids, shared by the player's purchases and the
 // opponents' random mutations, and the opponents' table of draws.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The characteristics that can be raised for amino acids and their prices, shared by
 // the player's purchases and the opponents' random mutations.
 #pragma once

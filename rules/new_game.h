@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Setting up a game: the board reset (shared with loading a saved game), the start
 // cells and the records.
 #pragma once

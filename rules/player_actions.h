@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the player does between two turns: capture a cell by clicking the board, and
 // buy one mutation in mutation mode.
 #pragma once

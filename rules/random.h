@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one random generator of the game: Random(n) is rand() % n, seeded once, and the
 // draw of a random board cell. Tests replace the source with a script of draws.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the rules ask of the screen: cues, modal messages, hints, panel refreshes,
 // the return to the menu and the buttons of mutation mode. The game window fills
 // these in; until then they do nothing, so the rules run headless.

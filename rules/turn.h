@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole turn: the four opponents act, everybody earns, the board is recounted,
 // the player's tentacles crawl and victory is tested.
 #pragma once

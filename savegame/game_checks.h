@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bounds that a loaded game must keep so that the rules run on it as on a game they
 // played themselves.
 #pragma once

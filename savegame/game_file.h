@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved-game file: the owners of the cells, the five organism records and Turn, in a
 // fixed little-endian layout with Windows-1251 names. Reading checks the whole file first.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving the game in progress to a path and loading one from a path, as the Save and
 // Load commands of the game window do it: a save replaces an earlier file only with a
 // complete new one, and a load changes nothing unless the whole file is accepted.

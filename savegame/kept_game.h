@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in progress, kept in one saved-game file of the player's data folder, so that
 // no way out of the program loses it. A game that was won or lost is not kept.
 #pragma once

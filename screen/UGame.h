@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window: the animated board, the status panel with its hints, the turn and
 // mutation buttons, the help panel, the main menu and the keyboard commands. It fills
 // the rules' screen requests while it exists.

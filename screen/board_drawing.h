@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board and the heart, composed off screen at every frame tick from the cells'
 // sprites, the selection frame and the heart's frames. A tick composes again only the
 // squares whose look changed since the last one and says which they were.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A box that shows a composed pixel-art picture at its own size, scaled with nearest
 // neighbours on high-density screens so that the pixels stay sharp. The picture is the
 // caller's; the box repaints the parts that the caller says have changed.

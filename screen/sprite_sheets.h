@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four sprite sheets and the menu background's texture, read from the program's
 // resources as RGB32 pictures ready for the masked draw.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu window, the program's main window: the animated background, the three
 // buttons, and the sprite sheets that the game window borrows.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object of the game: its name, and the last word on an error that
 // escapes an event handler, which is shown to the player before the program ends.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu's animated background: a hundred wandering organisms and three sparks,
 // stepped by the same frame counters as the board and drawn from the same sheets.
 #pragma once

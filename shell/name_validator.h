@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the player's name to what a saved game can store: characters of the
 // Windows-1251 code page, and no control characters (a zero would end the name early).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's four windows, created once at start in their fixed order and kept
 // until the program ends: each later one relies on the ones before it.
 #pragma once

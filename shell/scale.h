@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole-number factor that every window of the game is drawn at: the player's
 // choice, or the largest one at which the game window fits the screen.
 #pragma once

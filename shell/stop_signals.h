@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM, SIGHUP and SIGINT as ordinary events of the message loop: the handler only
 // writes a byte into a pipe, and a notifier on its other end emits received() from the
 // loop, where the program may do anything. One watch at a time.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A home folder of the test's own: HOME points at a fresh temporary folder and the
 // standard paths are in test mode, so no test reads or writes the player's settings or
 // kept game. Make it before anything reads a setting; child processes inherit it.

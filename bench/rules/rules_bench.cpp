@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the rules: a whole turn on a crowded board, a battle, the fog of war and
 // the simulator's whole games.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing and reading a whole saved game through an in-memory device, and keeping the
 // game in progress in its file on disk, as every turn and every way out does.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window's whole frame tick as the window does it: the animation step, the
 // composition, the hand-over to the board and heart boxes and their paint into the
 // backing store of the shown window (offscreen platform). Beside it the same tick done

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed pictures as the game uses them: from the resources compiled into
 // the program, with the sizes, frame layout and mask convention the sprites rely on.
 #include <QImage>

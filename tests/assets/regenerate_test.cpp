@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed assets are exactly what the generator writes today, so that the
 // generator stays the one source of the artwork and the sounds.
 #include "tools/assetgen/asset_writer.h"

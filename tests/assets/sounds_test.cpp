@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed sound cues: plain PCM waves that any player opens, short enough for
 // their moment, and without clipping or clicks at their ends.
 #include <QFile>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform layer: copy modes and clipping of the canvas, pattern fills, the masked
 // draw, cursors by name, where sound cues are found and the file dialog's language.
 #include <QAbstractProxyModel>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A free, hidden board and five starting records that own nothing until a test gives
 // them cells, for the tests of whole turns and of the player's actions.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh game state for every test, a screen that records what the rules asked of
 // it, and a scripted random source that fails the test when the draws run out.
 #pragma once

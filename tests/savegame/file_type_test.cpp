@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading from a path reads regular files only: a pipe, a socket, a device or a folder is
 // refused at once, and each read has a deadline, so that a reader that blocks fails the
 // test instead of hanging it.

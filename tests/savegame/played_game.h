@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a game forward through the rules' own operations (captures, real battles,
 // tentacles, sabotage, purchases, income), so that tests get states that play produces.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board and the heart composed tick by tick from a known state, compared pixel by
 // pixel with the sprite sheets and with the whole board composed afresh at every tick.
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window driven as a player would: activation, keys, help, hints, the status
 // panel, mutation mode and a capture on the board.
 #include <QAction>

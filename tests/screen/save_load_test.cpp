@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Save and Load commands of the game window, with every dialog answered by the test:
 // a played game comes back whole, and no failure ever costs the player a game or a file.
 #include <QCryptographicHash>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in progress is kept on every way out and one click away afterwards; a won or
 // lost game is not; a disk that refuses the file costs nothing; and the player's name
 // and folders outlive the run, whatever the settings file holds.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lettering of the four windows: every caption fits the width its design gives it,
 // every character of the game's texts is in the font that shows it, and a bold caption
 // of the panel is plainly bolder than a regular one.

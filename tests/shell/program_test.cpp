@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a whole: its windows created in their order, the way into a game and
 // back, the name, the ways out, and an error that escapes a handler.
 #include <QAction>

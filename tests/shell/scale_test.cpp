@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The factor the game starts at: the screen against the factor, the player's choice
 // from the command line and the settings, and Qt's own variables, which always win.
 #include <QSettings>

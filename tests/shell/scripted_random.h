@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds Random(n) from a list of draws for the length of one test; a draw beyond
 // the list, or one out of range, fails the test.
 #pragma once

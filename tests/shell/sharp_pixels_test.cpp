@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pixel art on screen at the factor this run was started with (QT_SCALE_FACTOR):
 // every picture pixel must come out as an exact N × N block, never blended.
 #include <QAction>

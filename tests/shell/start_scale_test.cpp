@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start as the program makes it: the screen looked at before the application object,
 // the factor the windows then have, and what is left in the environment for programs
 // started from the game. The screens are the offscreen platform's, of a given size.

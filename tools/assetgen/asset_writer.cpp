@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/assetgen/asset_writer.h"
 
 #include "tools/assetgen/pictures.h"

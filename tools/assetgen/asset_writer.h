@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes every generated asset into a folder laid out as the game's assets/ folder.
 #pragma once
 

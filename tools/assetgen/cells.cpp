@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cells of the board: the free cell and the five organisms, six frames each, so
 // that a board full of them shimmers as every cell runs through its frames.
 #include "tools/assetgen/pictures.h"

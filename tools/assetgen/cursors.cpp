@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three mouse cursors: black and white arrows pointing up and to the left with
 // their tip on pixel (0, 0), each with its own decoration.
 #include "tools/assetgen/pictures.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five images of the game window's menu and the application icon, a blue
 // organism like the player's own cells, drawn once as SVG and once as pixels from the
 // same shapes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // trivens-assetgen: draws every picture and synthesises every sound cue of the game
 // and writes them into the given folder, byte for byte the same on every run.
 // Regenerate the committed assets from the top of the source tree with

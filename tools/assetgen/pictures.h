@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture of the game, drawn from code: the sprite sheets, the menu texture,
 // the cursors, the menu images and the application icon.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small pixel-art toolkit of the asset generator: colours, masked sprite frames and
 // the sheet layout in which every frame has its mask directly below it.
 #pragma once

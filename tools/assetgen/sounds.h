@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's sound cues, synthesised from sine waves, noise and envelopes, and the
 // wave file format they are stored in.
 #pragma once

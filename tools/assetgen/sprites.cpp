@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small sprites: the selection frame, the heart of the title panel and the spark
 // of the menu background.
 #include "tools/assetgen/pictures.h"

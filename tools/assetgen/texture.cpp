@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu background: a mottled dusty pink. Every layer of noise repeats after
 // exactly 100 pixels, so the tile meets itself seamlessly on all four sides.
 #include "tools/assetgen/pictures.h"

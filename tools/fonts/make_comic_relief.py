@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Makes assets/fonts/ComicRelief-{Regular,Bold}.ttf, the face the game draws for
 "Comic Sans MS", from the npm package @fontsource/comic-relief.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // trivens-sim: plays whole games headless and prints one line per game; with --check
 // it is the soak test of the rules.
 #include <cerrno>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played headless with the real rules: the opponents by their rules, the
 // player by a simple scripted strategy, every modal message answered at once.
 #pragma once

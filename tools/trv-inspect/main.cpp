@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints a saved game as JSON on standard output, or the reason why the game would refuse
 // to load it on standard error with exit code 1.
 #include <QJsonArray>
