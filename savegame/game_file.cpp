@@ -224,12 +224,16 @@ ReadResult ParseDevice(QIODevice& device, SavedGame& game) {
     return ParseGame(bytes, game);
 }
 
-ReadResult ReadGameFile(QIODevice& device) {
-    SavedGame game;
-    ReadResult result = ParseDevice(device, game);
+ReadResult ApplyWhenAccepted(ReadResult result, const SavedGame& game) {
     if (result.accepted())
         ApplyGame(game);
     return result;
+}
+
+ReadResult ReadGameFile(QIODevice& device) {
+    SavedGame game;
+    // The parse fills `game` before the call looks at it.
+    return ApplyWhenAccepted(ParseDevice(device, game), game);
 }
 
 } // namespace trivens

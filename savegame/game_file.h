@@ -142,4 +142,8 @@ bool WriteGameFile(QIODevice& device);
 // leaves the program-wide state untouched and tells why.
 ReadResult ReadGameFile(QIODevice& device);
 
+// Applies the parsed game when the result accepts it, and hands the result on: the one
+// step by which a load from a device or a path reaches the game.
+ReadResult ApplyWhenAccepted(ReadResult result, const SavedGame& game);
+
 } // namespace trivens

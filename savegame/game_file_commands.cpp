@@ -65,10 +65,8 @@ ReadResult ParseFile(const QString& path, SavedGame& game) {
 
 ReadResult LoadGameFromFile(const QString& path) {
     SavedGame game;
-    ReadResult result = ParseFile(path, game);
-    if (result.accepted())
-        ApplyGame(game);
-    return result;
+    // The parse fills `game` before the call looks at it.
+    return ApplyWhenAccepted(ParseFile(path, game), game);
 }
 
 } // namespace trivens
