@@ -31,6 +31,8 @@ struct TSprite {
     std::int32_t imgX = 0, imgY = 0;    // top left of the picture
     std::int32_t maskX = 0, maskY = 0;  // top left of its mask
     std::int32_t width = 0, height = 0; // of both
+
+    bool operator==(const TSprite&) const = default;
 };
 
 // Animation state of one animated thing; time runs in steps of 52 units.

@@ -50,15 +50,9 @@ Shown& Record() {
     return shown;
 }
 
-bool SameSprite(const TSprite& a, const TSprite& b) {
-    return a.source == b.source && a.imgX == b.imgX && a.imgY == b.imgY && a.maskX == b.maskX &&
-           a.maskY == b.maskY && a.width == b.width && a.height == b.height;
-}
-
 bool Differs(const ShownCell& shown, const TCell& cell) {
     const bool visible = cell.visible == 1;
-    return shown.visible != visible ||
-           (visible && !SameSprite(shown.sprite, cell.frames[cell.anim.frame]));
+    return shown.visible != visible || (visible && shown.sprite != cell.frames[cell.anim.frame]);
 }
 
 QRect SelRect(const TAnim& sel) {
