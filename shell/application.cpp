@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/message_box.h"
+#include "shell/start_variable.h"
 
 namespace trivens {
 
@@ -39,20 +40,16 @@ bool TrivensApplication::notify(QObject* receiver, QEvent* event) {
 
 namespace {
 constexpr char NO_SHARED_MEMORY[] = "QT_XCB_NO_MITSHM";
-bool sharedMemoryVariableIsOurs = false;
+StartVariable noSharedMemory(NO_SHARED_MEMORY);
 } // namespace
 
 void PreferImagesThroughTheSocket() {
-    if (qEnvironmentVariableIsSet(NO_SHARED_MEMORY))
-        return;
-    qputenv(NO_SHARED_MEMORY, "1");
-    sharedMemoryVariableIsOurs = true;
+    if (!qEnvironmentVariableIsSet(NO_SHARED_MEMORY))
+        noSharedMemory.give("1");
 }
 
 void ForgetImagesThroughTheSocket() {
-    if (sharedMemoryVariableIsOurs)
-        qunsetenv(NO_SHARED_MEMORY);
-    sharedMemoryVariableIsOurs = false;
+    noSharedMemory.takeBack();
 }
 
 void ReportEscapedError(const QString& message) {

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "platform/settings.h"
+#include "shell/start_variable.h"
 
 namespace trivens {
 
 namespace {
 
 const char* const SCALE_KEY = "display/scale";
-const char* const SCALE_VARIABLE = "QT_SCALE_FACTOR";
-bool scaleVariableIsOurs = false;
+StartVariable scaleVariable("QT_SCALE_FACTOR");
 
 int FactorOrAutomatic(const QString& text) {
     bool ok = false;
@@ -135,14 +135,11 @@ void ApplyScaleBeforeApplication(int argc, char** argv) {
     const int factor = ChooseScale(facts);
     if (factor <= MIN_SCALE)
         return;
-    qputenv(SCALE_VARIABLE, QByteArray::number(factor));
-    scaleVariableIsOurs = true;
+    scaleVariable.give(QByteArray::number(factor));
 }
 
 void ForgetScaleAfterApplication() {
-    if (scaleVariableIsOurs)
-        qunsetenv(SCALE_VARIABLE);
-    scaleVariableIsOurs = false;
+    scaleVariable.takeBack();
 }
 
 } // namespace trivens
