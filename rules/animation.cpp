@@ -45,14 +45,19 @@ bool StepHeartAnim(TAnim& anim) {
     return StepPaced(anim, 3, [] { return 60; });
 }
 
-void StepBoardCells(std::vector<int>& changed) {
-    changed.clear();
+void ListVisibleCells(std::vector<int>& visible) {
+    visible.clear();
     for (int x = 0; x < BOARD_SIZE; ++x)
-        for (int y = 0; y < BOARD_SIZE; ++y) {
-            TCell& cell = Board[x][y];
-            if (cell.visible == 1 && StepCellAnim(cell.anim))
-                changed.push_back(x * BOARD_SIZE + y);
-        }
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            if (Board[x][y].visible == 1)
+                visible.push_back(x * BOARD_SIZE + y);
+}
+
+void StepBoardCells(const std::vector<int>& visible, std::vector<int>& changed) {
+    changed.clear();
+    for (const int cell : visible)
+        if (StepCellAnim(Board[cell / BOARD_SIZE][cell % BOARD_SIZE].anim))
+            changed.push_back(cell);
 }
 
 int CellSpriteRow(int owner) {

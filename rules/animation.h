@@ -19,9 +19,14 @@ bool StepCellAnim(TAnim& anim);
 bool StepSelAnim(TAnim& anim);
 bool StepHeartAnim(TAnim& anim);
 
-// Steps every visible cell of the board in board order, as one frame tick does; the
-// cells whose frame changed are left in `changed` as x * BOARD_SIZE + y, in that order.
-void StepBoardCells(std::vector<int>& changed);
+// The visible cells of the board as x * BOARD_SIZE + y, in board order: column by
+// column, each from the top.
+void ListVisibleCells(std::vector<int>& visible);
+
+// Steps the cells of `visible` (a list of ListVisibleCells, made after the last change
+// of the board's revision) as one frame tick does; the cells whose frame changed are
+// left in `changed`, in that order.
+void StepBoardCells(const std::vector<int>& visible, std::vector<int>& changed);
 
 // Image row of Im_m for a cell of this owner; its mask row lies 12 pixels below.
 int CellSpriteRow(int owner);

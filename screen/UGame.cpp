@@ -293,12 +293,8 @@ void TFGame::FormActivate() {
 
 void TFGame::Tim_GameTimer() {
     const QRegion board = TickBoard(sheets);
-    if (!board.isEmpty())
-        ui->GameBox->pictureChanged(board);
-    if (TickHeart(sheets)) {
-        ui->SerdceBox->pictureChanged(ui->SerdceBox->rect());
-        ui->SerdceBox2->pictureChanged(ui->SerdceBox2->rect());
-    }
+    const QRegion heart = TickHeart(sheets) ? QRegion(ui->SerdceBox->rect()) : QRegion();
+    RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, heart}, {ui->SerdceBox2, heart}});
 }
 
 void TFGame::ShowStats(int index) {

@@ -42,6 +42,7 @@ struct Shown {
     ShownCell cells[BOARD_SIZE][BOARD_SIZE];
     TAnim sel;
     TAnim heart;
+    std::vector<int> visible; // the cells a step goes through, as of `revision`
     std::vector<int> stepped; // cells whose frame the last step changed
 };
 
@@ -167,6 +168,7 @@ void PrepareBoardPictures() {
     HeartAnim.frame = HeartAnim.elapsed = HeartAnim.delay = 0;
     Shown& shown = Record();
     shown.wholeBoard = shown.wholeHeart = true;
+    shown.visible.reserve(BOARD_SIZE * BOARD_SIZE);
     shown.stepped.reserve(BOARD_SIZE * BOARD_SIZE);
 }
 
@@ -177,12 +179,14 @@ QRegion TickBoard(const SpriteSheets& sheets) {
         std::fill(std::begin(dirty), std::end(dirty), FULL_ROW);
         shown.wholeBoard = false;
         shown.revision = BoardRevision();
+        ListVisibleCells(shown.visible);
     } else {
         for (const int cell : shown.stepped)
             dirty[cell % BOARD_SIZE] |= RowMask(1) << (cell / BOARD_SIZE);
         // Owners and visibility change only through the rules, which count every change.
         if (shown.revision != BoardRevision()) {
             shown.revision = BoardRevision();
+            ListVisibleCells(shown.visible);
             for (int x = 0; x < BOARD_SIZE; ++x)
                 for (int y = 0; y < BOARD_SIZE; ++y)
                     if (Differs(shown.cells[x][y], Board[x][y]))
@@ -204,7 +208,7 @@ QRegion TickBoard(const SpriteSheets& sheets) {
         }
     const QRegion changed = SquaresRegion(dirty);
 
-    StepBoardCells(shown.stepped);
+    StepBoardCells(shown.visible, shown.stepped);
     StepSelAnim(SelAnim);
     return changed;
 }

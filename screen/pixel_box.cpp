@@ -4,6 +4,7 @@
 
 #include "screen/pixel_box.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,10 +20,6 @@ PixelBox::PixelBox(QWidget* parent) : QWidget(parent) {
 void PixelBox::showPicture(const QImage* picture) {
     picture_ = picture;
     update();
-}
-
-void PixelBox::pictureChanged(const QRegion& part) {
-    update(part);
 }
 
 const QImage& PixelBox::picture() const {
@@ -65,6 +62,30 @@ void PixelBox::mousePressEvent(QMouseEvent* event) {
 
 void PixelBox::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(PixelAt(event));
+}
+
+void RepaintNow(std::initializer_list<ChangedPart> parts) {
+    // All parts but the last are only marked; the repaint of the last one then paints
+    // every marked part of the window and hands them to the window system in one
+    // transfer, within this call. Left to the event loop, the paint would take a pass
+    // of its own after every frame tick.
+    const ChangedPart* last = nullptr;
+    bool marked = false;
+    for (const ChangedPart& p : parts) {
+        if (p.part.isEmpty())
+            continue;
+        if (last) {
+            last->box->update(last->part);
+            marked = true;
+        }
+        last = &p;
+    }
+    if (!last)
+        return;
+    last->box->repaint(last->part);
+    // Marking asked for a later paint of the window, which has nothing left to do.
+    if (marked)
+        QCoreApplication::removePostedEvents(last->box->window(), QEvent::UpdateRequest);
 }
 
 } // namespace trivens

@@ -11,6 +11,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace trivens {
 
 class PixelBox : public QWidget {
@@ -21,8 +23,6 @@ public:
     // Shows `picture` (RGB32, the box's size), which must outlive the box or be replaced
     // before it goes; nullptr shows black. Repaints the whole box.
     void showPicture(const QImage* picture);
-    // The part of the picture, in its pixels, that changed since it was last shown.
-    void pictureChanged(const QRegion& part);
     // A null picture when none is shown.
     const QImage& picture() const;
 
@@ -39,5 +39,15 @@ protected:
 private:
     const QImage* picture_ = nullptr;
 };
+
+// A part of a box's picture, in its pixels, that changed since it was last shown.
+struct ChangedPart {
+    PixelBox* box;
+    QRegion part;
+};
+
+// Paints the changed parts of boxes of one window and hands them to the window system
+// at once: one paint and one transfer for all of them, within the call.
+void RepaintNow(std::initializer_list<ChangedPart> parts);
 
 } // namespace trivens

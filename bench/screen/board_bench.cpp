@@ -86,7 +86,7 @@ struct Window {
         game.Tim_Game().stop();
     }
 
-    // Runs what the tick posted: the paint of the changed parts into the backing store.
+    // Runs whatever the tick left to the event loop.
     static void Paint() { QCoreApplication::processEvents(); }
 
     PixelBox* const gameBox = game.findChild<PixelBox*>("GameBox");
@@ -125,9 +125,9 @@ struct PainterPictures {
     PainterPictures& operator=(const PainterPictures&) = delete;
 
     void handOver() {
-        w.gameBox->pictureChanged(w.gameBox->rect());
-        for (PixelBox* h : w.hearts)
-            h->pictureChanged(h->rect());
+        RepaintNow({{w.gameBox, w.gameBox->rect()},
+                    {w.hearts[0], w.hearts[0]->rect()},
+                    {w.hearts[1], w.hearts[1]->rect()}});
         Window::Paint();
     }
 };

@@ -69,8 +69,12 @@ TEST_F(AnimationTest, BoardStepNamesTheVisibleCellsWhoseFrameChanged) {
     place(3, 5, true, {0, 0, 5, 2000, 1300}); // wraps second
     place(35, 35, true, {0, 0, 0, 0, 0});     // moves on
     Script({7, 8});
+    std::vector<int> visible = {99};
+    ListVisibleCells(visible);
+    EXPECT_EQ(visible, (std::vector<int>{0 * BOARD_SIZE + 1, 2 * BOARD_SIZE + 0,
+                                         3 * BOARD_SIZE + 5, 35 * BOARD_SIZE + 35}));
     std::vector<int> changed = {99};
-    StepBoardCells(changed);
+    StepBoardCells(visible, changed);
     EXPECT_EQ(changed,
               (std::vector<int>{0 * BOARD_SIZE + 1, 3 * BOARD_SIZE + 5, 35 * BOARD_SIZE + 35}));
     EXPECT_EQ(Board[0][1].anim.delay, 1307);

@@ -154,6 +154,43 @@ private slots:
         }
     }
 
+    // A tick's changes are on the backing store when the tick returns, the board's and
+    // the hearts' alike, and no paint is left over for the event loop.
+    void tickPaintsItAllBeforeItReturns() {
+        busyBoard();
+        tick();
+        SelAnim.frame = (SelAnim.frame + 1) % 3;
+        HeartAnim.frame = (HeartAnim.frame + 1) % 4;
+        const QImage before = store();
+        w->Tim_GameTimer();
+        const QImage after = store();
+        // The screen pixels that lie wholly within a part of a box.
+        const auto within = [this](const char* name, const QRect& part) {
+            const qreal f = w->devicePixelRatioF();
+            const QRectF r = QRectF(part.translated(box(name)->mapTo(w.get(), QPoint())));
+            return QRect(QPoint(int(std::ceil(r.left() * f)), int(std::ceil(r.top() * f))),
+                         QPoint(int(std::floor(r.right() * f)) - 1,
+                                int(std::floor(r.bottom() * f)) - 1));
+        };
+        const QRect sel = within("GameBox", QRect(SelAnim.x, SelAnim.y, CELL_PX, CELL_PX));
+        QVERIFY(after.copy(sel) != before.copy(sel));
+        for (const char* name : {"SerdceBox", "SerdceBox2"}) {
+            const QRect heart = within(name, QRect(0, 0, 32, 32));
+            QVERIFY2(after.copy(heart) != before.copy(heart), name);
+        }
+        struct : QObject {
+            int requests = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                requests += event->type() == QEvent::UpdateRequest ? 1 : 0;
+                return false;
+            }
+        } updates;
+        w->installEventFilter(&updates);
+        QCoreApplication::processEvents();
+        QCOMPARE(updates.requests, 0);
+        QCOMPARE(store(), after);
+    }
+
     void quietTickPaintsNothing() {
         for (auto& column : Board)
             for (TCell& cell : column)
