@@ -5,17 +5,15 @@
 #include "screen/UGame.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QWindow>
 
 #include "platform/cursors.h"
 #include "platform/message_box.h"
 #include "platform/pixel_art.h"
 #include "platform/sound.h"
+#include "platform/window_placement.h"
 #include "rules/game_state.h"
 #include "rules/mutations.h"
 #include "rules/new_game.h"
@@ -96,17 +94,6 @@ void UsePixelFontSizes(QWidget* root) {
     }
 }
 
-// The frame the window manager draws around our windows: this window's own once it has
-// been shown, before that the one of any window of ours shown earlier (the menu window).
-QMargins KnownFrameMargins(QWidget* window) {
-    QList<QWidget*> windows = QApplication::topLevelWidgets();
-    windows.prepend(window);
-    for (const QWidget* w : windows)
-        if (w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
-            return w->windowHandle()->frameMargins();
-    return {};
-}
-
 // The hint of a caption that only explains itself, or nullptr.
 const char* FixedHintOf(const QString& name) {
     for (const FixedHint& hint : FIXED_HINTS)
@@ -139,6 +126,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     ui->N13->menuAction()->setVisible(false);
     platform::UsePixelArtIcons(this);
     UsePixelFontSizes(this);
+    platform::CentreWhenShown(this);
 
     timGame.setInterval(TIM_GAME_MS);
     t1.setInterval(T1_MS);
@@ -527,23 +515,6 @@ void TFGame::keyPressEvent(QKeyEvent* event) {
     if (HODKeyDown(event->key(), event->modifiers()))
         return;
     QDialog::keyPressEvent(event);
-}
-
-// Centred at every showing, frame included. Qt's own placement of a dialog guesses the
-// frame when no window of ours is visible, as when the menu window has just hidden
-// itself, and so put the first showing off the centre.
-void TFGame::setVisible(bool visible) {
-    const QScreen* s = screen();
-    if (visible && !isVisible() && s) {
-        // The menu bar takes its final height only once the window is polished.
-        ensurePolished();
-        layout()->activate();
-        const QMargins frame = KnownFrameMargins(this);
-        QRect outer(QPoint(), size().grownBy(frame));
-        outer.moveCenter(s->availableGeometry().center());
-        setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
-    }
-    QDialog::setVisible(visible);
 }
 
 void TFGame::done(int result) {

@@ -50,9 +50,6 @@ public:
                     QWidget* parent = nullptr);
     ~TFGame() override;
 
-    // Every showing puts the window in the middle of the screen.
-    void setVisible(bool visible) override;
-
     void setPlayerNameSource(std::function<QString()> source);
     void setScaleChoice(int scale);
 

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <cmath>
 #include <ctime>
 
 #include "platform/sound.h"
+#include "platform/window_placement.h"
 #include "rules/random.h"
 #include "screen/UGame.h"
 #include "screen/board_drawing.h"
@@ -36,8 +36,7 @@ Tmenu_triven::Tmenu_triven(QWidget* parent)
     connect(&Timer, &QTimer::timeout, this, &Tmenu_triven::TimerTimer);
     FormCreate();
     Timer.start();
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    platform::CentreWhenShown(this);
 }
 
 Tmenu_triven::~Tmenu_triven() = default;

@@ -4,6 +4,7 @@
 
 #include "shell/UNastroiki.h"
 
+#include "platform/window_placement.h"
 #include "shell/name_validator.h"
 #include "ui_UNastroiki.h"
 
@@ -15,6 +16,7 @@ TFNastroiki::TFNastroiki(QWidget* parent)
       ui(std::make_unique<Ui::TFNastroiki>()) {
     ui->setupUi(this);
     setFixedSize(size());
+    platform::CentreWhenShown(this);
     ui->EName->setValidator(new Windows1251Validator(ui->EName));
     connect(ui->Button1, &QPushButton::clicked, this, &TFNastroiki::Button1Click);
 }

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include "platform/window_placement.h"
 #include "ui_UOProgramme.h"
 
 namespace trivens {
@@ -18,6 +19,7 @@ TFOProgramme::TFOProgramme(QWidget* parent)
       ui(std::make_unique<Ui::TFOProgramme>()) {
     ui->setupUi(this);
     setFixedSize(size());
+    platform::CentreWhenShown(this);
     ui->Label1->installEventFilter(this);
     ui->Label2->installEventFilter(this);
 }

@@ -3,12 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The platform layer: copy modes and clipping of the canvas, pattern fills, the masked
-// draw, cursors by name, where sound cues are found and the file dialog's language.
+// draw, cursors by name, where sound cues are found, the file dialog's language and the
+// place of the windows.
 #include <QAbstractProxyModel>
+#include <QDialog>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +21,7 @@
 #include "platform/file_dialog.h"
 #include "platform/sound.h"
 #include "platform/translations.h"
+#include "platform/window_placement.h"
 
 using trivens::platform::Canvas;
 using trivens::platform::CopyMode;
@@ -270,6 +274,34 @@ private slots:
                      .match(shown.value(2))
                      .hasMatch(),
                  qPrintable(shown.value(2)));
+    }
+
+    // A window stands in the middle of the screen at every showing, wherever it was
+    // moved in between; a dialog too, which Qt would rather put over its parent.
+    void windowsAreCentredAtEveryShowing() {
+        QWidget parent;
+        parent.setGeometry(10, 10, 100, 80);
+        parent.show();
+        QDialog dialog(&parent);
+        dialog.setFixedSize(216, 64);
+        QWidget window(nullptr, Qt::Window);
+        window.setFixedSize(193, 203);
+        const QPoint centre = parent.screen()->availableGeometry().center();
+        for (QWidget* w : {static_cast<QWidget*>(&dialog), &window}) {
+            trivens::platform::CentreWhenShown(w);
+            for (int showing = 0; showing < 2; ++showing) {
+                w->show();
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                const QPoint off = w->frameGeometry().center() - centre;
+                QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+                         qPrintable(QStringLiteral("%1 off by %2, %3")
+                                        .arg(w->metaObject()->className())
+                                        .arg(off.x())
+                                        .arg(off.y())));
+                w->move(0, 0);
+                w->hide();
+            }
+        }
     }
 };
 
