@@ -5,9 +5,7 @@
 #include "shell/program.h"
 
 #include <QLineEdit>
-#include <QSettings>
 
-#include "platform/settings.h"
 #include "screen/board_drawing.h"
 #include "shell/remembered_name.h"
 #include "shell/scale.h"
@@ -34,9 +32,8 @@ ProgramWindows CreateProgramWindows() {
     w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
     QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
-    w.FGame->setScaleChoice(SavedScale(*platform::OpenSettings()));
-    QObject::connect(w.FGame.get(), &TFGame::scaleChosen,
-                     [](int scale) { SaveScale(*platform::OpenSettings(), scale); });
+    w.FGame->setScaleChoice(SavedScale());
+    QObject::connect(w.FGame.get(), &TFGame::scaleChosen, [](int scale) { SaveScale(scale); });
     return w;
 }
 

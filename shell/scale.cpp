@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 
 #include <string>
 #include <vector>
@@ -112,12 +111,12 @@ bool OnlyPrints(int argc, const char* const* argv) {
     return false;
 }
 
-int SavedScale(const QSettings& settings) {
-    return FactorOrAutomatic(settings.value(QLatin1String(SCALE_KEY)).toString());
+int SavedScale() {
+    return FactorOrAutomatic(platform::ReadSetting(QLatin1String(SCALE_KEY)).value_or(QString()));
 }
 
-void SaveScale(QSettings& settings, int scale) {
-    settings.setValue(QLatin1String(SCALE_KEY), scale);
+void SaveScale(int scale) {
+    platform::WriteSetting(QLatin1String(SCALE_KEY), QString::number(scale));
 }
 
 void ApplyScaleBeforeApplication(int argc, char** argv) {
@@ -128,7 +127,7 @@ void ApplyScaleBeforeApplication(int argc, char** argv) {
     facts.userScaling = UserScalingSet();
     facts.chosen = ScaleFromArguments(argc, argv);
     if (facts.chosen == AUTOMATIC_SCALE)
-        facts.chosen = SavedScale(*platform::OpenSettings());
+        facts.chosen = SavedScale();
     // Where the answer cannot depend on the screen, the start does not wait for it.
     if (!facts.userScaling && facts.chosen != MIN_SCALE)
         facts.available = AvailableArea(argc, argv);

@@ -9,8 +9,6 @@
 #include <QMargins>
 #include <QSize>
 
-class QSettings;
-
 namespace trivens {
 
 constexpr int MIN_SCALE = 1;
@@ -50,9 +48,10 @@ int ScaleFromArguments(int argc, const char* const* argv);
 // `--help`, `--version` or their short forms: the run prints and opens no window.
 bool OnlyPrints(int argc, const char* const* argv);
 
-// The saved choice, "display/scale": missing or anything but 1..4 is automatic.
-int SavedScale(const QSettings& settings);
-void SaveScale(QSettings& settings, int scale);
+// The saved choice, "display/scale" of the player's settings: missing, unreadable or
+// anything but 1..4 is automatic.
+int SavedScale();
+void SaveScale(int scale);
 
 // Qt fixes its factor when the application object is made: this looks at the screen
 // through a short-lived one first and sets the factor for the real one.

@@ -293,13 +293,13 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
                  QString("Масштаб изменится при следующем запуске"));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(Child<QAction>(w, items[i])->isChecked(), i == 3);
-        QCOMPARE(SavedScale(*platform::OpenSettings()), 3);
+        QCOMPARE(SavedScale(), 3);
     }
     {
         const ProgramWindows w = CreateProgramWindows();
         QVERIFY(Child<QAction>(w, "MScale3")->isChecked());
         Child<QAction>(w, "MScaleAuto")->trigger();
-        QCOMPARE(SavedScale(*platform::OpenSettings()), AUTOMATIC_SCALE);
+        QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
 }
 

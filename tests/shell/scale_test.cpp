@@ -4,12 +4,14 @@
 
 // The factor the game starts at: the screen against the factor, the player's choice
 // from the command line and the settings, and Qt's own variables, which always win.
+#include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "screen/UGame.h"
+#include "platform/settings.h"
 #include "shell/scale.h"
+#include "tests/temporary_home.h"
 
 using namespace trivens;
 
@@ -186,21 +188,21 @@ void ScaleTest::printingNeedsNoScreen() {
 }
 
 void ScaleTest::savedChoiceRoundTrip() {
-    QTemporaryDir dir;
-    QSettings settings(dir.filePath("trivens.conf"), QSettings::IniFormat);
-    QCOMPARE(SavedScale(settings), AUTOMATIC_SCALE); // never chosen
+    const testing::TemporaryHome home;
+    QCOMPARE(SavedScale(), AUTOMATIC_SCALE); // never chosen
     for (int scale : {1, 2, 3, 4, AUTOMATIC_SCALE}) {
-        SaveScale(settings, scale);
-        QCOMPARE(SavedScale(settings), scale);
+        SaveScale(scale);
+        QCOMPARE(SavedScale(), scale);
     }
-    SaveScale(settings, 3);
-    settings.sync();
-    QCOMPARE(SavedScale(QSettings(dir.filePath("trivens.conf"), QSettings::IniFormat)), 3);
-    QCOMPARE(settings.value("display/scale").toInt(), 3);
+    SaveScale(3);
+    platform::OpenSettings()->sync();
+    QFile file(platform::OpenSettings()->fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("scale=3"));
     // A file edited by hand: anything but a factor is automatic.
     for (const char* nonsense : {"7", "-1", "2.5", "big", ""}) {
-        settings.setValue("display/scale", nonsense);
-        QCOMPARE(SavedScale(settings), AUTOMATIC_SCALE);
+        platform::WriteSetting("display/scale", nonsense);
+        QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
 }
 

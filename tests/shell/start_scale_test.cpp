@@ -106,10 +106,7 @@ TEST_F(StartScaleTest, PlayersVariableWinsAndStays) {
 }
 
 TEST_F(StartScaleTest, SavedChoiceAndTheCommandLineOverIt) {
-    {
-        QSettings settings(QStringLiteral("trivens"), QStringLiteral("trivens"));
-        SaveScale(settings, 3);
-    }
+    SaveScale(3);
     QByteArray left;
     EXPECT_EQ(Run({{3840, 2160}, {}}, left), 3.0);
     EXPECT_EQ(Run({{3840, 2160}, {"--scale=1"}}, left), 1.0);
