@@ -78,39 +78,6 @@ int ChooseScale(const ScaleFacts& facts) {
     return factor;
 }
 
-int ScaleFromArguments(int argc, const char* const* argv) {
-    // The command line also takes Qt's own one-dash options, so "-scale" is the same.
-    const QLatin1String option("-scale");
-    const QLatin1String joined("-scale=");
-    // As with any option given twice, the last one counts.
-    int scale = AUTOMATIC_SCALE;
-    for (int i = 1; i < argc; ++i) {
-        QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--"))
-            break;
-        if (arg.startsWith(QLatin1String("--")))
-            arg.remove(0, 1);
-        if (arg == option)
-            scale =
-                ++i < argc ? FactorOrAutomatic(QString::fromLocal8Bit(argv[i])) : AUTOMATIC_SCALE;
-        else if (arg.startsWith(joined))
-            scale = FactorOrAutomatic(arg.mid(joined.size()));
-    }
-    return scale;
-}
-
-bool OnlyPrints(int argc, const char* const* argv) {
-    const QStringList printing{"-h", "--help", "--help-all", "-?", "-v", "--version"};
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--"))
-            break;
-        if (printing.contains(arg))
-            return true;
-    }
-    return false;
-}
-
 int SavedScale() {
     return FactorOrAutomatic(platform::ReadSetting(QLatin1String(SCALE_KEY)).value_or(QString()));
 }
@@ -119,13 +86,10 @@ void SaveScale(int scale) {
     platform::WriteSetting(QLatin1String(SCALE_KEY), QString::number(scale));
 }
 
-void ApplyScaleBeforeApplication(int argc, char** argv) {
-    // Printing the help needs no screen, and may be asked where there is none.
-    if (OnlyPrints(argc, argv))
-        return;
+void ApplyScaleBeforeApplication(int argc, char** argv, int chosen) {
     ScaleFacts facts;
     facts.userScaling = UserScalingSet();
-    facts.chosen = ScaleFromArguments(argc, argv);
+    facts.chosen = chosen;
     if (facts.chosen == AUTOMATIC_SCALE)
         facts.chosen = SavedScale();
     // Where the answer cannot depend on the screen, the start does not wait for it.

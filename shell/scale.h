@@ -41,21 +41,15 @@ int ChooseScale(const ScaleFacts& facts);
 // QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS is set, or QT_ENABLE_HIGHDPI_SCALING=0.
 bool UserScalingSet();
 
-// `--scale N` or `--scale=N` before a lone `--`; AUTOMATIC_SCALE when absent or not
-// a factor (the command line's own check refuses those).
-int ScaleFromArguments(int argc, const char* const* argv);
-
-// `--help`, `--version` or their short forms: the run prints and opens no window.
-bool OnlyPrints(int argc, const char* const* argv);
-
 // The saved choice, "display/scale" of the player's settings: missing, unreadable or
 // anything but 1..4 is automatic.
 int SavedScale();
 void SaveScale(int scale);
 
 // Qt fixes its factor when the application object is made: this looks at the screen
-// through a short-lived one first and sets the factor for the real one.
-void ApplyScaleBeforeApplication(int argc, char** argv);
+// through a short-lived one first and sets the factor for the real one. `chosen` is the
+// command line's factor, or AUTOMATIC_SCALE to take the saved choice.
+void ApplyScaleBeforeApplication(int argc, char** argv, int chosen);
 // Once the real application object exists, takes the factor out of the environment
 // again, so that programs started from the game (a browser) do not inherit it.
 void ForgetScaleAfterApplication();

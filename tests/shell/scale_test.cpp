@@ -11,6 +11,7 @@
 #include "screen/UGame.h"
 #include "platform/settings.h"
 #include "shell/scale.h"
+#include "shell/start_options.h"
 #include "tests/temporary_home.h"
 
 using namespace trivens;
@@ -24,10 +25,8 @@ private slots:
     void factorFitsTheScreen();
     void qtVariablesAreThePlayers_data();
     void qtVariablesAreThePlayers();
-    void commandLineChoice_data();
-    void commandLineChoice();
-    void printingNeedsNoScreen_data();
-    void printingNeedsNoScreen();
+    void commandLine_data();
+    void commandLine();
     void savedChoiceRoundTrip();
     void fittedSizeIsTheGameWindows();
 };
@@ -129,62 +128,54 @@ void ScaleTest::qtVariablesAreThePlayers() {
     QTEST(players, "players");
 }
 
-void ScaleTest::commandLineChoice_data() {
+void ScaleTest::commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exit"); // -1: the game starts
     QTest::addColumn<int>("scale");
-    QTest::newRow("none") << QStringList{} << AUTOMATIC_SCALE;
-    QTest::newRow("--scale 3") << QStringList{"--scale", "3"} << 3;
-    QTest::newRow("--scale=2") << QStringList{"--scale=2"} << 2;
-    QTest::newRow("after a file") << QStringList{"game.trv", "--scale", "4"} << 4;
-    QTest::newRow("the last one counts") << QStringList{"--scale=4", "--scale", "1"} << 1;
-    QTest::newRow("5 is no factor") << QStringList{"--scale", "5"} << AUTOMATIC_SCALE;
-    QTest::newRow("0 is no factor") << QStringList{"--scale=0"} << AUTOMATIC_SCALE;
-    QTest::newRow("a fraction") << QStringList{"--scale=1.5"} << AUTOMATIC_SCALE;
-    QTest::newRow("no value") << QStringList{"--scale"} << AUTOMATIC_SCALE;
-    QTest::newRow("one dash, as Qt's options") << QStringList{"-scale", "2"} << 2;
-    QTest::newRow("one dash, joined") << QStringList{"-scale=3"} << 3;
-    QTest::newRow("a file after --") << QStringList{"--", "--scale=2"} << AUTOMATIC_SCALE;
+    QTest::addColumn<QString>("file");
+    const int starts = -1;
+    QTest::newRow("none") << QStringList{} << starts << AUTOMATIC_SCALE << "";
+    QTest::newRow("--scale 3") << QStringList{"--scale", "3"} << starts << 3 << "";
+    QTest::newRow("--scale=2") << QStringList{"--scale=2"} << starts << 2 << "";
+    QTest::newRow("after a file") << QStringList{"game.trv", "--scale", "4"} << starts << 4
+                                  << "game.trv";
+    QTest::newRow("the last one counts")
+        << QStringList{"--scale=4", "--scale", "1"} << starts << 1 << "";
+    QTest::newRow("one dash, as Qt's options") << QStringList{"-scale", "2"} << starts << 2 << "";
+    QTest::newRow("one dash, joined") << QStringList{"-scale=3"} << starts << 3 << "";
+    QTest::newRow("a file after --") << QStringList{"--", "--scale=2"} << starts
+                                     << AUTOMATIC_SCALE << "--scale=2";
+    QTest::newRow("Qt's own option") << QStringList{"-style", "fusion", "game.trv"} << starts
+                                     << AUTOMATIC_SCALE << "game.trv";
+    QTest::newRow("5 is no factor") << QStringList{"--scale", "5"} << 2 << AUTOMATIC_SCALE << "";
+    QTest::newRow("0 is no factor") << QStringList{"--scale=0"} << 2 << AUTOMATIC_SCALE << "";
+    QTest::newRow("a fraction") << QStringList{"--scale=1.5"} << 2 << AUTOMATIC_SCALE << "";
+    QTest::newRow("no value") << QStringList{"--scale"} << 2 << AUTOMATIC_SCALE << "";
+    QTest::newRow("two files") << QStringList{"a.trv", "b.trv"} << 2 << AUTOMATIC_SCALE << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << AUTOMATIC_SCALE << "";
+    QTest::newRow("-h after a factor") << QStringList{"--scale=2", "-h"} << 0 << AUTOMATIC_SCALE
+                                       << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << AUTOMATIC_SCALE << "";
+    QTest::newRow("a file named --help")
+        << QStringList{"--", "--help"} << starts << AUTOMATIC_SCALE << "--help";
 }
 
-namespace {
-// The arguments as main() gets them, the program's name first.
-struct Argv {
-    explicit Argv(const QStringList& arguments) {
-        bytes.push_back("trivens");
-        for (const QString& a : arguments)
-            bytes.push_back(a.toLocal8Bit());
-        for (const QByteArray& b : bytes)
-            pointers.push_back(b.constData());
+void ScaleTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exit);
+    std::vector<QByteArray> bytes{"trivens"};
+    for (const QString& a : arguments)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    StartOptions options;
+    QCOMPARE(ReadStartOptions(int(bytes.size()), argv.data(), options).value_or(-1), exit);
+    if (exit == -1) {
+        QTEST(options.scale, "scale");
+        QTEST(options.file, "file");
     }
-    int argc() const { return int(pointers.size()); }
-    const char* const* argv() const { return pointers.data(); }
-    std::vector<QByteArray> bytes;
-    std::vector<const char*> pointers;
-};
-} // namespace
-
-void ScaleTest::commandLineChoice() {
-    QFETCH(QStringList, arguments);
-    const Argv a(arguments);
-    QTEST(ScaleFromArguments(a.argc(), a.argv()), "scale");
-}
-
-void ScaleTest::printingNeedsNoScreen_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("printsOnly");
-    QTest::newRow("none") << QStringList{} << false;
-    QTest::newRow("a file and a factor") << QStringList{"game.trv", "--scale", "2"} << false;
-    QTest::newRow("--help") << QStringList{"--help"} << true;
-    QTest::newRow("-h after a factor") << QStringList{"--scale=2", "-h"} << true;
-    QTest::newRow("--version") << QStringList{"--version"} << true;
-    QTest::newRow("-v") << QStringList{"-v"} << true;
-    QTest::newRow("a file named --help") << QStringList{"--", "--help"} << false;
-}
-
-void ScaleTest::printingNeedsNoScreen() {
-    QFETCH(QStringList, arguments);
-    const Argv a(arguments);
-    QTEST(OnlyPrints(a.argc(), a.argv()), "printsOnly");
 }
 
 void ScaleTest::savedChoiceRoundTrip() {

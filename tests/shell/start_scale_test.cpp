@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "shell/scale.h"
+#include "shell/start_options.h"
 
 using namespace trivens;
 
@@ -68,7 +69,9 @@ protected:
         argv.push_back(nullptr);
         int argc = int(strings.size());
 
-        ApplyScaleBeforeApplication(argc, argv.data());
+        StartOptions options;
+        EXPECT_FALSE(ReadStartOptions(argc, argv.data(), options));
+        ApplyScaleBeforeApplication(argc, argv.data(), options.scale);
         QApplication app(argc, argv.data());
         ForgetScaleAfterApplication();
         left = qgetenv("QT_SCALE_FACTOR");
