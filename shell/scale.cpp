@@ -20,12 +20,6 @@ namespace {
 const char* const SCALE_KEY = "display/scale";
 StartVariable scaleVariable("QT_SCALE_FACTOR");
 
-int FactorOrAutomatic(const QString& text) {
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok && n >= MIN_SCALE && n <= MAX_SCALE ? n : AUTOMATIC_SCALE;
-}
-
 // A window that fills the screen to its last row hides all else and is hard to take
 // hold of; frames also run taller than the usual one. A twentieth stays free.
 bool Fits(const ScaleFacts& facts, int factor) {
@@ -63,6 +57,14 @@ QSize AvailableArea(int argc, char** argv) {
 
 } // namespace
 
+std::optional<int> ScaleFactorOf(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < MIN_SCALE || n > MAX_SCALE)
+        return std::nullopt;
+    return n;
+}
+
 bool UserScalingSet() {
     return !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ||
            !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS") ||
@@ -79,7 +81,8 @@ int ChooseScale(const ScaleFacts& facts) {
 }
 
 int SavedScale() {
-    return FactorOrAutomatic(platform::ReadSetting(QLatin1String(SCALE_KEY)).value_or(QString()));
+    const std::optional<QString> saved = platform::ReadSetting(QLatin1String(SCALE_KEY));
+    return ScaleFactorOf(saved.value_or(QString())).value_or(AUTOMATIC_SCALE);
 }
 
 void SaveScale(int scale) {

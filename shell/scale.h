@@ -8,6 +8,9 @@
 
 #include <QMargins>
 #include <QSize>
+#include <QString>
+
+#include <optional>
 
 namespace trivens {
 
@@ -33,6 +36,10 @@ struct ScaleFacts {
     // The player has set Qt's own scaling variables; they are never overridden.
     bool userScaling = false;
 };
+
+// The factor that `text` names: a whole number from MIN_SCALE to MAX_SCALE; nothing
+// for any other text.
+std::optional<int> ScaleFactorOf(const QString& text);
 
 // The factor to start with: 0 leaves Qt's scaling alone, 1..4 is the factor. A chosen
 // factor that does not fit is lowered until it does; 1 always stands.

@@ -49,10 +49,10 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
         return exit;
     options.scale = AUTOMATIC_SCALE;
     if (parser.isSet(scale)) {
-        bool number = false;
-        options.scale = parser.value(scale).toInt(&number);
-        if (!number || options.scale < MIN_SCALE || options.scale > MAX_SCALE)
+        const std::optional<int> factor = ScaleFactorOf(parser.value(scale));
+        if (!factor)
             return commandLine.error("--scale takes a whole number from 1 to 4");
+        options.scale = *factor;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
