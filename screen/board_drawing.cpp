@@ -56,6 +56,11 @@ bool Differs(const ShownCell& shown, const TCell& cell) {
     return shown.visible != visible || (visible && shown.sprite != cell.frames[cell.anim.frame]);
 }
 
+// Two states of an animation draw the same picture: the same frame at the same place.
+bool SameLook(const TAnim& a, const TAnim& b) {
+    return a.frame == b.frame && a.x == b.x && a.y == b.y;
+}
+
 QRect SelRect(const TAnim& sel) {
     const TSprite& frame = SelFrames[sel.frame];
     return QRect(sel.x, sel.y, frame.width, frame.height);
@@ -192,8 +197,7 @@ QRegion TickBoard(const SpriteSheets& sheets) {
                     if (Differs(shown.cells[x][y], Board[x][y]))
                         dirty[y] |= RowMask(1) << x;
         }
-        if (shown.sel.x != SelAnim.x || shown.sel.y != SelAnim.y ||
-            shown.sel.frame != SelAnim.frame) {
+        if (!SameLook(shown.sel, SelAnim)) {
             MarkSquares(dirty, SelRect(shown.sel));
             MarkSquares(dirty, SelRect(SelAnim));
         }
@@ -215,8 +219,7 @@ QRegion TickBoard(const SpriteSheets& sheets) {
 
 bool TickHeart(const SpriteSheets& sheets) {
     Shown& shown = Record();
-    const bool changed = shown.wholeHeart || shown.heart.frame != HeartAnim.frame ||
-                         shown.heart.x != HeartAnim.x || shown.heart.y != HeartAnim.y;
+    const bool changed = shown.wholeHeart || !SameLook(shown.heart, HeartAnim);
     if (changed) {
         platform::Canvas& heart = HeartBuffer();
         heart.fillRect(QRect(0, 0, HEART_PX, HEART_PX));
