@@ -30,7 +30,8 @@ constexpr AttackKind ATTACK_KINDS[] = {
 std::int64_t BlowDamage(const TGamer& striker, const TGamer& struck) {
     std::int64_t sum = 0;
     for (const AttackKind& kind : ATTACK_KINDS)
-        sum += std::max<std::int64_t>(0, std::int64_t(striker.*kind.weapon) - struck.*kind.protection);
+        sum +=
+            std::max<std::int64_t>(0, std::int64_t(striker.*kind.weapon) - struck.*kind.protection);
     return sum;
 }
 
@@ -42,7 +43,6 @@ std::int64_t BlowDamage(const TGamer& striker, const TGamer& struck) {
 // n, and the first round in which it falls short of the threshold is found by a
 // search. 128-bit arithmetic keeps every intermediate exact.
 __extension__ typedef __int128 Wide;
-
 
 struct StruckSide {
     Wide life;      // at the start of round 1
@@ -70,7 +70,9 @@ StruckSide Struck(const TGamer& struck, const TGamer& striker) {
 }
 
 // Total environment damage after rounds 1..m.
-Wide Environment(Wide m) { return m < 22 ? 0 : (m - 21) * m; }
+Wide Environment(Wide m) {
+    return m < 22 ? 0 : (m - 21) * m;
+}
 
 Wide LifeAtRound(const StruckSide& s, Wide n) {
     return s.life + (n - 1) * s.perRound - Environment(n - 1);
@@ -107,13 +109,26 @@ void ConsoleBeatenOpponent(int defender) {
         d.live = FullLife(d);
         AddAmin(d, 400);
         break;
-    case 5: ++d.schip; break;
-    case 6: ++d.lezvie; break;
-    case 7: ++d.kleschni; break;
-    case 8: ++d.hvost; break;
-    case 9: ++d.spory; break;
-    case 13: AddTentacle(defender); break;
-    default: break;
+    case 5:
+        ++d.schip;
+        break;
+    case 6:
+        ++d.lezvie;
+        break;
+    case 7:
+        ++d.kleschni;
+        break;
+    case 8:
+        ++d.hvost;
+        break;
+    case 9:
+        ++d.spory;
+        break;
+    case 13:
+        AddTentacle(defender);
+        break;
+    default:
+        break;
     }
 }
 

@@ -35,8 +35,12 @@ CellPos RandomCell(const std::function<bool(int x, int y)>& qualifies) {
     return cell;
 }
 
-void SeedRandom(unsigned seed) { std::srand(seed); }
+void SeedRandom(unsigned seed) {
+    std::srand(seed);
+}
 
-void SetRandomSource(RandomSource source) { Source() = std::move(source); }
+void SetRandomSource(RandomSource source) {
+    Source() = std::move(source);
+}
 
 } // namespace trivens

@@ -8,15 +8,24 @@ namespace trivens {
 
 const char* CueFileName(Cue cue) {
     switch (cue) {
-    case Cue::NewGame: return "NewGame.wav";
-    case Cue::ClickHod: return "ClickHod.wav";
-    case Cue::ClickMut: return "ClickMut.wav";
-    case Cue::Zahvat: return "Zahvat.wav";
-    case Cue::No: return "No.wav";
-    case Cue::Attak: return "Attak.wav";
-    case Cue::Smeh_2: return "Smeh_2.wav";
-    case Cue::Smeh_1: return "Smeh_1.wav";
-    case Cue::Sabot: return "Sabot.wav";
+    case Cue::NewGame:
+        return "NewGame.wav";
+    case Cue::ClickHod:
+        return "ClickHod.wav";
+    case Cue::ClickMut:
+        return "ClickMut.wav";
+    case Cue::Zahvat:
+        return "Zahvat.wav";
+    case Cue::No:
+        return "No.wav";
+    case Cue::Attak:
+        return "Attak.wav";
+    case Cue::Smeh_2:
+        return "Smeh_2.wav";
+    case Cue::Smeh_1:
+        return "Smeh_1.wav";
+    case Cue::Sabot:
+        return "Sabot.wav";
     }
     return "";
 }

@@ -6,8 +6,8 @@
 // draw, cursors by name, where sound cues are found, the file dialog's language and the
 // place of the windows.
 #include <QAbstractProxyModel>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QRegularExpression>

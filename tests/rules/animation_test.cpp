@@ -71,8 +71,8 @@ TEST_F(AnimationTest, BoardStepNamesTheVisibleCellsWhoseFrameChanged) {
     Script({7, 8});
     std::vector<int> visible = {99};
     ListVisibleCells(visible);
-    EXPECT_EQ(visible, (std::vector<int>{0 * BOARD_SIZE + 1, 2 * BOARD_SIZE + 0,
-                                         3 * BOARD_SIZE + 5, 35 * BOARD_SIZE + 35}));
+    EXPECT_EQ(visible, (std::vector<int>{0 * BOARD_SIZE + 1, 2 * BOARD_SIZE + 0, 3 * BOARD_SIZE + 5,
+                                         35 * BOARD_SIZE + 35}));
     std::vector<int> changed = {99};
     StepBoardCells(visible, changed);
     EXPECT_EQ(changed,

@@ -34,48 +34,47 @@ TEST_P(Fight, Outcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fight,
-    ::testing::Values(
-        FightCase{"starting values: the environment ends it in round 23",
-                  [](TGamer&, TGamer&) {}, true},
-        // After round 22 the environment has taken 22 from each: a defender that started
-        // with 22 falls at the first blow of round 23, one with 23 survives it and the
-        // attacker, at -12, falls to the defender's first blow.
-        FightCase{"starting attacker against a defender of life 22",
-                  [](TGamer&, TGamer& d) { d.live = 22; }, true},
-        FightCase{"starting attacker against a defender of life 23",
-                  [](TGamer&, TGamer& d) { d.live = 23; }, false},
-        FightCase{"a spike against a starting defender",
-                  [](TGamer& a, TGamer&) { a.schip = 1; }, true},
-        FightCase{"equal sides: the attacker strikes first",
-                  [](TGamer& a, TGamer& d) { a.schip = d.schip = 3; }, true},
-        FightCase{"the defender's tail wins when the attacker does nothing",
-                  [](TGamer&, TGamer& d) { d.hvost = 1; }, false},
-        FightCase{"a protection above the weapon heals nothing",
-                  [](TGamer& a, TGamer& d) {
-                      a.Zschip = 50;
-                      d.hvost = 1;
-                      a.live = 1000;
-                      d.live = 8;
-                      a.spory = 1;
-                  },
-                  true},
-        FightCase{"regeneration outlasts the weaker blow",
-                  [](TGamer& a, TGamer& d) {
-                      a.schip = 2;
-                      d.reg = 5;
-                      d.hvost = 1;
-                  },
-                  false},
-        FightCase{"negative mobility on both sides still ends",
-                  [](TGamer& a, TGamer& d) { a.speed = d.speed = -7; }, true},
-        FightCase{"huge lives and regeneration do not overflow",
-                  [](TGamer& a, TGamer& d) {
-                      a.live = d.live = 2000000000;
-                      a.reg = d.reg = 2000;
-                      a.speed = d.speed = 50;
-                      a.schip = 1000;
-                  },
-                  true}));
+    ::testing::Values(FightCase{"starting values: the environment ends it in round 23",
+                                [](TGamer&, TGamer&) {}, true},
+                      // After round 22 the environment has taken 22 from each: a defender that
+                      // started with 22 falls at the first blow of round 23, one with 23 survives
+                      // it and the attacker, at -12, falls to the defender's first blow.
+                      FightCase{"starting attacker against a defender of life 22",
+                                [](TGamer&, TGamer& d) { d.live = 22; }, true},
+                      FightCase{"starting attacker against a defender of life 23",
+                                [](TGamer&, TGamer& d) { d.live = 23; }, false},
+                      FightCase{"a spike against a starting defender",
+                                [](TGamer& a, TGamer&) { a.schip = 1; }, true},
+                      FightCase{"equal sides: the attacker strikes first",
+                                [](TGamer& a, TGamer& d) { a.schip = d.schip = 3; }, true},
+                      FightCase{"the defender's tail wins when the attacker does nothing",
+                                [](TGamer&, TGamer& d) { d.hvost = 1; }, false},
+                      FightCase{"a protection above the weapon heals nothing",
+                                [](TGamer& a, TGamer& d) {
+                                    a.Zschip = 50;
+                                    d.hvost = 1;
+                                    a.live = 1000;
+                                    d.live = 8;
+                                    a.spory = 1;
+                                },
+                                true},
+                      FightCase{"regeneration outlasts the weaker blow",
+                                [](TGamer& a, TGamer& d) {
+                                    a.schip = 2;
+                                    d.reg = 5;
+                                    d.hvost = 1;
+                                },
+                                false},
+                      FightCase{"negative mobility on both sides still ends",
+                                [](TGamer& a, TGamer& d) { a.speed = d.speed = -7; }, true},
+                      FightCase{"huge lives and regeneration do not overflow",
+                                [](TGamer& a, TGamer& d) {
+                                    a.live = d.live = 2000000000;
+                                    a.reg = d.reg = 2000;
+                                    a.speed = d.speed = 50;
+                                    a.schip = 1000;
+                                },
+                                true}));
 
 TEST_F(BattleTest, TrialRestoresBothLivesAndCountsNothing) {
     Org[0].live = 3;
@@ -130,8 +129,8 @@ TEST_F(BattleTest, PlayerWinsDrawsInOrderAndRewardsTheBeatenOpponent) {
     EXPECT_EQ(Org[2].live, 20);
     EXPECT_EQ(Org[2].amin, 400);
     EXPECT_EQ(Org[2].size, 3);
-    EXPECT_EQ(screen.log,
-              (std::vector<std::string>{"hint Валеонис напал на  Враг2 и ПОБЕДИЛ!", "cue Attak.wav"}));
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"hint Валеонис напал на  Враг2 и ПОБЕДИЛ!",
+                                                    "cue Attak.wav"}));
 }
 
 struct RewardCase {
@@ -149,13 +148,11 @@ TEST_P(PlayerReward, BeatenOpponentGainsOneLevel) {
     EXPECT_EQ(Org[2].*GetParam().field, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, PlayerReward,
-                         ::testing::Values(RewardCase{5, &TGamer::schip},
-                                           RewardCase{6, &TGamer::lezvie},
-                                           RewardCase{7, &TGamer::kleschni},
-                                           RewardCase{8, &TGamer::hvost},
-                                           RewardCase{9, &TGamer::spory},
-                                           RewardCase{13, &TGamer::kolschup}));
+INSTANTIATE_TEST_SUITE_P(
+    Draws, PlayerReward,
+    ::testing::Values(RewardCase{5, &TGamer::schip}, RewardCase{6, &TGamer::lezvie},
+                      RewardCase{7, &TGamer::kleschni}, RewardCase{8, &TGamer::hvost},
+                      RewardCase{9, &TGamer::spory}, RewardCase{13, &TGamer::kolschup}));
 
 TEST_F(BattleTest, PlayerLosesAnAttack) {
     Org[3].hvost = 1;

@@ -86,8 +86,8 @@ TEST_F(SabotageTest, TheftByThePlayerKeepsWhatIsLeft) {
     Sabotage(PLAYER, 0);
     EXPECT_EQ(Org[3].amin, 995);
     EXPECT_EQ(Org[PLAYER].amin, 1000);
-    EXPECT_EQ(screen.log, std::vector<std::string>{
-                              "message Понижен уровень АМИНОКИСЛОТ у тривена: Враг3"});
+    EXPECT_EQ(screen.log,
+              std::vector<std::string>{"message Понижен уровень АМИНОКИСЛОТ у тривена: Враг3"});
 }
 
 struct FailedRow {

@@ -95,8 +95,8 @@ TEST_F(VisibilityTest, MatchesMarkingEverySquareOnRandomBoards) {
         const int density = std::uniform_int_distribution<int>(0, 60)(gen);
         for (auto& column : Board)
             for (auto& cell : column)
-                cell.owner = std::uniform_int_distribution<int>(0, 999)(gen) < density ? PLAYER
-                                                                                       : FREE;
+                cell.owner =
+                    std::uniform_int_distribution<int>(0, 999)(gen) < density ? PLAYER : FREE;
         const int r = std::uniform_int_distribution<int>(0, 37)(gen);
         Org[PLAYER].sensor = r;
         std::uint8_t expected[BOARD_SIZE][BOARD_SIZE];

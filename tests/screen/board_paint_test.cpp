@@ -168,9 +168,9 @@ private slots:
         const auto within = [this](const char* name, const QRect& part) {
             const qreal f = w->devicePixelRatioF();
             const QRectF r = QRectF(part.translated(box(name)->mapTo(w.get(), QPoint())));
-            return QRect(QPoint(int(std::ceil(r.left() * f)), int(std::ceil(r.top() * f))),
-                         QPoint(int(std::floor(r.right() * f)) - 1,
-                                int(std::floor(r.bottom() * f)) - 1));
+            return QRect(
+                QPoint(int(std::ceil(r.left() * f)), int(std::ceil(r.top() * f))),
+                QPoint(int(std::floor(r.right() * f)) - 1, int(std::floor(r.bottom() * f)) - 1));
         };
         const QRect sel = within("GameBox", QRect(SelAnim.x, SelAnim.y, CELL_PX, CELL_PX));
         QVERIFY(after.copy(sel) != before.copy(sel));

@@ -8,8 +8,8 @@
 #include <QSettings>
 #include <QTest>
 
-#include "screen/UGame.h"
 #include "platform/settings.h"
+#include "screen/UGame.h"
 #include "shell/scale.h"
 #include "shell/start_options.h"
 #include "tests/temporary_home.h"
@@ -143,18 +143,18 @@ void ScaleTest::commandLine_data() {
         << QStringList{"--scale=4", "--scale", "1"} << starts << 1 << "";
     QTest::newRow("one dash, as Qt's options") << QStringList{"-scale", "2"} << starts << 2 << "";
     QTest::newRow("one dash, joined") << QStringList{"-scale=3"} << starts << 3 << "";
-    QTest::newRow("a file after --") << QStringList{"--", "--scale=2"} << starts
-                                     << AUTOMATIC_SCALE << "--scale=2";
-    QTest::newRow("Qt's own option") << QStringList{"-style", "fusion", "game.trv"} << starts
-                                     << AUTOMATIC_SCALE << "game.trv";
+    QTest::newRow("a file after --")
+        << QStringList{"--", "--scale=2"} << starts << AUTOMATIC_SCALE << "--scale=2";
+    QTest::newRow("Qt's own option")
+        << QStringList{"-style", "fusion", "game.trv"} << starts << AUTOMATIC_SCALE << "game.trv";
     QTest::newRow("5 is no factor") << QStringList{"--scale", "5"} << 2 << AUTOMATIC_SCALE << "";
     QTest::newRow("0 is no factor") << QStringList{"--scale=0"} << 2 << AUTOMATIC_SCALE << "";
     QTest::newRow("a fraction") << QStringList{"--scale=1.5"} << 2 << AUTOMATIC_SCALE << "";
     QTest::newRow("no value") << QStringList{"--scale"} << 2 << AUTOMATIC_SCALE << "";
     QTest::newRow("two files") << QStringList{"a.trv", "b.trv"} << 2 << AUTOMATIC_SCALE << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << AUTOMATIC_SCALE << "";
-    QTest::newRow("-h after a factor") << QStringList{"--scale=2", "-h"} << 0 << AUTOMATIC_SCALE
-                                       << "";
+    QTest::newRow("-h after a factor")
+        << QStringList{"--scale=2", "-h"} << 0 << AUTOMATIC_SCALE << "";
     QTest::newRow("-v") << QStringList{"-v"} << 0 << AUTOMATIC_SCALE << "";
     QTest::newRow("a file named --help")
         << QStringList{"--", "--help"} << starts << AUTOMATIC_SCALE << "--help";
