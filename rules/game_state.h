@@ -93,15 +93,26 @@ struct TCell {
     TSprite frames[6];
 };
 
-// Board[x][y]: x is the column, y the row.
+// The program-wide game state. A new game and a load write all of it; what else writes
+// a part is named at the part.
+//
+// Board[x][y]: x is the column, y the row. Turns, battles and mutations change owners;
+// the visibility rule writes `visible`; the board's tick steps the visible cells' frames.
 extern TCell Board[BOARD_SIZE][BOARD_SIZE];
+// The turns, battles, mutations and sabotage change the records.
 extern TGamer Org[ORGANISM_COUNT];
+// Counted by the turn.
 extern std::int32_t Turn;
+// Set by the game window once it has set up a game, cleared by the menu for the next.
 extern bool GameReady;
+// "Быстрая битва": copied at every new game from the check mark of a menu item that is
+// never shown, so it is always 1; nothing reads it.
 extern std::uint8_t QuickBattle;
+// The cell under the mouse, written by the board's mouse moves.
 extern std::int32_t CurX;
 extern std::int32_t CurY;
-// The selection frame over the cell under the mouse; a new game puts it on the start cell.
+// The selection frame over the cell under the mouse: placed by a new game and the board's
+// mouse moves, stepped by the board's tick.
 extern TAnim SelAnim;
 
 inline bool OnBoard(int x, int y) {

@@ -21,7 +21,6 @@
 #include "rules/turn.h"
 #include "rules/visibility.h"
 #include "savegame/game_file_commands.h"
-#include "screen/board_drawing.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -182,10 +181,10 @@ TFGame::~TFGame() {
 }
 
 void TFGame::FormCreate(QWidget* menuWindow) {
-    PrepareBoardPictures();
-    ui->GameBox->showPicture(&BoardBuffer().image());
-    ui->SerdceBox->showPicture(&HeartBuffer().image());
-    ui->SerdceBox2->showPicture(&HeartBuffer().image());
+    pictures = std::make_unique<BoardPictures>();
+    ui->GameBox->showPicture(&pictures->BoardBuffer().image());
+    ui->SerdceBox->showPicture(&pictures->HeartBuffer().image());
+    ui->SerdceBox2->showPicture(&pictures->HeartBuffer().image());
     cursors[1] = platform::LoadCursorByName("CURS");
     cursors[2] = platform::LoadCursorByName("CURSPOLE");
     cursors[3] = platform::LoadCursorByName("CURSTRV");
@@ -280,8 +279,8 @@ void TFGame::FormActivate() {
 }
 
 void TFGame::Tim_GameTimer() {
-    const QRegion board = TickBoard(sheets);
-    const QRegion heart = TickHeart(sheets) ? QRegion(ui->SerdceBox->rect()) : QRegion();
+    const QRegion board = pictures->TickBoard(sheets);
+    const QRegion heart = pictures->TickHeart(sheets) ? QRegion(ui->SerdceBox->rect()) : QRegion();
     RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, heart}, {ui->SerdceBox2, heart}});
 }
 

@@ -33,6 +33,7 @@
 #include "platform/file_dialog.h"
 #include "rules/screen_requests.h"
 #include "savegame/kept_game.h"
+#include "screen/board_drawing.h"
 #include "screen/sprite_sheets.h"
 
 class QLabel;
@@ -64,6 +65,8 @@ public:
     QTimer& Tim_Game() { return timGame; }
     QTimer& T1() { return t1; }
     QTimer& T2() { return t2; }
+    // What the board and the hearts show, for the tests.
+    BoardPictures& Pictures() { return *pictures; }
 
     void FormActivate();
     void Tim_GameTimer();
@@ -124,6 +127,7 @@ private:
     int ruleDepth = 0;
     bool menuRequested = false;
     bool keepRequested = false;
+    std::unique_ptr<BoardPictures> pictures;
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv", "Тривены (*.trv)",
                              "NewTriven", "folders/save"};
     // While the player has chosen no folder to open from, the kept game is proposed.

@@ -9,6 +9,9 @@
 
 #include <QRegion>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/canvas.h"
 #include "rules/game_state.h"
 #include "screen/sprite_sheets.h"
@@ -19,28 +22,61 @@ namespace trivens {
 void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target, int x,
                 int y);
 
-// The two off-screen pictures live for the whole run; the program start may create
-// them before any window by calling these once.
-platform::Canvas& BoardBuffer();
-platform::Canvas& HeartBuffer();
+// The screen's drawing state: the board and heart pictures composed off screen, the frames
+// of the selection and of the heart, the heart's animation, and what the pictures show
+// now. The game window owns one; the selection's animation is the rules' `SelAnim`.
+class BoardPictures {
+public:
+    // What the game window's creation prepares: the buffers get their size and brushes,
+    // the selection and heart frames are cut, and both animations start at frame 0 (the
+    // selection keeps its place). The first ticks compose both pictures whole.
+    BoardPictures();
 
-// Frames of the selection and of the heart, cut from their sheets when the game window
-// is created; the heart always stands at (0, 0) of its buffer.
-extern TSprite SelFrames[3];
-extern TSprite HeartFrames[4];
-extern TAnim HeartAnim;
+    // One frame tick of the board: BoardBuffer() is brought up to what the board shows now
+    // (black, every visible cell on its square, the selection over them), then the visible
+    // cells and the selection are stepped. Returns the squares that were composed again,
+    // empty when nothing changed.
+    QRegion TickBoard(const SpriteSheets& sheets);
 
-// Gives the buffers their size and brushes and cuts the selection and heart frames; the
-// next ticks compose both pictures whole.
-void PrepareBoardPictures();
+    // One frame tick of the heart on silver in HeartBuffer(); true when its picture changed.
+    bool TickHeart(const SpriteSheets& sheets);
 
-// One frame tick of the board: BoardBuffer() is brought up to what the board shows now
-// (black, every visible cell on its square, the selection over them), then the visible
-// cells and the selection are stepped. Returns the squares that were composed again,
-// empty when nothing changed.
-QRegion TickBoard(const SpriteSheets& sheets);
+    const platform::Canvas& BoardBuffer() const { return board; }
+    const platform::Canvas& HeartBuffer() const { return heart; }
 
-// One frame tick of the heart on silver in HeartBuffer(); true when its picture changed.
-bool TickHeart(const SpriteSheets& sheets);
+    // Squares to compose, a row of the board to a word: bit x is column x.
+    using RowMask = std::uint64_t;
+
+    // Cut once here and never changed.
+    TSprite SelFrames[3];
+    TSprite HeartFrames[4];
+    // Stepped by TickHeart alone; it always stands at (0, 0) of the heart buffer.
+    TAnim HeartAnim;
+
+private:
+    // What a square last showed of its cell.
+    struct ShownCell {
+        bool visible = false;
+        TSprite sprite;
+        // True while the square still shows what `cell` looks like now.
+        bool Shows(const TCell& cell) const;
+    };
+
+    // Marks the squares whose look changed since the last tick, every square at first.
+    void MarkChangedSquares(RowMask dirty[]);
+    void ComposeSquare(const SpriteSheets& sheets, int x, int y);
+
+    platform::Canvas board;
+    platform::Canvas heart;
+    // What the two pictures show, so that a tick knows what it must compose again.
+    bool wholeBoard = true;
+    bool wholeHeart = true;
+    std::uint64_t revision = 0;
+    ShownCell cells[BOARD_SIZE][BOARD_SIZE];
+    TAnim sel;
+    TAnim shownHeart;
+    std::vector<int> visible; // the cells a step goes through, as of `revision`
+    std::vector<int> stepped; // cells whose frame the last step changed
+};
 
 } // namespace trivens

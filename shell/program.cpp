@@ -6,16 +6,12 @@
 
 #include <QLineEdit>
 
-#include "screen/board_drawing.h"
 #include "shell/remembered_name.h"
 #include "shell/scale.h"
 
 namespace trivens {
 
 ProgramWindows CreateProgramWindows() {
-    // The game's two off-screen pictures exist before any window, as the records do.
-    BoardBuffer();
-    HeartBuffer();
     ProgramWindows w;
     w.menu_triven = std::make_unique<Tmenu_triven>();
     // The game window cuts its sprites from the menu's sheets and sets the cursors of

@@ -94,9 +94,9 @@ struct Window {
                                  game.findChild<PixelBox*>("SerdceBox2")};
 
     void showGamePictures() {
-        gameBox->showPicture(&BoardBuffer().image());
+        gameBox->showPicture(&game.Pictures().BoardBuffer().image());
         for (PixelBox* h : hearts)
-            h->showPicture(&HeartBuffer().image());
+            h->showPicture(&game.Pictures().HeartBuffer().image());
     }
 };
 
@@ -135,14 +135,15 @@ struct PainterPictures {
 // One premultiplied ARGB picture per sprite frame, its mask turned into alpha.
 class PremultipliedFrames {
 public:
-    explicit PremultipliedFrames(const SpriteSheets& sheets) {
+    PremultipliedFrames(const SpriteSheets& sheets, const BoardPictures& drawn) {
         for (int row = 0; row < 6; ++row)
             for (int f = 0; f < 6; ++f)
                 cells[row][f] = Cut(sheets.Im_m, f * CELL_PX, row * 2 * CELL_PX, CELL_PX);
         for (int f = 0; f < 3; ++f)
-            sel[f] = Cut(sheets.Im_vyd, SelFrames[f].imgX, SelFrames[f].imgY, CELL_PX);
+            sel[f] = Cut(sheets.Im_vyd, drawn.SelFrames[f].imgX, drawn.SelFrames[f].imgY, CELL_PX);
         for (int f = 0; f < 4; ++f)
-            heart[f] = Cut(sheets.Im_s, HeartFrames[f].imgX, HeartFrames[f].imgY, HEART_PX);
+            heart[f] =
+                Cut(sheets.Im_s, drawn.HeartFrames[f].imgX, drawn.HeartFrames[f].imgY, HEART_PX);
     }
 
     const QImage& of(const TSprite& s) const {
@@ -179,6 +180,7 @@ private:
 // The whole board and heart composed with QPainter, `draw` putting each sprite frame,
 // then repainted whole.
 template <typename Draw> void PainterTick(PainterPictures& pictures, Draw draw) {
+    BoardPictures& drawn = TheWindow().game.Pictures();
     {
         QPainter p(&pictures.board);
         p.fillRect(pictures.board.rect(), Qt::black);
@@ -190,14 +192,14 @@ template <typename Draw> void PainterTick(PainterPictures& pictures, Draw draw) 
                 draw(p, cell.frames[cell.anim.frame], x * CELL_PX, y * CELL_PX);
                 StepCellAnim(cell.anim);
             }
-        draw(p, SelFrames[SelAnim.frame], SelAnim.x, SelAnim.y);
+        draw(p, drawn.SelFrames[SelAnim.frame], SelAnim.x, SelAnim.y);
         StepSelAnim(SelAnim);
     }
     {
         QPainter p(&pictures.heart);
         p.fillRect(pictures.heart.rect(), QColor(192, 192, 192));
-        draw(p, HeartFrames[HeartAnim.frame], 0, 0);
-        StepHeartAnim(HeartAnim);
+        draw(p, drawn.HeartFrames[drawn.HeartAnim.frame], 0, 0);
+        StepHeartAnim(drawn.HeartAnim);
     }
     pictures.handOver();
 }
@@ -207,11 +209,11 @@ enum class Way { Ours, Premultiplied, RasterOps };
 void Tick(benchmark::State& state, Way way, void (*setUpBoard)()) {
     Window& w = TheWindow();
     ResetProgramState();
-    PrepareBoardPictures();
+    w.game.Pictures() = BoardPictures();
     setUpBoard();
     state.counters["visible"] = VisibleCells();
     std::optional<PainterPictures> pictures;
-    const PremultipliedFrames frames(w.sheets);
+    const PremultipliedFrames frames(w.sheets, w.game.Pictures());
     std::function<void()> tick;
     switch (way) {
     case Way::Ours:

@@ -6,6 +6,8 @@
 // pixel with the sprite sheets and with the whole board composed afresh at every tick.
 #include <QTest>
 
+#include <memory>
+
 #include "platform/canvas.h"
 #include "rules/animation.h"
 #include "rules/game_state.h"
@@ -35,7 +37,7 @@ void PlaceCell(int x, int y, int owner, int frame, bool visible) {
 
 // The board as a whole, afresh from the state as it stands: black, every visible cell,
 // the selection on top.
-QImage WholeBoard(const SpriteSheets& sheets) {
+QImage WholeBoard(const SpriteSheets& sheets, const BoardPictures& pictures) {
     platform::Canvas board(BOARD_PX, BOARD_PX);
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y) {
@@ -43,7 +45,7 @@ QImage WholeBoard(const SpriteSheets& sheets) {
             if (c.visible == 1)
                 DrawSprite(c.frames[c.anim.frame], sheets, board, x * CELL_PX, y * CELL_PX);
         }
-    DrawSprite(SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y);
+    DrawSprite(pictures.SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y);
     return board.image();
 }
 
@@ -116,6 +118,7 @@ void BetweenTicks(int tick) {
 class BoardDrawingTest : public QObject {
     Q_OBJECT
     SpriteSheets sheets;
+    std::unique_ptr<BoardPictures> pictures;
 
 private slots:
     void initTestCase() {
@@ -128,7 +131,7 @@ private slots:
     void init() {
         ResetProgramState();
         SeedRandom(3);
-        PrepareBoardPictures();
+        pictures = std::make_unique<BoardPictures>();
     }
 
     void boardShowsVisibleCellsAndTheSelection() {
@@ -140,10 +143,10 @@ private slots:
         const TSprite player = Board[0][0].frames[2];
         const TSprite corner = Board[35][35].frames[5];
         const TSprite pale = Board[17][4].frames[1];
-        const TSprite sel = SelFrames[1];
+        const TSprite sel = pictures->SelFrames[1];
 
-        QCOMPARE(TickBoard(sheets), QRegion(0, 0, BOARD_PX, BOARD_PX));
-        const QImage& b = BoardBuffer().image();
+        QCOMPARE(pictures->TickBoard(sheets), QRegion(0, 0, BOARD_PX, BOARD_PX));
+        const QImage& b = pictures->BoardBuffer().image();
         QCOMPARE(b.size(), QSize(432, 432));
         for (int j = 0; j < CELL_PX; ++j)
             for (int i = 0; i < CELL_PX; ++i) {
@@ -164,13 +167,13 @@ private slots:
     // A cell keeps its frame counter through a change of owner, and the square follows.
     void newOwnerContinuesFromTheSameFrame() {
         PlaceCell(3, 3, FREE, 4, true);
-        TickBoard(sheets);
+        pictures->TickBoard(sheets);
         SetCellSprites(Board[3][3], 0);
         const TSprite orange = Board[3][3].frames[4];
-        QVERIFY(TickBoard(sheets).contains(QRect(36, 36, CELL_PX, CELL_PX)));
+        QVERIFY(pictures->TickBoard(sheets).contains(QRect(36, 36, CELL_PX, CELL_PX)));
         for (int j = 0; j < CELL_PX; ++j)
             for (int i = 0; i < CELL_PX; ++i)
-                QCOMPARE(BoardBuffer().image().pixel(36 + i, 36 + j),
+                QCOMPARE(pictures->BoardBuffer().image().pixel(36 + i, 36 + j),
                          Masked(sheets.Im_m, orange, i, j, BLACK));
     }
 
@@ -178,14 +181,14 @@ private slots:
     void quietTickComposesNothing() {
         PlaceCell(8, 9, 2, 3, true);
         SelAnim = TAnim{96, 108, 1, 0, 1000};
-        QVERIFY(!TickBoard(sheets).isEmpty());
-        const QImage before = BoardBuffer().image().copy();
-        QVERIFY(TickBoard(sheets).isEmpty());
-        QCOMPARE(BoardBuffer().image(), before);
+        QVERIFY(!pictures->TickBoard(sheets).isEmpty());
+        const QImage before = pictures->BoardBuffer().image().copy();
+        QVERIFY(pictures->TickBoard(sheets).isEmpty());
+        QCOMPARE(pictures->BoardBuffer().image(), before);
         // A hidden cell's frame does not count, nor does its change of owner show.
         PlaceCell(20, 20, 1, 0, false);
         Board[20][20].anim.delay = 0;
-        QVERIFY(TickBoard(sheets).isEmpty());
+        QVERIFY(pictures->TickBoard(sheets).isEmpty());
         QCOMPARE(Board[20][20].anim.frame, 0);
     }
 
@@ -198,9 +201,9 @@ private slots:
         int quiet = 0, repainted = 0;
         for (int tick = 0; tick < 300; ++tick) {
             BetweenTicks(tick);
-            const QImage whole = WholeBoard(sheets);
-            const QRegion changed = TickBoard(sheets);
-            QCOMPARE(BoardBuffer().image(), whole);
+            const QImage whole = WholeBoard(sheets, *pictures);
+            const QRegion changed = pictures->TickBoard(sheets);
+            QCOMPARE(pictures->BoardBuffer().image(), whole);
             // The first tick composes all of a new picture.
             QCOMPARE(changed,
                      tick == 0 ? QRegion(0, 0, BOARD_PX, BOARD_PX) : ChangedSquares(shown, whole));
@@ -219,25 +222,25 @@ private slots:
     }
 
     void heartBeatsOnSilver() {
-        HeartAnim.frame = 3;
-        QVERIFY(TickHeart(sheets));
-        const QImage& h = HeartBuffer().image();
+        pictures->HeartAnim.frame = 3;
+        QVERIFY(pictures->TickHeart(sheets));
+        const QImage& h = pictures->HeartBuffer().image();
         QCOMPARE(h.size(), QSize(32, 32));
         for (int j = 0; j < 32; ++j)
             for (int i = 0; i < 32; ++i)
                 QCOMPARE(h.pixel(i, j),
-                         Masked(sheets.Im_s, HeartFrames[3], i, j, qRgb(192, 192, 192)));
+                         Masked(sheets.Im_s, pictures->HeartFrames[3], i, j, qRgb(192, 192, 192)));
         QCOMPARE(h.pixel(0, 0), qRgb(192, 192, 192));
-        QCOMPARE(HeartAnim.frame, 0);
+        QCOMPARE(pictures->HeartAnim.frame, 0);
         // From now on the heart holds each frame for two ticks and is drawn only anew.
         for (int tick = 1; tick <= 8; ++tick) {
-            const int frame = HeartAnim.frame;
+            const int frame = pictures->HeartAnim.frame;
             const QImage before = h.copy();
-            QCOMPARE(TickHeart(sheets), tick % 2 == 1);
+            QCOMPARE(pictures->TickHeart(sheets), tick % 2 == 1);
             for (int j = 0; j < 32; ++j)
                 for (int i = 0; i < 32; ++i)
-                    QCOMPARE(h.pixel(i, j),
-                             Masked(sheets.Im_s, HeartFrames[frame], i, j, qRgb(192, 192, 192)));
+                    QCOMPARE(h.pixel(i, j), Masked(sheets.Im_s, pictures->HeartFrames[frame], i, j,
+                                                   qRgb(192, 192, 192)));
             if (tick % 2 == 0)
                 QCOMPARE(h, before);
         }

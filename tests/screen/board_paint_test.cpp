@@ -112,7 +112,7 @@ private slots:
         const QImage s = store();
         const int n = factor();
         QCOMPARE(s.devicePixelRatio(), qreal(n));
-        const QImage& board = BoardBuffer().image();
+        const QImage& board = w->Pictures().BoardBuffer().image();
         const QPoint o = origin(box("GameBox"));
         for (int y = 0; y < BOARD_PX * n; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(s.constScanLine(o.y() + y)) + o.x();
@@ -128,7 +128,8 @@ private slots:
         const QPoint h = origin(box("SerdceBox"));
         for (int j = 0; j < 32 * n; ++j)
             for (int i = 0; i < 32 * n; ++i)
-                QCOMPARE(s.pixel(h.x() + i, h.y() + j), HeartBuffer().image().pixel(i / n, j / n));
+                QCOMPARE(s.pixel(h.x() + i, h.y() + j),
+                         w->Pictures().HeartBuffer().image().pixel(i / n, j / n));
     }
 
     // Ticks repaint only their squares; the window then looks exactly as after a repaint
@@ -160,7 +161,7 @@ private slots:
         busyBoard();
         tick();
         SelAnim.frame = (SelAnim.frame + 1) % 3;
-        HeartAnim.frame = (HeartAnim.frame + 1) % 4;
+        w->Pictures().HeartAnim.frame = (w->Pictures().HeartAnim.frame + 1) % 4;
         const QImage before = store();
         w->Tim_GameTimer();
         const QImage after = store();
@@ -197,7 +198,7 @@ private slots:
                 cell.visible = 0;
         BoardChanged();
         tick();
-        SelAnim.delay = HeartAnim.delay = 1000;
+        SelAnim.delay = w->Pictures().HeartAnim.delay = 1000;
         tick();
         PaintCounter counter;
         for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
