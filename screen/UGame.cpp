@@ -117,6 +117,17 @@ QString Text(const std::string& utf8) {
 TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFGame>()), sheets(sheets),
       playerName([] { return QString::fromUtf8(DEFAULT_PLAYER_NAME); }) {
+    setUpForm();
+    setUpTimers();
+    connectCommands();
+    buildScaleMenu();
+    watchPanel();
+    FormCreate(menuWindow);
+    installScreenRequests();
+    ui->HOD->setFocus();
+}
+
+void TFGame::setUpForm() {
     ui->setupUi(this);
     ui->FormLayout->setMenuBar(ui->MainMenu);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -126,7 +137,9 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     platform::UsePixelArtIcons(this);
     UsePixelFontSizes(this);
     platform::CentreWhenShown(this);
+}
 
+void TFGame::setUpTimers() {
     timGame.setInterval(TIM_GAME_MS);
     t1.setInterval(T1_MS);
     t2.setInterval(T2_MS);
@@ -136,7 +149,9 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     connect(&timGame, &QTimer::timeout, this, &TFGame::Tim_GameTimer);
     connect(&t1, &QTimer::timeout, this, &TFGame::T1Timer);
     connect(&t2, &QTimer::timeout, this, &TFGame::T2Timer);
+}
 
+void TFGame::connectCommands() {
     connect(ui->GameBox, &PixelBox::mouseMoved, this,
             [this](QPoint p) { GameBoxMouseMove(p.x(), p.y()); });
     connect(ui->GameBox, &PixelBox::mousePressed, this,
@@ -153,6 +168,9 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     };
     for (const auto& [item, handler] : menuItems)
         connect(item, &QAction::triggered, this, handler);
+}
+
+void TFGame::buildScaleMenu() {
     // "Автоматически" is the choice 0, then the factors 1 to 4.
     auto* scales = new QActionGroup(this);
     for (QAction* item : {ui->MScaleAuto, ui->MScale1, ui->MScale2, ui->MScale3, ui->MScale4}) {
@@ -161,7 +179,11 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
         connect(item, &QAction::triggered, this, [this, scale] { MScaleClick(scale); });
     }
     ui->MScaleAuto->setChecked(true);
+}
 
+// The buttons take the command keys; the panel's captions hint and buy when hovered and
+// clicked.
+void TFGame::watchPanel() {
     for (QPushButton* b : {ui->HOD, ui->BMut, ui->BEndHelp}) {
         b->setAutoDefault(false);
         b->installEventFilter(this);
@@ -171,9 +193,6 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
         if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
             l->installEventFilter(this);
     }
-    FormCreate(menuWindow);
-    installScreenRequests();
-    ui->HOD->setFocus();
 }
 
 TFGame::~TFGame() {

@@ -113,6 +113,12 @@ protected:
     void done(int result) override;
 
 private:
+    // The steps of the construction, in their order.
+    void setUpForm();
+    void setUpTimers();
+    void connectCommands();
+    void buildScaleMenu();
+    void watchPanel();
     void FormCreate(QWidget* menuWindow);
     void installScreenRequests();
     QLabel* label(const char* name) const;
