@@ -228,12 +228,7 @@ void TFGame::installScreenRequests() {
     s.ShowHint = [this](const std::string& text) { ShowHint(Text(text)); };
     s.ShowStats = [this](int index) { ShowStats(index); };
     s.PaintAffordable = [this] { PaintAffordable(); };
-    s.N2Click = [this] {
-        if (ruleDepth > 0)
-            menuRequested = true;
-        else
-            N2Click();
-    };
+    s.N2Click = [this] { afterRule.whenFree("menu", [this] { N2Click(); }); };
     s.MutationMode = [this] { return mutationMode(); };
     s.SetMutationMode = [this](bool on) { setMutationMode(on); };
     s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
@@ -249,20 +244,11 @@ void TFGame::setScaleChoice(int scale) {
 }
 
 void TFGame::runRule(const std::function<void()>& rule) {
-    ++ruleDepth;
-    rule();
-    if (--ruleDepth == 0 && menuRequested) {
-        menuRequested = false;
-        N2Click();
-    }
-    if (ruleDepth == 0 && keepRequested)
-        keepGame();
+    afterRule.run(rule);
 }
 
 void TFGame::keepGame() {
-    keepRequested = ruleDepth > 0;
-    if (!keepRequested)
-        KeepGameInProgress();
+    afterRule.whenFree("keep", KeepGameInProgress);
 }
 
 QLabel* TFGame::label(const char* name) const {

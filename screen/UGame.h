@@ -33,6 +33,7 @@
 #include "platform/file_dialog.h"
 #include "rules/screen_requests.h"
 #include "savegame/kept_game.h"
+#include "screen/after_rule.h"
 #include "screen/board_drawing.h"
 #include "screen/sprite_sheets.h"
 
@@ -130,9 +131,8 @@ private:
     QTimer t2;
     QCursor cursors[4];
     std::function<QString()> playerName;
-    int ruleDepth = 0;
-    bool menuRequested = false;
-    bool keepRequested = false;
+    // Going back to the menu and keeping the game wait for a rule halfway through.
+    AfterRule afterRule;
     std::unique_ptr<BoardPictures> pictures;
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv", "Тривены (*.trv)",
                              "NewTriven", "folders/save"};
