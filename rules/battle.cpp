@@ -140,7 +140,7 @@ void AttackerLost(int attacker) {
         a.amin = 0;
     if (attacker == PLAYER) {
         Screen().PlaySound(Cue::Smeh_2, Playback::Async);
-        Screen().ShowMessage("Битва проиграна! :-(");
+        Screen().ShowMessage(Screen().Translate(RULES_TEXT("Битва проиграна! :-(")));
     }
 }
 
@@ -161,15 +161,17 @@ void RealVictory(int attacker, int defender) {
     if (--d.size <= 0)
         d.alive = 0;
     ++a.bitv;
-    screen.ShowHint(a.name + " напал на  " + d.name + " и ПОБЕДИЛ!");
+    screen.ShowHint(
+        FillIn(screen.Translate(RULES_TEXT("%1 напал на  %2 и ПОБЕДИЛ!")), {a.name, d.name}));
     a.live = FullLife(a);
     if (Random(3) == 1)
         RaiseProtection(d, Random(5));
     if (defender == PLAYER) {
-        screen.ShowMessage("На нас напал " + a.name + " и победил! :-(");
+        screen.ShowMessage(
+            FillIn(screen.Translate(RULES_TEXT("На нас напал %1 и победил! :-(")), {a.name}));
         if (!d.alive) {
             screen.PlaySound(Cue::Smeh_1, Playback::Async);
-            screen.ShowMessage("Ну, все, БЛИН! Замочили меня! :-(");
+            screen.ShowMessage(screen.Translate(RULES_TEXT("Ну, все, БЛИН! Замочили меня! :-(")));
             screen.N2Click();
         }
     } else if (attacker == PLAYER) {

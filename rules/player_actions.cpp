@@ -14,7 +14,7 @@
 
 namespace trivens {
 
-const char* const SECOND_MUTATION_HINT = "За ход можно проводить только одну мутацию!";
+const char* const SECOND_MUTATION_HINT = RULES_TEXT("За ход можно проводить только одну мутацию!");
 
 namespace {
 
@@ -91,7 +91,7 @@ void Label3Click(std::string_view labelName) {
         return;
     TGamer& player = Org[PLAYER];
     if (player.mutated) {
-        screen.ShowHint(SECOND_MUTATION_HINT);
+        screen.ShowHint(screen.Translate(SECOND_MUTATION_HINT));
         return;
     }
     // The key legend's labels share this handler and find no row: they buy nothing.

@@ -23,25 +23,25 @@ struct SabotageRow {
 };
 
 constexpr SabotageRow LOWERING_ROWS[] = {
-    {4, &TGamer::vital, 2, "Понижен уровень ЖИЗНЕСПОСОБНОСТИ у тривена: "},
-    {5, &TGamer::reg, 0, "Понижен уровень РЕГЕНЕРАЦИИ у тривена: "},
-    {7, &TGamer::speed, 1, "Понижена ПОДВИЖНОСТЬ у тривена: "},
-    {8, &TGamer::sensor, 0, "Понижен уровень СЕНСОРОВ у тривена: "},
-    {10, &TGamer::urschup, 0, "Понижен уровень ШУПАЛЕЦ у тривена: "},
-    {11, &TGamer::schip, 0, "Понижен уровень ШИПА у тривена: "},
-    {12, &TGamer::lezvie, 0, "Понижен уровень ЛЕЗВИЙ у тривена: "},
-    {13, &TGamer::kleschni, 0, "Понижен уровень КЛЕШНЕЙ у тривена: "},
-    {14, &TGamer::hvost, 0, "Понижен уровень БОЕВОГО ХВОСТА у тривена: "},
-    {15, &TGamer::spory, 0, "Понижен уровень СПОР у тривена: "},
-    {16, &TGamer::Zschip, 0, "Понижен уровень ЗАЩИТЫ ОТ КОЛЮЩЕЙ АТАКИ у тривена: "},
-    {17, &TGamer::Zlezvie, 0, "Понижен уровень ЗАЩИТЫ ОТ РЕЖУЩЕЙ АТАКИ у тривена: "},
-    {18, &TGamer::Zkleschni, 0, "Понижен уровень ЗАЩИТЫ ОТ РУБЯЩЕЙ АТАКИ у тривена: "},
-    {19, &TGamer::Zhvost, 0, "Понижен уровень ЗАЩИТЫ ОТ УДУШАЮЩЕЙ АТАКИ у тривена: "},
-    {20, &TGamer::Zspory, 0, "Понижен уровень ЗАЩИТЫ ОТ КИСЛОТНОЙ АТАКИ у тривена: "},
+    {4, &TGamer::vital, 2, RULES_TEXT("Понижен уровень ЖИЗНЕСПОСОБНОСТИ у тривена: ")},
+    {5, &TGamer::reg, 0, RULES_TEXT("Понижен уровень РЕГЕНЕРАЦИИ у тривена: ")},
+    {7, &TGamer::speed, 1, RULES_TEXT("Понижена ПОДВИЖНОСТЬ у тривена: ")},
+    {8, &TGamer::sensor, 0, RULES_TEXT("Понижен уровень СЕНСОРОВ у тривена: ")},
+    {10, &TGamer::urschup, 0, RULES_TEXT("Понижен уровень ШУПАЛЕЦ у тривена: ")},
+    {11, &TGamer::schip, 0, RULES_TEXT("Понижен уровень ШИПА у тривена: ")},
+    {12, &TGamer::lezvie, 0, RULES_TEXT("Понижен уровень ЛЕЗВИЙ у тривена: ")},
+    {13, &TGamer::kleschni, 0, RULES_TEXT("Понижен уровень КЛЕШНЕЙ у тривена: ")},
+    {14, &TGamer::hvost, 0, RULES_TEXT("Понижен уровень БОЕВОГО ХВОСТА у тривена: ")},
+    {15, &TGamer::spory, 0, RULES_TEXT("Понижен уровень СПОР у тривена: ")},
+    {16, &TGamer::Zschip, 0, RULES_TEXT("Понижен уровень ЗАЩИТЫ ОТ КОЛЮЩЕЙ АТАКИ у тривена: ")},
+    {17, &TGamer::Zlezvie, 0, RULES_TEXT("Понижен уровень ЗАЩИТЫ ОТ РЕЖУЩЕЙ АТАКИ у тривена: ")},
+    {18, &TGamer::Zkleschni, 0, RULES_TEXT("Понижен уровень ЗАЩИТЫ ОТ РУБЯЩЕЙ АТАКИ у тривена: ")},
+    {19, &TGamer::Zhvost, 0, RULES_TEXT("Понижен уровень ЗАЩИТЫ ОТ УДУШАЮЩЕЙ АТАКИ у тривена: ")},
+    {20, &TGamer::Zspory, 0, RULES_TEXT("Понижен уровень ЗАЩИТЫ ОТ КИСЛОТНОЙ АТАКИ у тривена: ")},
 };
 
 constexpr int THEFT_DRAW = 2;
-constexpr const char* THEFT_MESSAGE = "Понижен уровень АМИНОКИСЛОТ у тривена: ";
+constexpr const char* THEFT_MESSAGE = RULES_TEXT("Понижен уровень АМИНОКИСЛОТ у тривена: ");
 
 bool AnyOtherAlive(int owner) {
     for (int k = 0; k < ORGANISM_COUNT; ++k)
@@ -96,11 +96,11 @@ void Sabotage(int owner, int slot) {
     const char* message = ApplyEffect(Random(21), o, victim);
     ScreenRequests& screen = Screen();
     if (owner == PLAYER)
-        screen.ShowMessage(message ? std::string(message) + victim.name
-                                   : std::string("Саботаж не удался! :-("));
+        screen.ShowMessage(message ? screen.Translate(message) + victim.name
+                                   : screen.Translate(RULES_TEXT("Саботаж не удался! :-(")));
     if (victimIndex == PLAYER && message) {
         screen.PlaySound(Cue::Sabot, Playback::Async);
-        screen.ShowMessage("ВНИМАНИЕ! Враг провел саботаж!");
+        screen.ShowMessage(screen.Translate(RULES_TEXT("ВНИМАНИЕ! Враг провел саботаж!")));
     }
 }
 

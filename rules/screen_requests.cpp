@@ -30,6 +30,22 @@ const char* CueFileName(Cue cue) {
     return "";
 }
 
+// One pass, so that a name holding "%2" stays as it is.
+std::string FillIn(std::string text, std::initializer_list<std::string> values) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t n = std::size_t(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && n < values.size()) {
+            out += values.begin()[n];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 ScreenRequests& Screen() {
     static ScreenRequests requests;
     return requests;

@@ -8,7 +8,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+
+// Marks a text that the rules show, for the translators: lupdate reads it as QT_TR_NOOP.
+// The text stays the Russian one; Translate() gives it in the player's language.
+#define RULES_TEXT(text) text
 
 namespace trivens {
 
@@ -33,7 +38,15 @@ struct ScreenRequests {
     // Switches mutation mode, with the turn button and the caption of the mutation button.
     std::function<void(bool)> SetMutationMode = [](bool) {};
     std::function<void(const std::string&)> SetTurnCaption = [](const std::string&) {};
+    // A text marked with RULES_TEXT in the player's language; the Russian one as it is.
+    std::function<std::string(const char*)> Translate = [](const char* text) {
+        return std::string(text);
+    };
 };
+
+// The text with "%1", "%2", ... replaced by the values, in their order: the translation
+// of a message decides where the names go.
+std::string FillIn(std::string text, std::initializer_list<std::string> values);
 
 // The one set of requests in force.
 ScreenRequests& Screen();

@@ -104,17 +104,20 @@ void CaptureCell(int i) {
 
 } // namespace
 
-const char* const VICTORY_MESSAGE = "УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)";
+const char* const VICTORY_MESSAGE =
+    RULES_TEXT("УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)");
 
 void AnnounceVictoryIfWon() {
     if (AnyOpponentAlive())
         return;
-    Screen().ShowMessage(VICTORY_MESSAGE);
+    Screen().ShowMessage(Screen().Translate(VICTORY_MESSAGE));
     Screen().N2Click();
 }
 
+const char* const TURN_CAPTION = RULES_TEXT("Ход %1");
+
 std::string TurnCaption() {
-    return "Ход " + std::to_string(std::int64_t(Turn) + 1);
+    return FillIn(Screen().Translate(TURN_CAPTION), {std::to_string(std::int64_t(Turn) + 1)});
 }
 
 void OpponentTurn(int i) {

@@ -7,9 +7,11 @@
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 
 #include "platform/cursors.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/pixel_art.h"
 #include "platform/sound.h"
@@ -69,6 +71,7 @@ const char* const HINT_OWN = "Это всё мои-и-и клетки, клё-ё
 const char* const HINT_ENEMY = "Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!";
 const char* const HINT_HIDDEN = "Мои сенсоры не позволяют сканировать этот сектор!";
 const char* const SCALE_LATER_HINT = "Масштаб изменится при следующем запуске";
+const char* const LANGUAGE_LATER_HINT = QT_TR_NOOP("Язык изменится при следующем запуске");
 
 constexpr int TIM_GAME_MS = 40;
 constexpr int T1_MS = 4500;
@@ -121,6 +124,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     setUpTimers();
     connectCommands();
     buildScaleMenu();
+    buildLanguageMenu();
     watchPanel();
     FormCreate(menuWindow);
     installScreenRequests();
@@ -181,6 +185,17 @@ void TFGame::buildScaleMenu() {
     ui->MScaleAuto->setChecked(true);
 }
 
+// "Автоматически", "Русский", "English": the choices in the order of LanguageChoice.
+void TFGame::buildLanguageMenu() {
+    auto* languages = new QActionGroup(this);
+    for (QAction* item : {ui->MLanguageAuto, ui->MLanguageRu, ui->MLanguageEn}) {
+        const int choice = int(languages->actions().size());
+        languages->addAction(item);
+        connect(item, &QAction::triggered, this, [this, choice] { MLanguageClick(choice); });
+    }
+    ui->MLanguageAuto->setChecked(true);
+}
+
 // The buttons take the command keys; the panel's captions hint and buy when hovered and
 // clicked.
 void TFGame::watchPanel() {
@@ -232,6 +247,7 @@ void TFGame::installScreenRequests() {
     s.MutationMode = [this] { return mutationMode(); };
     s.SetMutationMode = [this](bool on) { setMutationMode(on); };
     s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
+    s.Translate = [](const char* text) { return platform::Translated(text).toStdString(); };
 }
 
 void TFGame::setPlayerNameSource(std::function<QString()> source) {
@@ -241,6 +257,11 @@ void TFGame::setPlayerNameSource(std::function<QString()> source) {
 void TFGame::setScaleChoice(int scale) {
     const QList<QAction*> items = ui->MScaleAuto->actionGroup()->actions();
     items.value(scale, ui->MScaleAuto)->setChecked(true);
+}
+
+void TFGame::setLanguageChoice(int choice) {
+    const QList<QAction*> items = ui->MLanguageAuto->actionGroup()->actions();
+    items.value(choice, ui->MLanguageAuto)->setChecked(true);
 }
 
 void TFGame::runRule(const std::function<void()>& rule) {
@@ -477,6 +498,16 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
 void TFGame::MScaleClick(int scale) {
     ShowHint(SCALE_LATER_HINT);
     emit scaleChosen(scale);
+}
+
+// The texts already shown (the hints, the turn, the help) cannot all follow at once,
+// so the choice waits for the next start, as the scale does.
+void TFGame::MLanguageClick(int choice) {
+    const platform::Language chosen =
+        platform::LanguageOf(platform::LanguageChoice(choice), QLocale::system().uiLanguages());
+    if (chosen != platform::InstalledLanguage())
+        ShowHint(platform::Translated(LANGUAGE_LATER_HINT));
+    emit languageChosen(choice);
 }
 
 bool TFGame::event(QEvent* event) {

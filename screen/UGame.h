@@ -17,6 +17,9 @@
 //     ends at once. Connect aboutRequested() to showing the about box modally.
 //   - setScaleChoice() checks the saved choice in the submenu "Масштаб" (0 automatic,
 //     1..4 a factor); scaleChosen() tells the player's new choice, for the next start.
+//   - setLanguageChoice() checks the saved choice in the submenu "Язык" (0 automatic,
+//     1 Russian, 2 English); languageChosen() tells the player's new choice, for the
+//     next start.
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
 //   - Call keepGame() on every way out of the program: the game in progress is kept.
@@ -54,6 +57,7 @@ public:
 
     void setPlayerNameSource(std::function<QString()> source);
     void setScaleChoice(int scale);
+    void setLanguageChoice(int choice);
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
     void runRule(const std::function<void()>& rule);
@@ -93,6 +97,7 @@ public:
     void MSaveClick();
     void MOpenClick();
     void MScaleClick(int scale);
+    void MLanguageClick(int choice);
     // The load of MOpenClick from a path: false, with the message shown, when the file
     // cannot be opened or is refused. The message box stands over `messageParent`, over
     // this window when none is given.
@@ -106,6 +111,7 @@ signals:
     void exitRequested();
     void aboutRequested();
     void scaleChosen(int scale);
+    void languageChosen(int choice);
 
 protected:
     bool event(QEvent* event) override;
@@ -119,6 +125,7 @@ private:
     void setUpTimers();
     void connectCommands();
     void buildScaleMenu();
+    void buildLanguageMenu();
     void watchPanel();
     void FormCreate(QWidget* menuWindow);
     void installScreenRequests();

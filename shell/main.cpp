@@ -9,9 +9,10 @@
 #include <exception>
 
 #include "platform/fonts.h"
-#include "platform/translations.h"
+#include "platform/language.h"
 #include "shell/application.h"
 #include "shell/kept_game_watch.h"
+#include "shell/language_choice.h"
 #include "shell/program.h"
 #include "shell/scale.h"
 #include "shell/start_options.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     trivens::ForgetImagesThroughTheSocket();
     try {
         trivens::platform::InstallGameFonts();
-        trivens::platform::InstallRussianTranslations();
+        trivens::platform::InstallTranslations(trivens::StartLanguage(options.language));
         const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
         const trivens::KeptGameWatch keeper(windows);
         trivens::Tmenu_triven* menu = windows.menu_triven.get();

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include "shell/language_choice.h"
 #include "shell/remembered_name.h"
 #include "shell/scale.h"
 
@@ -30,6 +31,9 @@ ProgramWindows CreateProgramWindows() {
     QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
     w.FGame->setScaleChoice(SavedScale());
     QObject::connect(w.FGame.get(), &TFGame::scaleChosen, [](int scale) { SaveScale(scale); });
+    w.FGame->setLanguageChoice(int(SavedLanguage()));
+    QObject::connect(w.FGame.get(), &TFGame::languageChosen,
+                     [](int choice) { SaveLanguage(platform::LanguageChoice(choice)); });
     return w;
 }
 

@@ -43,6 +43,9 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
     const QCommandLineOption scale(
         "scale", "Show every window N times bigger for this run, N from 1 to 4.", "N");
     parser.addOption(scale);
+    const QCommandLineOption language(
+        "lang", "Speak LANG for this run: ru for Russian, en for English.", "LANG");
+    parser.addOption(language);
     parser.addPositionalArgument("FILE", "A saved game (.trv) to open at once.", "[FILE]");
     AcceptQtOptions(parser);
     if (const std::optional<int> exit = commandLine.parse(argc, argv))
@@ -53,6 +56,13 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
         if (!factor)
             return commandLine.error("--scale takes a whole number from 1 to 4");
         options.scale = *factor;
+    }
+    options.language.reset();
+    if (parser.isSet(language)) {
+        const QString name = parser.value(language);
+        options.language = platform::LanguageChoiceNamed(name);
+        if (name == QLatin1String("auto") || !options.language)
+            return commandLine.error("--lang takes ru or en");
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "platform/language.h"
 #include "shell/scale.h"
 
 namespace trivens {
@@ -19,6 +20,8 @@ struct StartOptions {
     QString file;
     // --scale N, or AUTOMATIC_SCALE when the command line leaves it to the settings.
     int scale = AUTOMATIC_SCALE;
+    // --lang ru|en for this run; nothing leaves it to the settings and the desktop.
+    std::optional<platform::LanguageChoice> language;
 };
 
 // Returns the exit code when the program is to end at once: 0 after --help or

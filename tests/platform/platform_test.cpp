@@ -19,8 +19,8 @@
 #include "platform/canvas.h"
 #include "platform/cursors.h"
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/sound.h"
-#include "platform/translations.h"
 #include "platform/window_placement.h"
 
 using trivens::platform::Canvas;
@@ -236,7 +236,7 @@ private slots:
     // Qt's own dialog, whatever the desktop's language (none where the tests run): the
     // size, the type of a folder and the date of the file list are Russian.
     void fileDialogListsFilesInRussian() {
-        trivens::platform::InstallRussianTranslations();
+        trivens::platform::InstallTranslations(trivens::platform::Language::Russian);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         QFile file(dir.filePath("eight.trv"));

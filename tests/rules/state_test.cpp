@@ -5,6 +5,7 @@
 #include "rules_fixture.h"
 
 #include "rules/new_game.h"
+#include "rules/screen_requests.h"
 
 namespace trivens::testing {
 namespace {
@@ -58,6 +59,24 @@ TEST_F(StateTest, NeighboursShareASideAndStayOnTheBoard) {
     Board[35][35].owner = 0;
     EXPECT_TRUE(HasNeighbourOwnedBy(35, 34, 0));
     EXPECT_FALSE(HasNeighbourOwnedBy(0, 35, 0));
+}
+
+// A translation puts the names where its language wants them; a name is never read as
+// a place of its own.
+TEST(FillInTest, PutsEachValueInItsPlace) {
+    const struct {
+        const char* text;
+        std::initializer_list<std::string> values;
+        const char* filled;
+    } cases[] = {
+        {"%1 напал на  %2 и ПОБЕДИЛ!", {"Акиус", "Свиус"}, "Акиус напал на  Свиус и ПОБЕДИЛ!"},
+        {"%2 was beaten by %1", {"Akius", "Svius"}, "Svius was beaten by Akius"},
+        {"%1 and %1", {"%2"}, "%2 and %2"},
+        {"100% sure, %3 left", {"a"}, "100% sure, %3 left"},
+        {"ends in %", {}, "ends in %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FillIn(c.text, c.values), c.filled) << c.text;
 }
 
 } // namespace

@@ -1,0 +1,571 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>TFGame</name>
+    <message>
+        <source>Игра - ТРИВЕНЫ (версия 1.0)</source>
+        <translation>Game - TRIVENS (version 1.0)</translation>
+    </message>
+    <message>
+        <source>Пример шрифта</source>
+        <translation>Font sample</translation>
+    </message>
+    <message>
+        <source>СПРАВКА</source>
+        <translation>HELP</translation>
+    </message>
+    <message>
+        <source>******* НЕМНОГО ИСТОРИИ.
+Ты - тривен, живой организм, которому
+выпало родиться в очень враждебной
+среде. Рядом с тобой живут и растут
+другие тривены, такие же голодные,
+как ты сам. Договориться с ними
+нельзя: они не знают слова &quot;дружба&quot;
+и понимают только силу.
+Так что готовься - сражений
+не избежать. Выживет сильнейший!
+______________________________________
+******* НАЧАЛО ИГРЫ.
+Слева находится игровое поле. Сначала
+на нем видна только твоя собственная
+клетка, всё остальное скрыто.
+Нажми &quot;Ход&quot; - твои сенсоры
+включатся и покажут соседние
+клетки. Чем выше уровень сенсоров,
+тем дальше ты видишь.
+Уровень агрессии растет сам собой,
+а все остальные характеристики
+ты развиваешь сам.
+Старайся каждый ход захватывать
+одну свободную клетку, насколько
+позволяет уровень агрессии.
+За один ход можно провести один
+захват и одну мутацию.
+Каждая клетка приносит за ход одну
+аминокислоту, а аминокислотами
+оплачиваются мутации.
+______________________________________
+******* ОПИСАНИЕ ХАРАКТЕРИСТИК
+Жизнеспособность - запас единиц
+жизни.
+Регенерация - сколько единиц жизни
+восстанавливается в бою после
+полученного урона.
+Подвижность - чем она выше, тем
+больше атак за раунд боя.
+Уровень агрессии - сколько клеток
+можно захватить, то есть наибольший
+размер организма.
+Уровень сенсоров - как далеко вокруг
+своего тела видит тривен.
+Щупальца - органы, которые сразу
+после появления ползут к врагу и,
+добравшись до цели, вредят ей,
+понижая его характеристики.
+Щупальце пропадает по прибытии, но
+их число не падает ниже одного.
+Уровень щупалец - их скорость,
+не больше 10.
+Оружие тривена:
+Шип - колющая атака, спереди.
+Лезвия - режущая атака, по бокам.
+Клешни - рубящая атака, спереди
+по бокам.
+Боевой хвост - удушающая атака,
+сзади.
+Споры - кислотная атака, всем
+телом.
+Для каждого вида атаки есть своя
+защита, которая ослабляет урон.
+______________________________________
+******* СИСТЕМА БОЯ
+Бой идет без твоего участия,
+раунд за раундом. Первым бьет
+нападающий - на одну атаку больше
+своей подвижности, затем так же
+отвечает защитник. Каждая атака
+пускает в ход всё оружие, защиты
+смягчают урон, а после него
+работает регенерация.
+Если бой затянулся дольше 21
+раунда, среда начинает ранить
+обоих бойцов, и с каждым раундом
+всё сильнее.
+Проигравший защитник может усилить
+одну из своих защит.
+______________________________________
+******* ОБЩАЯ ИНФОРМАЦИЯ
+Игра &quot;Тривены&quot;, версия 1.0.
+Придумала и сделала команда
+Тривенов.
+Почта: team@trivens.example
+Сайт: trivens.example
+Рисунки и звуки игры тоже
+сделаны нами.
+Удачной охоты, тривен!</source>
+        <translation>******* A BIT OF HISTORY.
+You are a triven, a living organism
+that happened to be born in a very
+hostile world. Beside you live and
+grow other trivens, every bit as
+hungry as you are. There is no
+bargaining: they don&apos;t know the word
+&quot;friendship&quot; and respect only force.
+So get ready - battles cannot
+be avoided. The strongest survives!
+______________________________________
+******* THE START.
+On the left is the board. At first
+only your own cell can be seen on
+it, all the rest is hidden.
+Press &quot;Turn&quot; - your sensors will
+switch on and show the neighbouring
+cells. The higher your sensor level,
+the farther you see.
+Your aggression level grows by
+itself, and all your other traits
+you develop yourself.
+Try to capture one free cell every
+turn, as far as your aggression
+level allows.
+In one turn you may make one
+capture and one mutation.
+Every cell yields one amino acid
+per turn, and amino acids pay
+for mutations.
+______________________________________
+******* THE TRAITS
+Vitality - your store of life
+units.
+Regeneration - how many life units
+come back in battle after the
+damage taken.
+Mobility - the higher it is, the
+more attacks in a round of battle.
+Aggression level - how many cells
+you can capture, that is, the
+largest size of the organism.
+Sensor level - how far around its
+body the triven sees.
+Tentacles - organs that crawl
+towards an enemy as soon as they
+appear and, having reached it,
+harm it by lowering its traits.
+A tentacle is gone once it arrives,
+but never fewer than one remain.
+Tentacle level - their speed,
+no more than 10.
+The triven&apos;s weapons:
+Spike - piercing attack, in front.
+Blades - cutting attack, at the sides.
+Claws - chopping attack, at the
+front sides.
+Battle tail - choking attack,
+from behind.
+Spores - acid attack, with the
+whole body.
+For every kind of attack there is a
+defence that softens the damage.
+______________________________________
+******* THE BATTLE
+The battle goes on without you,
+round after round. The attacker
+strikes first - one attack more than
+its mobility, then the defender
+answers the same way. Every attack
+brings all weapons into play, the
+defences soften the damage, and
+regeneration works after it.
+If a battle lasts longer than 21
+rounds, the world starts to wound
+both fighters, harder with every
+round.
+A beaten defender may strengthen
+one of its defences.
+______________________________________
+******* ABOUT THE GAME
+The game &quot;Trivens&quot;, version 1.0.
+Thought up and made by the
+Trivens team.
+Mail: team@trivens.example
+Site: trivens.example
+The game&apos;s pictures and sounds
+are our own work too.
+Good hunting, triven!</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ход 1</source>
+        <translation>Turn 1</translation>
+    </message>
+    <message>
+        <source>Т Р И В Е Н Ы</source>
+        <translation>T R I V E N S</translation>
+    </message>
+    <message>
+        <source>Характеристика тривена:</source>
+        <translation>Traits of the triven:</translation>
+    </message>
+    <message>
+        <source>Жизнеспособность:</source>
+        <translation>Vitality:</translation>
+    </message>
+    <message>
+        <source>Регенерация:</source>
+        <translation>Regeneration:</translation>
+    </message>
+    <message>
+        <source>Подвижность:</source>
+        <translation>Mobility:</translation>
+    </message>
+    <message>
+        <source>Захваченных клеток:</source>
+        <translation>Cells captured:</translation>
+    </message>
+    <message>
+        <source>Уровень агрессии:</source>
+        <translation>Aggression level:</translation>
+    </message>
+    <message>
+        <source>Уровень сенсоров:</source>
+        <translation>Sensor level:</translation>
+    </message>
+    <message>
+        <source>Щупальца:</source>
+        <translation>Tentacles:</translation>
+    </message>
+    <message>
+        <source>Уровень щупалец:</source>
+        <translation>Tentacle level:</translation>
+    </message>
+    <message>
+        <source>Выиграно сражений:</source>
+        <translation>Battles won:</translation>
+    </message>
+    <message>
+        <source>Уровень шипа:</source>
+        <translation>Spike level:</translation>
+    </message>
+    <message>
+        <source>Уровень лезвий:</source>
+        <translation>Blade level:</translation>
+    </message>
+    <message>
+        <source>Уровень клешней:</source>
+        <translation>Claw level:</translation>
+    </message>
+    <message>
+        <source>Уровень хвоста:</source>
+        <translation>Tail level:</translation>
+    </message>
+    <message>
+        <source>Уровень спор:</source>
+        <translation>Spore level:</translation>
+    </message>
+    <message>
+        <source>Защита от колющей атаки:</source>
+        <translation>Piercing defence:</translation>
+    </message>
+    <message>
+        <source>Защита от режущей атаки:</source>
+        <translation>Cutting defence:</translation>
+    </message>
+    <message>
+        <source>Защита от рубящей атаки:</source>
+        <translation>Chopping defence:</translation>
+    </message>
+    <message>
+        <source>Защита от удушающей атаки:</source>
+        <translation>Choking defence:</translation>
+    </message>
+    <message>
+        <source>Защита от кислотной атаки:</source>
+        <translation>Acid defence:</translation>
+    </message>
+    <message>
+        <source>АМИНОКИСЛОТ</source>
+        <translation>AMINO ACIDS</translation>
+    </message>
+    <message>
+        <source>Мутация +</source>
+        <translation>Mutation +</translation>
+    </message>
+    <message>
+        <source>УПРАВЛЕНИЕ</source>
+        <translation>CONTROLS</translation>
+    </message>
+    <message>
+        <source>Esc  -  выход</source>
+        <translation>Esc  -  quit</translation>
+    </message>
+    <message>
+        <source>Delete  -  меню</source>
+        <translation>Delete  -  menu</translation>
+    </message>
+    <message>
+        <source>F1  -  справка</source>
+        <translation>F1  -  help</translation>
+    </message>
+    <message>
+        <source>M  -  мутация</source>
+        <translation>M  -  mutation</translation>
+    </message>
+    <message>
+        <source>H  -  ход</source>
+        <translation>H  -  turn</translation>
+    </message>
+    <message>
+        <source>Тривены - игра команды Тривенов</source>
+        <translation>Trivens - a game by the Trivens team</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Автоматически</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Мутировать +</source>
+        <translation>Mutate +</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Быстрая битва</source>
+        <translation>Quick battle</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>TFNastroiki</name>
+    <message>
+        <source>Введите свое имя:</source>
+        <translation>Enter your name:</translation>
+    </message>
+    <message>
+        <source>Ок!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>TFOProgramme</name>
+    <message>
+        <source>О Программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Т Р И В Е Н Ы</source>
+        <translation>T R I V E N S</translation>
+    </message>
+    <message>
+        <source>Версия программы:
+    v 1.0
+
+Тривены - игра о живых клетках,
+которые растут, мутируют и
+сражаются за место под солнцем.
+
+Сделано командой проекта
+&quot;Тривены&quot;. Вся графика и все
+звуки нарисованы и собраны
+программой самого проекта.
+
+Пишите нам: мы читаем всё.</source>
+        <translation>Program version:
+    v 1.0
+
+Trivens is a game of living
+cells that grow, mutate and
+fight for a place in the sun.
+
+Made by the &quot;Trivens&quot; project
+team. Every picture and sound
+was drawn and put together by
+the project&apos;s own program.
+
+Write to us: we read it all.</translation>
+    </message>
+    <message>
+        <source>Написать письмо &gt;&gt;&gt;</source>
+        <translation>Write to us &gt;&gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Tmenu_triven</name>
+    <message>
+        <source>Тривены v1.0</source>
+        <translation>Trivens v1.0</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>trivens</name>
+    <message>
+        <source>Битва проиграна! :-(</source>
+        <translation>Battle lost! :-(</translation>
+    </message>
+    <message>
+        <source>%1 напал на  %2 и ПОБЕДИЛ!</source>
+        <translation>%1 attacked %2 and WON!</translation>
+    </message>
+    <message>
+        <source>На нас напал %1 и победил! :-(</source>
+        <translation>%1 attacked us and won! :-(</translation>
+    </message>
+    <message>
+        <source>Ну, все, БЛИН! Замочили меня! :-(</source>
+        <translation>Well, that&apos;s it, DARN! They wiped me out! :-(</translation>
+    </message>
+    <message>
+        <source>За ход можно проводить только одну мутацию!</source>
+        <translation>Only one mutation a turn!</translation>
+    </message>
+    <message>
+        <source>Понижен уровень ЖИЗНЕСПОСОБНОСТИ у тривена: </source>
+        <translation>Lowered the VITALITY of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень РЕГЕНЕРАЦИИ у тривена: </source>
+        <translation>Lowered the REGENERATION of triven: </translation>
+    </message>
+    <message>
+        <source>Понижена ПОДВИЖНОСТЬ у тривена: </source>
+        <translation>Lowered the MOBILITY of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень СЕНСОРОВ у тривена: </source>
+        <translation>Lowered the SENSOR level of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ШУПАЛЕЦ у тривена: </source>
+        <translation>Lowered the TENTACLE level of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ШИПА у тривена: </source>
+        <translation>Lowered the SPIKE level of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ЛЕЗВИЙ у тривена: </source>
+        <translation>Lowered the BLADE level of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень КЛЕШНЕЙ у тривена: </source>
+        <translation>Lowered the CLAW level of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень БОЕВОГО ХВОСТА у тривена: </source>
+        <translation>Lowered the BATTLE TAIL level of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень СПОР у тривена: </source>
+        <translation>Lowered the SPORE level of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ЗАЩИТЫ ОТ КОЛЮЩЕЙ АТАКИ у тривена: </source>
+        <translation>Lowered the PIERCING DEFENCE of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ЗАЩИТЫ ОТ РЕЖУЩЕЙ АТАКИ у тривена: </source>
+        <translation>Lowered the CUTTING DEFENCE of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ЗАЩИТЫ ОТ РУБЯЩЕЙ АТАКИ у тривена: </source>
+        <translation>Lowered the CHOPPING DEFENCE of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ЗАЩИТЫ ОТ УДУШАЮЩЕЙ АТАКИ у тривена: </source>
+        <translation>Lowered the CHOKING DEFENCE of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень ЗАЩИТЫ ОТ КИСЛОТНОЙ АТАКИ у тривена: </source>
+        <translation>Lowered the ACID DEFENCE of triven: </translation>
+    </message>
+    <message>
+        <source>Понижен уровень АМИНОКИСЛОТ у тривена: </source>
+        <translation>Drained the AMINO ACIDS of triven: </translation>
+    </message>
+    <message>
+        <source>Саботаж не удался! :-(</source>
+        <translation>Sabotage failed! :-(</translation>
+    </message>
+    <message>
+        <source>ВНИМАНИЕ! Враг провел саботаж!</source>
+        <translation>ALERT! The enemy has sabotaged us!</translation>
+    </message>
+    <message>
+        <source>УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)</source>
+        <translation>HOORA-A-AY! I am ze coolest triven! I slayed zem all! :-)</translation>
+    </message>
+    <message>
+        <source>Ход %1</source>
+        <translation>Turn %1</translation>
+    </message>
+    <message>
+        <source>Язык изменится при следующем запуске</source>
+        <translation>The language changes at the next start</translation>
+    </message>
+</context>
+</TS>
