@@ -11,12 +11,13 @@
 namespace trivens::platform {
 
 void InstallGameFonts() {
-    // Comic Relief is drawn to the metrics of "Comic Sans MS" and has Cyrillic; it comes
-    // with the program, so the design's widths hold on every desktop.
-    for (const char* file : {":/fonts/ComicRelief-Regular.ttf", ":/fonts/ComicRelief-Bold.ttf"})
+    // Trivens Comic (Comic Relief with its Cyrillic spacing mended) is drawn to the
+    // metrics of "Comic Sans MS" and has Cyrillic; it comes with the program, so the
+    // design's widths hold on every desktop.
+    for (const char* file : {":/fonts/TrivensComic-Regular.ttf", ":/fonts/TrivensComic-Bold.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("Comic Relief"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Trivens Comic"), QStringLiteral("DejaVu Sans")});
     for (const char* mono : {"Courier", "Courier New"})
         QFont::insertSubstitutions(QString::fromLatin1(mono), {QStringLiteral("Liberation Mono"),
                                                                QStringLiteral("DejaVu Sans Mono")});

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's windows name the fonts of their design ("Comic Sans MS", "Courier",
-// "MS Sans Serif"); this maps them to the bundled Comic Relief and to installed fonts
+// "MS Sans Serif"); this maps them to the bundled Trivens Comic and to installed fonts
 // with Cyrillic glyphs.
 #pragma once
 

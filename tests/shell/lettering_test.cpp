@@ -3,13 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The lettering of the four windows: every caption fits the width its design gives it,
-// every character of the game's texts is in the font that shows it, and a bold caption
-// of the panel is plainly bolder than a regular one.
+// every character of the game's texts is in the font that shows it, a bold caption of
+// the panel is plainly bolder than a regular one, and letters sit evenly: none runs
+// into its neighbour, and a Cyrillic letter drawn like a Latin one is spaced like it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include "platform/fonts.h"
 #include "rules/mutations.h"
@@ -94,6 +97,26 @@ QString LiteralsOfTheSources() {
     return all;
 }
 
+// The texts of the translations, which the same windows show in another language.
+QString TranslatedTexts() {
+    static const QRegularExpression translation(
+        QStringLiteral("<translation>([^<]*)</translation>"));
+    QString all;
+    QDirIterator it(QStringLiteral(TRIVENS_SOURCE_DIR "/translations"), {"*.ts"}, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        auto matches = translation.globalMatch(QString::fromUtf8(file.readAll()));
+        while (matches.hasNext())
+            all += '\n' + matches.next().captured(1);
+    }
+    for (const auto& [entity, character] :
+         {std::pair{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}})
+        all.replace(QLatin1String(entity), QChar::fromLatin1(character));
+    return all;
+}
+
 // The characters of `text` that the font itself lacks (a fallback font would draw them
 // in another face).
 QString Missing(const QFont& font, const QString& text) {
@@ -121,6 +144,79 @@ int Ink(const QFont& font, const QString& text) {
     return int(ink / 255);
 }
 
+// How two letters stand side by side as Qt draws them at the screen's pixel ratio: each
+// letter's ink in its own picture, at the place the pair's layout gives it.
+struct PairInk {
+    int overlap = 0; // device pixels more than half covered by both letters
+    int gap = 0;     // device pixels between the ink of the first and of the second
+};
+
+// A pixel counts as ink of a letter when the letter covers more than half of it; two
+// letters that never overlap cannot both do that to one pixel.
+constexpr int HalfCovered = 128;
+
+PairInk InkOfPair(const QFont& font, const QString& pair) {
+    QTextLayout layout(pair, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QFontMetrics metrics(font);
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize size(metrics.horizontalAdvance(pair) + 2 * metrics.height(), 2 * metrics.height());
+    std::vector<QImage> letters;
+    for (const QGlyphRun& run : runs)
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QGlyphRun one = run;
+            one.setGlyphIndexes({run.glyphIndexes()[i]});
+            one.setPositions({run.positions()[i]});
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            painter.drawGlyphRun(QPointF(metrics.height(), metrics.height() / 2), one);
+            painter.end();
+            letters.push_back(image);
+        }
+    PairInk ink;
+    if (letters.size() != 2)
+        return ink;
+    int firstRight = -1;
+    int secondLeft = letters[1].width();
+    for (int y = 0; y < letters[0].height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(letters[0].constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(letters[1].constScanLine(y));
+        for (int x = 0; x < letters[0].width(); ++x) {
+            const bool inA = qAlpha(a[x]) >= HalfCovered;
+            const bool inB = qAlpha(b[x]) >= HalfCovered;
+            ink.overlap += inA && inB;
+            if (inA)
+                firstRight = std::max(firstRight, x);
+            if (inB)
+                secondLeft = std::min(secondLeft, x);
+        }
+    }
+    ink.gap = secondLeft - firstRight - 1;
+    return ink;
+}
+
+// The Cyrillic letters drawn like Latin ones, and those Latin letters.
+const QString Cyrillic = QStringLiteral("аеорсухАВЕКМНОРСТХ");
+const QString Latin = QStringLiteral("aeopcyxABEKMHOPCTX");
+
+QString Latinized(QString text) {
+    for (QChar& c : text)
+        if (const auto at = Cyrillic.indexOf(c); at >= 0)
+            c = Latin[at];
+    return text;
+}
+
+// A long list of faults, cut to what a failure message can show.
+QString Listed(const QStringList& faults) {
+    return QStringLiteral("%1 in all: %2").arg(faults.size()).arg(faults.mid(0, 12).join(", "));
+}
+
 } // namespace
 
 class LetteringTest : public QObject {
@@ -142,6 +238,49 @@ class LetteringTest : public QObject {
     }
 
     QLabel* label(const char* name) const { return windows.FGame->findChild<QLabel*>(name); }
+
+    // The bundled face at every size and weight the windows draw it in.
+    QList<QFont> facesOfTheWindows() const {
+        QList<QFont> fonts;
+        auto add = [&fonts](const QFont& font) {
+            if (QRawFont::fromFont(font).familyName().toLower() != QLatin1String("trivens comic"))
+                return;
+            for (const QFont& known : fonts)
+                if (QFontInfo(known).pixelSize() == QFontInfo(font).pixelSize() &&
+                    known.bold() == font.bold())
+                    return;
+            fonts.append(font);
+        };
+        for (QWidget* window : allWindows())
+            for (QWidget* w : window->findChildren<QWidget*>())
+                add(w->font());
+        add(boldCaptionFont());
+        return fonts;
+    }
+
+    // Every two characters that stand side by side in a text of the game, in any of its
+    // languages.
+    QStringList neighbours() const {
+        QString texts = LiteralsOfTheSources() + TranslatedTexts();
+        for (const auto& [path, text] : shownTexts())
+            texts += '\n' + text;
+        QSet<QString> pairs;
+        for (qsizetype i = 0; i + 1 < texts.size(); ++i)
+            if (!texts[i].isSpace() && !texts[i + 1].isSpace())
+                pairs.insert(texts.mid(i, 2));
+        // Rows of underscores draw the panel's rules: they are meant to join.
+        pairs.remove(QStringLiteral("__"));
+        QStringList sorted(pairs.begin(), pairs.end());
+        sorted.sort();
+        return sorted;
+    }
+
+    static QString described(const QFont& font) {
+        return QStringLiteral("%1 px%2 at %3x")
+            .arg(QFontInfo(font).pixelSize())
+            .arg(font.bold() ? QStringLiteral(" bold") : QString())
+            .arg(qApp->devicePixelRatio());
+    }
     QFont boldCaptionFont() const { return label("L1")->font(); }
 
     // Each control's path ("window/control") and each line of its text.
@@ -166,10 +305,10 @@ private slots:
     }
 
     // The font that stands for "Comic Sans MS" is the bundled one, in both weights.
-    void comicSansIsComicRelief() {
+    void comicSansIsTheBundledFace() {
         QFont font(QStringLiteral("Comic Sans MS"));
         font.setPixelSize(12);
-        QCOMPARE(QRawFont::fromFont(font).familyName().toLower(), QStringLiteral("comic relief"));
+        QCOMPARE(QRawFont::fromFont(font).familyName().toLower(), QStringLiteral("trivens comic"));
         QCOMPARE(QRawFont::fromFont(font).styleName(), QStringLiteral("Regular"));
         font.setBold(true);
         QCOMPARE(QRawFont::fromFont(font).styleName(), QStringLiteral("Bold"));
@@ -260,6 +399,46 @@ private slots:
                 double(Ink(boldCaptionFont(), caption)) / Ink(label("L2")->font(), caption);
             QVERIFY2(ratio >= 1.3, qPrintable(caption + ": " + QString::number(ratio)));
         }
+    }
+
+    // No letter's ink runs into the next one's ("ю" into "щ" in "колющей"), in any face
+    // and size of the windows.
+    void adjacentLettersNeverOverlap() {
+        const QStringList pairs = neighbours();
+        QVERIFY(pairs.contains(QStringLiteral("ющ")));
+        QVERIFY(pairs.contains(QStringLiteral("Tu"))); // "Turn" of the English window
+        const QList<QFont> fonts = facesOfTheWindows();
+        QVERIFY(fonts.size() >= 4);
+        QStringList overlapping;
+        for (const QFont& font : fonts)
+            for (const QString& pair : pairs)
+                if (const int overlap = InkOfPair(font, pair).overlap; overlap > 0)
+                    overlapping +=
+                        QStringLiteral("\"%1\" %2 (%3 px)").arg(pair, described(font)).arg(overlap);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(Listed(overlapping)));
+    }
+
+    // "Жизнеспособность" reads as evenly as it would in Latin letters: between two
+    // letters, a Cyrillic letter drawn like a Latin one leaves the Latin one's gap.
+    void cyrillicSpacedAsLatin() {
+        QStringList pairs;
+        for (const QString& pair : neighbours())
+            if (pair[0].isLetter() && pair[1].isLetter() && Latinized(pair) != pair)
+                pairs += pair;
+        QVERIFY(pairs.contains(QStringLiteral("со")));
+        QStringList uneven;
+        for (const QFont& font : facesOfTheWindows())
+            for (const QString& pair : pairs) {
+                const int cyrillic = InkOfPair(font, pair).gap;
+                const int latin = InkOfPair(font, Latinized(pair)).gap;
+                if (std::abs(cyrillic - latin) > 1)
+                    uneven += QStringLiteral("\"%1\" %2: %3 px, \"%4\" %5 px")
+                                  .arg(pair, described(font))
+                                  .arg(cyrillic)
+                                  .arg(Latinized(pair))
+                                  .arg(latin);
+            }
+        QVERIFY2(uneven.isEmpty(), qPrintable(Listed(uneven)));
     }
 };
 
