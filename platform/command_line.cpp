@@ -4,10 +4,9 @@
 
 #include "platform/command_line.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
-#include <memory>
+
+#include "platform/language.h"
 
 namespace trivens::platform {
 
@@ -20,8 +19,16 @@ void Print(std::FILE* stream, const QString& text) {
 
 } // namespace
 
-CommandLine::CommandLine(const QString& program, const QString& description) : program(program) {
-    parser.setApplicationDescription(description);
+CommandLine::CommandLine(const QString& program, const char* description)
+    : standInName(program.toLocal8Bit()), program(program) {
+    if (!QCoreApplication::instance()) {
+        standInArgv[0] = standInName.data();
+        standIn = std::make_unique<QCoreApplication>(standInArgc, standInArgv);
+        InstallTranslations(SystemLanguage());
+    }
+    parser.setApplicationDescription(Translated(description));
+    help.setDescription(Translated(QT_TRANSLATE_NOOP("trivens", "Показать эту справку и выйти.")));
+    version.setDescription(Translated(QT_TRANSLATE_NOOP("trivens", "Показать версию и выйти.")));
     parser.addOption(help);
     parser.addOption(version);
 }
@@ -48,16 +55,12 @@ int CommandLine::error(const QString& message) const {
     return 2;
 }
 
+CommandLine::~CommandLine() = default;
+
 // The usage line names the program as it is installed, not the path it was started
 // from: the manual pages are made from this text in the build folder. Qt takes the name
-// from the application object, so a short-lived one stands in when there is none yet.
+// from the application object, the stand-in's where the program has none yet.
 QString CommandLine::helpText() const {
-    QByteArray name = program.toLocal8Bit();
-    char* argv[] = {name.data(), nullptr};
-    int argc = 1;
-    std::unique_ptr<QCoreApplication> standIn;
-    if (!QCoreApplication::instance())
-        standIn = std::make_unique<QCoreApplication>(argc, argv);
     return parser.helpText();
 }
 

@@ -3,13 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The command line shared by the game and its tools: --help and --version answer on
-// standard output, a mistake is answered with the usage on standard error. It needs no
-// display, so that the manual pages can be made from --help at build time.
+// standard output, a mistake is answered with the usage on standard error, in the
+// desktop's language. It needs no display, so that the manual pages can be made from
+// --help at build time.
 #pragma once
 
+#include <QByteArray>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace trivens::platform {
@@ -17,8 +21,10 @@ namespace trivens::platform {
 class CommandLine {
 public:
     // `program` is the name the program is installed under; --help and --version are
-    // its first options.
-    CommandLine(const QString& program, const QString& description);
+    // its first options. The description is a text marked for translation, as every
+    // text given to the parser must be translated (platform::Translated).
+    CommandLine(const QString& program, const char* description);
+    ~CommandLine();
 
     // The program's own options and arguments go here before parse().
     QCommandLineParser parser;
@@ -34,9 +40,15 @@ public:
 private:
     QString helpText() const;
 
+    // The translations, Qt's own ("Usage:") and ours, and the usage line's program name
+    // need an application object: a short-lived one stands in when there is none yet.
+    QByteArray standInName;
+    char* standInArgv[2] = {};
+    int standInArgc = 1;
+    std::unique_ptr<QCoreApplication> standIn;
     QString program;
-    QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
-    QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
+    QCommandLineOption help{{"h", "help"}};
+    QCommandLineOption version{{"v", "version"}};
 };
 
 } // namespace trivens::platform

@@ -4,6 +4,7 @@
 
 #include "platform/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 
 #include <utility>
 
+#include "platform/language.h"
 #include "platform/settings.h"
 
 namespace trivens::platform {
@@ -23,10 +25,13 @@ FileDialog::Answerer& TestAnswerer() {
     return answerer;
 }
 
-// "1 байт", "2 байта", "5 байт", "12 байт"; from a kilobyte on, "211,9 кБ" and so on.
+// "1 байт", "2 байта", "5 байт", "12 байт"; from a kilobyte on, "211,9 кБ" and so on. Other
+// languages take their plural forms from their translation ("1 byte", "5 bytes").
 QString SizeText(qint64 bytes) {
     if (bytes >= 1024)
         return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    if (InstalledLanguage() != Language::Russian)
+        return QCoreApplication::translate("trivens", "%n байт", nullptr, int(bytes));
     const qint64 ones = bytes % 10;
     const bool few = ones >= 2 && ones <= 4 && (bytes % 100 < 12 || bytes % 100 > 14);
     return QStringLiteral("%1 %2").arg(bytes).arg(few ? QStringLiteral("байта")
@@ -35,8 +40,8 @@ QString SizeText(qint64 bytes) {
 
 // Qt's file dialog writes sizes and dates in the system's language, whatever the default
 // locale, and calls a folder "Folder" even with its Russian translations: the columns
-// are written here instead.
-class RussianFileColumns : public QIdentityProxyModel {
+// are written here instead, in the game's language.
+class FileColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -49,11 +54,15 @@ public:
         case 1:
             return files->isDir(file) ? QString() : SizeText(files->size(file));
         case 2:
-            return files->isDir(file) ? QStringLiteral("Папка")
+            return files->isDir(file) ? Translated(QT_TRANSLATE_NOOP("trivens", "Папка"))
                                       : QIdentityProxyModel::data(index, role);
         case 3:
             // Short enough for the column's width, unlike the locale's own short format.
-            return QLocale().toString(files->lastModified(file), QStringLiteral("dd.MM.yy HH:mm"));
+            return QLocale().toString(files->lastModified(file),
+                                      //: The date of a file in the file dialog, in the
+                                      //: letters of QDateTime::toString: short, for a
+                                      //: narrow column.
+                                      Translated(QT_TRANSLATE_NOOP("trivens", "dd.MM.yy HH:mm")));
         default:
             return QIdentityProxyModel::data(index, role);
         }
@@ -98,7 +107,7 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
     } else {
         QFileDialog dialog(parent);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setProxyModel(new RussianFileColumns(&dialog));
+        dialog.setProxyModel(new FileColumns(&dialog));
         dialog.setAcceptMode(kind_ == Kind::Save ? QFileDialog::AcceptSave
                                                  : QFileDialog::AcceptOpen);
         // AnyFile also for opening: a name of a missing file is taken and then fails to open.

@@ -6,10 +6,13 @@
 
 #include <QMessageBox>
 
+#include "platform/language.h"
+
 namespace trivens::platform {
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Тривены"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, Translated(QT_TRANSLATE_NOOP("trivens", "Тривены")), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "shell/start_options.h"
 
 #include "platform/command_line.h"
+#include "platform/language.h"
 
 namespace trivens {
 
@@ -36,17 +37,28 @@ void AcceptQtOptions(QCommandLineParser& parser) {
 } // namespace
 
 std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options) {
+    using platform::Translated;
     platform::CommandLine commandLine(
-        "trivens", "A turn-based strategy game: grow your organism, buy mutations and "
-                   "fight four rivals under the fog of war. The interface is in Russian.");
+        "trivens", QT_TRANSLATE_NOOP("trivens", "Пошаговая стратегия: растите свой организм, "
+                                                "покупайте мутации и сражайтесь с четырьмя "
+                                                "соперниками в тумане войны."));
     QCommandLineParser& parser = commandLine.parser;
     const QCommandLineOption scale(
-        "scale", "Show every window N times bigger for this run, N from 1 to 4.", "N");
+        "scale",
+        Translated(QT_TRANSLATE_NOOP(
+            "trivens", "Показывать каждое окно в N раз крупнее в этом запуске, N от 1 до 4.")),
+        "N");
     parser.addOption(scale);
     const QCommandLineOption language(
-        "lang", "Speak LANG for this run: ru for Russian, en for English.", "LANG");
+        "lang",
+        Translated(
+            QT_TRANSLATE_NOOP("trivens", "Язык этого запуска: ru - русский, en - английский.")),
+        "LANG");
     parser.addOption(language);
-    parser.addPositionalArgument("FILE", "A saved game (.trv) to open at once.", "[FILE]");
+    parser.addPositionalArgument(
+        "FILE",
+        Translated(QT_TRANSLATE_NOOP("trivens", "Сохранённая игра (.trv), которую открыть сразу.")),
+        "[FILE]");
     AcceptQtOptions(parser);
     if (const std::optional<int> exit = commandLine.parse(argc, argv))
         return exit;
@@ -54,7 +66,8 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
     if (parser.isSet(scale)) {
         const std::optional<int> factor = ScaleFactorOf(parser.value(scale));
         if (!factor)
-            return commandLine.error("--scale takes a whole number from 1 to 4");
+            return commandLine.error(Translated(
+                QT_TRANSLATE_NOOP("trivens", "--scale принимает целое число от 1 до 4")));
         options.scale = *factor;
     }
     options.language.reset();
@@ -62,11 +75,13 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
         const QString name = parser.value(language);
         options.language = platform::LanguageChoiceNamed(name);
         if (name == QLatin1String("auto") || !options.language)
-            return commandLine.error("--lang takes ru or en");
+            return commandLine.error(
+                Translated(QT_TRANSLATE_NOOP("trivens", "--lang принимает ru или en")));
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return commandLine.error("only one saved game can be opened");
+        return commandLine.error(
+            Translated(QT_TRANSLATE_NOOP("trivens", "можно открыть только одну сохранённую игру")));
     options.file = files.value(0);
     return std::nullopt;
 }

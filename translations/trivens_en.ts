@@ -567,5 +567,113 @@ Write to us: we read it all.</translation>
         <source>Язык изменится при следующем запуске</source>
         <translation>The language changes at the next start</translation>
     </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию и выйти.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n байт</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy HH:mm</source>
+        <extracomment>The date of a file in the file dialog, in the letters of QDateTime::toString: short, for a narrow column.</extracomment>
+        <translation>MM/dd/yy HH:mm</translation>
+    </message>
+    <message>
+        <source>Тривены</source>
+        <translation>Trivens</translation>
+    </message>
+    <message>
+        <source>Пошаговая стратегия: растите свой организм, покупайте мутации и сражайтесь с четырьмя соперниками в тумане войны.</source>
+        <translation>A turn-based strategy game: grow your organism, buy mutations and fight four rivals under the fog of war.</translation>
+    </message>
+    <message>
+        <source>Показывать каждое окно в N раз крупнее в этом запуске, N от 1 до 4.</source>
+        <translation>Show every window N times bigger for this run, N from 1 to 4.</translation>
+    </message>
+    <message>
+        <source>Язык этого запуска: ru - русский, en - английский.</source>
+        <translation>The language of this run: ru for Russian, en for English.</translation>
+    </message>
+    <message>
+        <source>Сохранённая игра (.trv), которую открыть сразу.</source>
+        <translation>A saved game (.trv) to open at once.</translation>
+    </message>
+    <message>
+        <source>--scale принимает целое число от 1 до 4</source>
+        <translation>--scale takes a whole number from 1 to 4</translation>
+    </message>
+    <message>
+        <source>--lang принимает ru или en</source>
+        <translation>--lang takes ru or en</translation>
+    </message>
+    <message>
+        <source>можно открыть только одну сохранённую игру</source>
+        <translation>only one saved game can be opened</translation>
+    </message>
+    <message>
+        <source>Играет целые партии Тривенов без окон, по настоящим правилам, и печатает по строке на партию и итог; с --check это долгая проверка правил.</source>
+        <translation>Plays whole games of Trivens headless with the real rules and prints one line per game and a summary; with --check it is the soak test of the rules.</translation>
+    </message>
+    <message>
+        <source>Зерно первой партии; партия k берёт N + k (по умолчанию 1).</source>
+        <translation>Seed of the first game; game k uses N + k (default 1).</translation>
+    </message>
+    <message>
+        <source>Число партий (по умолчанию 1).</source>
+        <translation>Number of games (default 1).</translation>
+    </message>
+    <message>
+        <source>Партия, идущая дольше N ходов, не закончена (по умолчанию 1000).</source>
+        <translation>A game still running after N turns is unfinished (default 1000).</translation>
+    </message>
+    <message>
+        <source>Проверять инварианты после каждого действия и хода; при нарушении выйти с кодом 1.</source>
+        <translation>Check the invariants after every action and turn; exit 1 on a fault.</translation>
+    </message>
+    <message>
+        <source>Без строки на партию, только итог.</source>
+        <translation>No line per game, only the summary.</translation>
+    </message>
+    <message>
+        <source>Записать последнее состояние каждой партии в DIR/seed-N.trv.</source>
+        <translation>Write the last state of every game to DIR/seed-N.trv.</translation>
+    </message>
+    <message>
+        <source>лишний аргумент %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>--%1 ждёт число от 0 до %2</source>
+        <translation>--%1 needs a number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>не удаётся создать %1</source>
+        <translation>cannot create %1</translation>
+    </message>
+    <message>
+        <source>Печатает сохранённую игру Тривенов как JSON на стандартный вывод или, с кодом выхода 1, на стандартный вывод ошибок причину, по которой игра не стала бы её загружать.</source>
+        <translation>Prints a saved game of Trivens as JSON on standard output, or the reason why the game would refuse to load it on standard error with exit code 1.</translation>
+    </message>
+    <message>
+        <source>Сохранённая игра (.trv).</source>
+        <translation>The saved game (.trv).</translation>
+    </message>
+    <message>
+        <source>нужна одна сохранённая игра</source>
+        <translation>one saved game is needed</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,8 @@
 
 // The command line of the game and its tools, each run as a program without a display:
 // --help and --version answer on standard output with exit code 0, a mistake gets the
-// usage on standard error with exit code 2.
+// usage on standard error with exit code 2; in English on an English desktop, in
+// Russian where no language is set.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -14,6 +15,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersOrRefuses_data();
     void answersOrRefuses();
+    void answersOrRefusesInRussianWithoutALocale_data();
+    void answersOrRefusesInRussianWithoutALocale() { answersOrRefuses(); }
 };
 
 void CommandLineTest::answersOrRefuses_data() {
@@ -39,6 +42,8 @@ void CommandLineTest::answersOrRefuses_data() {
                                   << "trivens: --scale takes a whole number from 1 to 4";
     QTest::newRow("game scale 5") << game << QStringList{"--scale=5"} << 2
                                   << "trivens: --scale takes a whole number from 1 to 4";
+    QTest::newRow("game lang") << game << QStringList{"--lang", "auto"} << 2
+                               << "trivens: --lang takes ru or en";
     QTest::newRow("game scale 1.5") << game << QStringList{"--scale", "1.5"} << 2
                                     << "trivens: --scale takes a whole number from 1 to 4";
     QTest::newRow("game scale missing")
@@ -66,6 +71,26 @@ void CommandLineTest::answersOrRefuses_data() {
                                   << "trivens-sim: unexpected argument 7";
 }
 
+void CommandLineTest::answersOrRefusesInRussianWithoutALocale_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("text");
+    const QString game = TRIVENS_GAME, inspect = TRIVENS_INSPECT, sim = TRIVENS_SIM;
+    QTest::newRow("game help") << game << QStringList{"--help"} << 0
+                               << "Использование: trivens [параметры] [FILE]\nПошаговая стратегия";
+    QTest::newRow("game unknown") << game << QStringList{"--fullscreen"} << 2
+                                  << "trivens: Неизвестный параметр «fullscreen».";
+    QTest::newRow("game scale 5") << game << QStringList{"--scale=5"} << 2
+                                  << "trivens: --scale принимает целое число от 1 до 4";
+    QTest::newRow("game lang") << game << QStringList{"--lang", "de"} << 2
+                               << "trivens: --lang принимает ru или en";
+    QTest::newRow("inspect no file")
+        << inspect << QStringList{} << 2 << "trv-inspect: нужна одна сохранённая игра";
+    QTest::newRow("sim bad number") << sim << QStringList{"--games", "-1"} << 2
+                                    << "trivens-sim: --games ждёт число от 0 до 2147483647";
+}
+
 void CommandLineTest::answersOrRefuses() {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
@@ -75,6 +100,14 @@ void CommandLineTest::answersOrRefuses() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(display);
+    for (const QString& name : env.keys())
+        if (name.startsWith(QLatin1String("LC_")) || name.startsWith(QLatin1String("LANG")))
+            env.remove(name);
+    // The Russian rows run with no locale at all, the others with LANGUAGE=en.
+    const bool english =
+        QLatin1String(QTest::currentTestFunction()) == QLatin1String("answersOrRefuses");
+    if (english)
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     QVERIFY(process.waitForFinished(30000));
@@ -87,7 +120,9 @@ void CommandLineTest::answersOrRefuses() {
         QCOMPARE(err, QString());
     } else {
         QCOMPARE(out, QString());
-        QVERIFY2(err.startsWith(text + "\nUsage: "), qPrintable(err));
+        const QString usage =
+            english ? QStringLiteral("\nUsage: ") : QStringLiteral("\nИспользование: ");
+        QVERIFY2(err.startsWith(text + usage), qPrintable(err));
     }
 }
 

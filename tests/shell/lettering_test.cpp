@@ -6,6 +6,7 @@
 // every character of the game's texts is in the font that shows it, a bold caption of
 // the panel is plainly bolder than a regular one, and letters sit evenly: none runs
 // into its neighbour, and a Cyrillic letter drawn like a Latin one is spaced like it.
+// In Russian, the texts as written; with TRIVENS_TEST_LANGUAGE=en, in English.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDirIterator>
@@ -26,7 +27,9 @@
 #include <QTextLayout>
 
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "rules/mutations.h"
+#include "rules/screen_requests.h"
 #include "shell/program.h"
 
 using namespace trivens;
@@ -115,6 +118,10 @@ QString TranslatedTexts() {
          {std::pair{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}})
         all.replace(QLatin1String(entity), QChar::fromLatin1(character));
     return all;
+}
+
+bool InEnglish() {
+    return qEnvironmentVariable("TRIVENS_TEST_LANGUAGE") == QLatin1String("en");
 }
 
 // The characters of `text` that the font itself lacks (a fallback font would draw them
@@ -296,7 +303,12 @@ class LetteringTest : public QObject {
 private slots:
     void initTestCase() {
         platform::InstallGameFonts();
+        platform::InstallTranslations(InEnglish() ? platform::Language::English
+                                                  : platform::Language::Russian);
         windows = CreateProgramWindows();
+        // The English run really shows the translation.
+        QCOMPARE(windows.menu_triven->windowTitle(),
+                 InEnglish() ? QStringLiteral("Trivens v1.0") : QStringLiteral("Тривены v1.0"));
         for (QWidget* w : allWindows())
             w->ensurePolished();
         for (QWidget* w : allWindows())
@@ -326,20 +338,32 @@ private slots:
             if (MutationByLabel(path.section('/', 1).toStdString()))
                 QTest::newRow(qPrintable(path + " bold")) << path << text << true;
         }
-        const char* const later[][2] = {
-            {"TFGame/HOD", "Ход 10000"},
-            {"TFGame/BMut", "Отмена"},
-            {"TFGame/Label2", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"},
-            {"TFGame/Llive", "100000/100000 ед."},
-            {"TFGame/Lamin", "1000000 ед."},
-            {"TFGame/H1", "Мои сенсоры не позволяют сканировать этот сектор!"},
-            {"TFGame/H1", "Для мутации требуется 1000000 аминокислот"},
-            {"TFGame/H1", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ напал на  ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ и ПОБЕДИЛ!"},
-            {"FNastroiki/EName", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"},
+        // The texts as the game writes them, in the language it speaks, with the widest
+        // values: a name of 15 of the widest letters, the largest numbers.
+        const QString name = QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
+        const struct {
+            const char* path;
+            const char* text;
+            QStringList values;
+        } later[] = {
+            {"TFGame/HOD", "Ход %1", {"10000"}},
+            {"TFGame/BMut", "Отмена", {}},
+            {"TFGame/Label2", "%1", {name}},
+            {"TFGame/Llive", "%1/%2 ед.", {"100000", "100000"}},
+            {"TFGame/Lamin", "%1 ед.", {"1000000"}},
+            {"TFGame/H1", "Мои сенсоры не позволяют сканировать этот сектор!", {}},
+            {"TFGame/H1", "Для мутации требуется %1 аминокислот", {"1000000"}},
+            {"TFGame/H1", "%1 напал на  %2 и ПОБЕДИЛ!", {name, name}},
+            {"TFGame/H1", "Язык изменится при следующем запуске", {}},
+            {"FNastroiki/EName", "%1", {name}},
         };
-        for (const auto& [path, text] : later)
-            QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(path, text)))
-                << path << QString::fromUtf8(text) << false;
+        for (const auto& row : later) {
+            const QString shown = QString::fromStdString(
+                FillIn(platform::Translated(row.text).toStdString(),
+                       {row.values.value(0).toStdString(), row.values.value(1).toStdString()}));
+            QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(row.path, shown)))
+                << QString::fromLatin1(row.path) << shown << false;
+        }
     }
     void everyCaptionFitsItsWidth() {
         QFETCH(QString, control);
@@ -378,8 +402,10 @@ private slots:
         }
         // What the rules and the windows write at run time reaches the hint lines, the
         // captions (the turn button's bold among them), the name label and the message box.
-        const QString literals = LiteralsOfTheSources();
+        QString literals = LiteralsOfTheSources();
         QVERIFY(literals.contains(QStringLiteral("Всэх зарэзаль!")));
+        if (InEnglish())
+            literals += TranslatedTexts();
         QTest::newRow("texts in the hint lines") << label("H1")->font() << literals;
         QTest::newRow("texts in bold captions") << boldCaptionFont() << literals;
         QTest::newRow("texts in the name label") << label("Label2")->font() << literals;

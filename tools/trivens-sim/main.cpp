@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include "platform/command_line.h"
+#include "platform/language.h"
 #include "savegame/game_file.h"
 #include "tools/trivens-sim/simulator.h"
 
@@ -39,10 +40,12 @@ bool ParseCount(const char* text, long long max, long long& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    using trivens::platform::Translated;
     trivens::platform::CommandLine commandLine(
-        "trivens-sim", "Plays whole games of Trivens headless with the real rules and prints "
-                       "one line per game and a summary; with --check it is the soak test "
-                       "of the rules.");
+        "trivens-sim",
+        QT_TRANSLATE_NOOP("trivens", "Играет целые партии Тривенов без окон, по настоящим "
+                                     "правилам, и печатает по строке на партию и итог; с "
+                                     "--check это долгая проверка правил."));
     QCommandLineParser& parser = commandLine.parser;
     // Each number option with its largest value and where it goes.
     long long seed = 1, games = 1, maxTurns = 1000;
@@ -51,37 +54,56 @@ int main(int argc, char** argv) {
         long long max;
         long long* value;
     } numbers[] = {
-        {{"seed", "Seed of the first game; game k uses N + k (default 1).", "N"},
+        {{"seed",
+          Translated(QT_TRANSLATE_NOOP(
+              "trivens", "Зерно первой партии; партия k берёт N + k (по умолчанию 1).")),
+          "N"},
          0xffffffffLL,
          &seed},
-        {{"games", "Number of games (default 1).", "N"}, 0x7fffffffLL, &games},
-        {{"max-turns", "A game still running after N turns is unfinished (default 1000).", "N"},
+        {{"games", Translated(QT_TRANSLATE_NOOP("trivens", "Число партий (по умолчанию 1).")), "N"},
+         0x7fffffffLL,
+         &games},
+        {{"max-turns",
+          Translated(QT_TRANSLATE_NOOP(
+              "trivens", "Партия, идущая дольше N ходов, не закончена (по умолчанию 1000).")),
+          "N"},
          0x7fffffffLL,
          &maxTurns},
     };
     const QCommandLineOption checkOption(
-        "check", "Check the invariants after every action and turn; exit 1 on a fault.");
-    const QCommandLineOption quietOption("quiet", "No line per game, only the summary.");
+        "check",
+        Translated(QT_TRANSLATE_NOOP(
+            "trivens",
+            "Проверять инварианты после каждого действия и хода; при нарушении выйти с кодом 1.")));
+    const QCommandLineOption quietOption(
+        "quiet", Translated(QT_TRANSLATE_NOOP("trivens", "Без строки на партию, только итог.")));
     const QCommandLineOption saveOption(
-        "save", "Write the last state of every game to DIR/seed-N.trv.", "DIR");
+        "save",
+        Translated(QT_TRANSLATE_NOOP(
+            "trivens", "Записать последнее состояние каждой партии в DIR/seed-N.trv.")),
+        "DIR");
     for (const auto& n : numbers)
         parser.addOption(n.option);
     parser.addOptions({checkOption, quietOption, saveOption});
     if (const std::optional<int> exit = commandLine.parse(argc, argv))
         return *exit;
     if (!parser.positionalArguments().isEmpty())
-        return commandLine.error("unexpected argument " + parser.positionalArguments()[0]);
+        return commandLine.error(Translated(QT_TRANSLATE_NOOP("trivens", "лишний аргумент %1"))
+                                     .arg(parser.positionalArguments()[0]));
     for (const auto& n : numbers)
         if (parser.isSet(n.option) &&
             !ParseCount(parser.value(n.option).toLocal8Bit().constData(), n.max, *n.value))
-            return commandLine.error(QStringLiteral("--%1 needs a number from 0 to %2")
-                                         .arg(n.option.names()[0])
-                                         .arg(n.max));
+            return commandLine.error(
+                Translated(QT_TRANSLATE_NOOP("trivens", "--%1 ждёт число от 0 до %2"))
+                    .arg(n.option.names()[0])
+                    .arg(n.max));
     const bool check = parser.isSet(checkOption);
     const bool quiet = parser.isSet(quietOption);
     const QString saveDir = parser.value(saveOption);
     if (!saveDir.isEmpty() && !QDir().mkpath(saveDir)) {
-        std::fprintf(stderr, "trivens-sim: cannot create %s\n", saveDir.toLocal8Bit().constData());
+        const QString failed =
+            Translated(QT_TRANSLATE_NOOP("trivens", "не удаётся создать %1")).arg(saveDir);
+        std::fprintf(stderr, "trivens-sim: %s\n", failed.toLocal8Bit().constData());
         return 2;
     }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/command_line.h"
+#include "platform/language.h"
 #include "savegame/game_file_commands.h"
 
 using namespace trivens;
@@ -78,16 +79,21 @@ std::string Json(const SavedGame& game) {
 } // namespace
 
 int main(int argc, char** argv) {
+    using platform::Translated;
     platform::CommandLine commandLine(
-        "trv-inspect", "Prints a saved game of Trivens as JSON on standard output, or the "
-                       "reason why the game would refuse to load it on standard error "
-                       "with exit code 1.");
-    commandLine.parser.addPositionalArgument("FILE", "The saved game (.trv).");
+        "trv-inspect",
+        QT_TRANSLATE_NOOP("trivens", "Печатает сохранённую игру Тривенов как JSON на "
+                                     "стандартный вывод или, с кодом выхода 1, на "
+                                     "стандартный вывод ошибок причину, по которой игра "
+                                     "не стала бы её загружать."));
+    commandLine.parser.addPositionalArgument(
+        "FILE", Translated(QT_TRANSLATE_NOOP("trivens", "Сохранённая игра (.trv).")));
     if (const std::optional<int> exit = commandLine.parse(argc, argv))
         return *exit;
     const QStringList files = commandLine.parser.positionalArguments();
     if (files.size() != 1)
-        return commandLine.error("one saved game is needed");
+        return commandLine.error(
+            Translated(QT_TRANSLATE_NOOP("trivens", "нужна одна сохранённая игра")));
     SavedGame game;
     const ReadResult result = ParseFile(files[0], game);
     if (!result.accepted()) {
