@@ -19,13 +19,19 @@ private slots:
     void answersOrRefusesInRussianWithoutALocale() { answersOrRefuses(); }
 };
 
-void CommandLineTest::answersOrRefuses_data() {
+namespace {
+void AddColumns() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     // The text that starts standard output (for an answer) or that standard error must
     // hold before the usage (for a mistake).
     QTest::addColumn<QString>("text");
+}
+} // namespace
+
+void CommandLineTest::answersOrRefuses_data() {
+    AddColumns();
 
     const QString game = TRIVENS_GAME, inspect = TRIVENS_INSPECT, sim = TRIVENS_SIM;
     const QString version = QStringLiteral(" " TRIVENS_VERSION "\n");
@@ -72,10 +78,7 @@ void CommandLineTest::answersOrRefuses_data() {
 }
 
 void CommandLineTest::answersOrRefusesInRussianWithoutALocale_data() {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("text");
+    AddColumns();
     const QString game = TRIVENS_GAME, inspect = TRIVENS_INSPECT, sim = TRIVENS_SIM;
     QTest::newRow("game help") << game << QStringList{"--help"} << 0
                                << "Использование: trivens [параметры] [FILE]\nПошаговая стратегия";
