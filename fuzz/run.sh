@@ -16,8 +16,8 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(savegame_fuzz load_play_fuzz)
-cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DTRIVENS_SANITIZE=ON -DTRIVENS_FUZZ=ON -DTRIVENS_TESTS=OFF \
+cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTRIVENS_SANITIZE=ON -DTRIVENS_FUZZ=ON -DTRIVENS_TESTS=OFF \
     -DTRIVENS_BENCH=OFF >/dev/null
 cmake --build build/fuzz --target "${targets[@]}" -j6
 mkdir -p build/fuzz/findings

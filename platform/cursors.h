@@ -11,6 +11,10 @@
 
 namespace trivens::platform {
 
+// The ratio a cursor's enlarged picture carries on the platform named, for the whole
+// pixel ratio of the screen and Qt's own scale factor (QT_SCALE_FACTOR).
+int CursorBufferScale(const QString& platformName, int wholeRatio, double factor);
+
 // The arrow cursor when the resource is missing, so a window never goes without one.
 QCursor LoadCursorByName(const QString& name);
 

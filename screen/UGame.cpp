@@ -511,7 +511,10 @@ void TFGame::MLanguageClick(int choice) {
 }
 
 bool TFGame::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    // A window manager or compositor may show the window without activating it (focus
+    // that follows the mouse, a Wayland compositor that keeps the focus where it is):
+    // the game is set up and the board runs from its showing all the same.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         FormActivate();
     return QDialog::event(event);
 }

@@ -27,13 +27,31 @@ ensure_packages() {
     apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
+# libxkbcommon-dev only answers Qt's optional search for XKB, which is otherwise reported
+# as missing at every configure.
+GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libxkbcommon-dev
     qt6-multimedia-dev libqt6multimedia6 fonts-liberation2
     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools)
 # The manual pages, the library dependencies that CPack computes (dpkg-shlibdeps reads
 # the programs with `file`), and Debian's own check of the package.
 PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
 # llvm gives the sanitizers their symbolizer, so that a fault shows file and line;
-# reuse and git check the licence of every file of the tree.
+# reuse and git check the licence of every file of the tree; Xvfb and a headless Weston
+# with Qt's Wayland plugin are the real display servers of the display tests.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
-    desktop-file-utils appstream shared-mime-info help2man reuse git)
+    desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland)
+
+# Run as root in a checkout that belongs to a user, a script builds and tests as that
+# user: the packages are installed as root first, then the script starts again as the
+# owner, so that no root-owned file is left in build/ and git trusts the tree. A
+# checkout that root owns (CI's clone) is built as root.
+rerun_as_checkout_owner() {
+    [ "$(id -u)" -eq 0 ] || return 0
+    local owner
+    owner="$(stat -c %U .)"
+    [ "$owner" != root ] || return 0
+    local home
+    home="$(getent passwd "$owner" | cut -d: -f6)"
+    echo "Continuing as $owner, who owns this checkout."
+    exec runuser -u "$owner" -- env HOME="$home" USER="$owner" LOGNAME="$owner" bash "$@"
+}

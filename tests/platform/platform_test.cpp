@@ -157,6 +157,34 @@ private slots:
         QCOMPARE(trivens::platform::LoadCursorByName("NO_SUCH").shape(), Qt::ArrowCursor);
     }
 
+    // X takes the enlarged picture as it is; Wayland divides it by its ratio, and must
+    // be left with the output's own scale so that the cursor keeps the game's size.
+    void cursorRatioIsTheOutputsOwnOnWayland() {
+        struct Case {
+            const char* platform;
+            int wholeRatio;
+            double toolkitFactor;
+            int ratio;
+        };
+        const Case cases[] = {
+            {"xcb", 1, 1.0, 1},
+            {"xcb", 2, 2.0, 2},
+            {"xcb", 3, 1.0, 3},
+            {"wayland", 1, 1.0, 1},
+            {"wayland", 2, 2.0, 1},
+            {"wayland", 3, 3.0, 1},
+            // a HiDPI output of scale 2 under the game's 2x
+            {"wayland", 4, 2.0, 2},
+            {"wayland-egl", 2, 1.0, 2},
+            // a fractional factor of the player's own rounds to a whole buffer scale
+            {"wayland", 2, 1.5, 1},
+        };
+        for (const Case& c : cases)
+            QCOMPARE(
+                trivens::platform::CursorBufferScale(c.platform, c.wholeRatio, c.toolkitFactor),
+                c.ratio);
+    }
+
     void cueIsTakenFromTheFirstFolderHoldingIt() {
         QTemporaryDir first, second;
         WriteWave(second.filePath("No.wav"), 8000, 4000);

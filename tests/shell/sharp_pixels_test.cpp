@@ -97,6 +97,10 @@ private slots:
             const QCursor cursor = platform::LoadCursorByName(name);
             const QImage shown = cursor.pixmap().toImage();
             QCOMPARE(shown.size(), picture.size() * factor);
+            // Wayland shows the picture divided by its ratio: the output's own scale, 1
+            // here, leaves the cursor at the game's size.
+            const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+            QCOMPARE(cursor.pixmap().devicePixelRatio(), wayland ? 1.0 : double(factor));
             QCOMPARE(cursor.hotSpot(), QPoint(0, 0));
             QCOMPARE(FirstBlur(shown, picture, factor), QString());
         }

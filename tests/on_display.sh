@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a test program on a real display server of its own, started for it and stopped
+# after it: "x11" is Xvfb, "wayland" a headless Weston. Exits 77 (skipped) with the reason
+# when that server is not installed.
+#   bash tests/on_display.sh wayland PROGRAM [ARGS...]
+set -uo pipefail
+kind="$1"
+shift
+runtime="$(mktemp -d)"
+chmod 700 "$runtime"
+server=
+stop() {
+    [ -z "$server" ] || kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$runtime"
+}
+trap stop EXIT
+# Waits up to 10 s for a path to appear.
+await() {
+    for _ in $(seq 200); do
+        [ -e "$1" ] && return 0
+        sleep 0.05
+    done
+    echo "the display server did not start" >&2
+    return 1
+}
+case "$kind" in
+x11)
+    command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed (package xvfb)"; exit 77; }
+    display=$((100 + $$ % 800))
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$runtime/server.log" 2>&1 &
+    server=$!
+    await "/tmp/.X11-unix/X$display" || exit 1
+    export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    ;;
+wayland)
+    command -v weston >/dev/null || { echo "skipped: Weston is not installed (package weston)"; exit 77; }
+    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
+        { echo "skipped: Qt's Wayland plugin is not installed (package qt6-wayland)"; exit 77; }
+    XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=wayland-test \
+        --idle-time=0 --width=1280 --height=1024 >"$runtime/server.log" 2>&1 &
+    server=$!
+    await "$runtime/wayland-test" || { cat "$runtime/server.log" >&2; exit 1; }
+    export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+    ;;
+*)
+    echo "unknown display kind $kind" >&2
+    exit 2
+    ;;
+esac
+"$@"
