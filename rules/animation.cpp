@@ -50,13 +50,13 @@ void ListVisibleCells(std::vector<int>& visible) {
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
             if (Board[x][y].visible == 1)
-                visible.push_back(x * BOARD_SIZE + y);
+                visible.push_back(CellIndex(x, y));
 }
 
 void StepBoardCells(const std::vector<int>& visible, std::vector<int>& changed) {
     changed.clear();
     for (const int cell : visible)
-        if (StepCellAnim(Board[cell / BOARD_SIZE][cell % BOARD_SIZE].anim))
+        if (StepCellAnim(Board[CellColumn(cell)][CellRow(cell)].anim))
             changed.push_back(cell);
 }
 
@@ -70,15 +70,19 @@ void SetCellSprites(TCell& cell, int owner) {
     const int row = CellSpriteRow(owner);
     for (int i = 0; i < 6; ++i)
         cell.frames[i] = TSprite{Sheet::Im_m, i * 12, row, i * 12, row + 12, 12, 12};
-    BoardChanged();
+    ++revision;
+}
+
+void SetCellVisible(TCell& cell, bool visible) {
+    const std::uint8_t flag = visible ? 1 : 0;
+    if (cell.visible != flag) {
+        cell.visible = flag;
+        ++revision;
+    }
 }
 
 std::uint64_t BoardRevision() {
     return revision;
-}
-
-void BoardChanged() {
-    ++revision;
 }
 
 } // namespace trivens

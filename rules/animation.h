@@ -19,8 +19,18 @@ bool StepCellAnim(TAnim& anim);
 bool StepSelAnim(TAnim& anim);
 bool StepHeartAnim(TAnim& anim);
 
-// The visible cells of the board as x * BOARD_SIZE + y, in board order: column by
-// column, each from the top.
+// A cell of the board as one number, column by column, each from the top, and back.
+constexpr int CellIndex(int x, int y) {
+    return x * BOARD_SIZE + y;
+}
+constexpr int CellColumn(int index) {
+    return index / BOARD_SIZE;
+}
+constexpr int CellRow(int index) {
+    return index % BOARD_SIZE;
+}
+
+// The visible cells of the board by CellIndex, in board order.
 void ListVisibleCells(std::vector<int>& visible);
 
 // Steps the cells of `visible` (a list of ListVisibleCells, made after the last change
@@ -31,14 +41,15 @@ void StepBoardCells(const std::vector<int>& visible, std::vector<int>& changed);
 // Image row of Im_m for a cell of this owner; its mask row lies 12 pixels below.
 int CellSpriteRow(int owner);
 
-// Gives the cell the six frames of its owner's picture; its animation is left alone.
+// The two setters of what a cell shows apart from its frame: the six frames of its
+// owner's picture (its animation is left alone), and whether it is in sight. Both move
+// the board's revision, so whoever draws the board learns of every change.
 void SetCellSprites(TCell& cell, int owner);
+void SetCellVisible(TCell& cell, bool visible);
 
-// Grows with every change of what the board shows apart from the frames: a cell's
-// pictures (SetCellSprites) and the visibility. Whoever draws the board compares its
-// cells with what it drew only after the revision moved.
+// Grows with every change of what the board shows apart from the frames. Whoever draws
+// the board compares its cells with what it drew only after the revision moved.
 std::uint64_t BoardRevision();
-void BoardChanged();
 
 // The common step: true when the frame wrapped past lastFrame back to 0.
 bool StepAnim(TAnim& anim, int lastFrame);

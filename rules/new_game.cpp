@@ -17,7 +17,7 @@ void ResetBoard() {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             TCell& cell = Board[x][y];
             cell.owner = FREE;
-            cell.visible = 0;
+            SetCellVisible(cell, false);
             SetCellSprites(cell, FREE);
             // elapsed and delay carry over from the previous game on purpose: the
             // board keeps its shimmer instead of every cell starting in step.
@@ -44,7 +44,7 @@ void PlaceOrganisms() {
 void NewGame(const std::string& playerName) {
     ResetBoard();
     PlaceOrganisms();
-    Board[CurX][CurY].visible = 1;
+    SetCellVisible(Board[CurX][CurY], true);
     SelAnim.x = CurX * CELL_PX;
     SelAnim.y = CurY * CELL_PX;
     for (TGamer& record : Org) {

@@ -54,9 +54,8 @@ void UpdateVisibility() {
             for (int from = std::max(0, x - r); from <= std::min(BOARD_SIZE - 1, x + r); ++from)
                 seen |= spread[from];
         for (int y = 0; y < BOARD_SIZE; ++y)
-            Board[x][y].visible = std::uint8_t((seen >> y) & 1);
+            SetCellVisible(Board[x][y], ((seen >> y) & 1) != 0);
     }
-    BoardChanged();
 }
 
 } // namespace trivens

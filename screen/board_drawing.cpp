@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,7 @@ void MarkSquares(RowMask dirty[], const QRect& area) {
     if (r.isEmpty())
         return;
     const int left = r.left() / CELL_PX, right = r.right() / CELL_PX;
+    // Bits left to right: those up to `right`, less those below `left`.
     const RowMask columns = (FULL_ROW >> (BOARD_SIZE - 1 - right)) & ~((RowMask(1) << left) - 1);
     for (int y = r.top() / CELL_PX; y <= r.bottom() / CELL_PX; ++y)
         dirty[y] |= columns;
@@ -63,8 +65,9 @@ QRegion SquaresRegion(const RowMask dirty[]) {
         while (end < BOARD_SIZE && dirty[end] == dirty[y])
             ++end;
         for (RowMask row = dirty[y]; row != 0;) {
-            const int first = __builtin_ctzll(row);
-            const int length = __builtin_ctzll(~(row >> first));
+            // The lowest run of marks: where it starts, and how many follow unbroken.
+            const int first = std::countr_zero(row);
+            const int length = std::countr_one(row >> first);
             rects.append(
                 QRect(first * CELL_PX, y * CELL_PX, length * CELL_PX, (end - y) * CELL_PX));
             row &= ~(((RowMask(1) << length) - 1) << first);
@@ -164,8 +167,8 @@ QRegion BoardPictures::TickBoard(const SpriteSheets& sheets) {
     MarkChangedSquares(dirty);
     sel = SelAnim;
     for (int y = 0; y < BOARD_SIZE; ++y)
-        for (RowMask row = dirty[y]; row != 0; row &= row - 1)
-            ComposeSquare(sheets, __builtin_ctzll(row), y);
+        for (RowMask row = dirty[y]; row != 0; row &= row - 1) // the lowest mark off
+            ComposeSquare(sheets, std::countr_zero(row), y);
     const QRegion changed = SquaresRegion(dirty);
     StepBoardCells(visible, stepped);
     StepSelAnim(SelAnim);

@@ -5,6 +5,7 @@
 #include "rules_fixture.h"
 
 #include "rules/animation.h"
+#include "rules/visibility.h"
 
 namespace trivens::testing {
 namespace {
@@ -105,6 +106,27 @@ TEST_F(AnimationTest, CellPicturesFollowTheColoursOfTheSheet) {
         EXPECT_EQ(cell.anim.frame, 4) << "a new owner continues the cell's phase";
         EXPECT_EQ(cell.anim.delay, 1500);
     }
+}
+
+// The drawing compares the board with what it drew only when the revision moved: every
+// change of a cell's pictures or sight moves it, a visibility left as it was does not.
+TEST_F(AnimationTest, BoardRevisionMovesWithWhatACellShows) {
+    TCell& cell = Board[4][7];
+    const auto moves = [](auto change) {
+        const std::uint64_t before = BoardRevision();
+        change();
+        return BoardRevision() != before;
+    };
+    EXPECT_TRUE(moves([&] { SetCellSprites(cell, 2); }));
+    EXPECT_TRUE(moves([&] { SetCellVisible(cell, true); }));
+    EXPECT_FALSE(moves([&] { SetCellVisible(cell, true); }));
+    EXPECT_TRUE(moves([&] { SetCellVisible(cell, false); }));
+    Board[4][7].owner = PLAYER;
+    Org[PLAYER].alive = 1;
+    Org[PLAYER].sensor = 2;
+    EXPECT_TRUE(moves(UpdateVisibility));
+    EXPECT_FALSE(moves(UpdateVisibility));
+    EXPECT_EQ(Board[6][9].visible, 1);
 }
 
 } // namespace

@@ -195,8 +195,7 @@ private slots:
     void quietTickPaintsNothing() {
         for (auto& column : Board)
             for (TCell& cell : column)
-                cell.visible = 0;
-        BoardChanged();
+                SetCellVisible(cell, false);
         tick();
         SelAnim.delay = w->Pictures().HeartAnim.delay = 1000;
         tick();
