@@ -36,10 +36,12 @@ GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools 
 # the programs with `file`), and Debian's own check of the package.
 PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
 # llvm gives the sanitizers their symbolizer, so that a fault shows file and line;
-# reuse and git check the licence of every file of the tree; Xvfb and a headless Weston
-# with Qt's Wayland plugin are the real display servers of the display tests.
+# reuse and git check the licence of every file of the tree, clang-format its layout;
+# Xvfb and a headless Weston with Qt's Wayland plugin are the real display servers of
+# the display tests.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
-    desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland)
+    desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland
+    clang-format)
 
 # Run as root in a checkout that belongs to a user, a script builds and tests as that
 # user: the packages are installed as root first, then the script starts again as the
