@@ -66,17 +66,22 @@ public:
     // box of a battle is open), once the rule has finished.
     void keepGame();
 
-    // The timers, for the tests.
+    // The timers, for the tests: Tim_Game is the frame tick of the board and the hearts;
+    // T1 clears the newer hint line H1 after 4.5 s, T2 the older line H2 after 3 s.
     QTimer& Tim_Game() { return timGame; }
     QTimer& T1() { return t1; }
     QTimer& T2() { return t2; }
     // What the board and the hearts show, for the tests.
     BoardPictures& Pictures() { return *pictures; }
 
+    // Sets up a new game when none is ready, and starts the frame tick.
     void FormActivate();
     void Tim_GameTimer();
+    // The status panel shows the record of organism `index`, an opponent's secrets hidden.
     void ShowStats(int index);
+    // The mutations the player can buy now take the font of L1, the others that of L2.
     void PaintAffordable();
+    // The new hint goes to H1, the one it replaces to H2.
     void ShowHint(const QString& text);
     void T1Timer();
     void T2Timer();
@@ -93,6 +98,7 @@ public:
     void N10Click(); // "Справка" and F1: shows or hides the help panel
     void BEndHelpClick();
     void N12Click(); // "О программе": the about box
+    // "Быстрая битва" in the menu that is never shown: its check mark alone counts.
     void MenuGoClick();
     void MSaveClick();
     void MOpenClick();
@@ -136,6 +142,7 @@ private:
     QTimer timGame;
     QTimer t1;
     QTimer t2;
+    // By the numbers of their resources: 1 "CURS", 2 "CURSPOLE", 3 "CURSTRV"; 0 is unused.
     QCursor cursors[4];
     std::function<QString()> playerName;
     // Going back to the menu and keeping the game wait for a rule halfway through.
