@@ -77,7 +77,7 @@ private:
 }
 
 void Check(const char* action) {
-    if (const std::string fault = FindInvariantViolation(); !fault.empty())
+    if (const std::string fault = DescribeInvariantFault(); !fault.empty())
         Finding(action, fault);
 }
 

@@ -53,7 +53,7 @@ FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
     return std::nullopt;
 }
 
-std::string FindInvariantViolation() {
+std::string DescribeInvariantFault() {
     std::int32_t owner[BOARD_SIZE][BOARD_SIZE];
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)

@@ -37,6 +37,6 @@ FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
 
 // The same check on the program-wide state: empty when it is consistent, otherwise a
 // description of the first fault.
-std::string FindInvariantViolation();
+std::string DescribeInvariantFault();
 
 } // namespace trivens

@@ -84,22 +84,6 @@ ReadResult CheckRecord(const TGamer& g, int k) {
     return {};
 }
 
-Refusal RefusalFor(Invariant rule) {
-    switch (rule) {
-    case Invariant::OwnerExists:
-        return Refusal::Owner;
-    case Invariant::SizeIsCellsOwned:
-        return Refusal::Size;
-    case Invariant::AliveOwnsCells:
-        return Refusal::Alive;
-    case Invariant::TentaclesAreSlots:
-        return Refusal::TentacleCount;
-    case Invariant::OpponentFlagsClear:
-        return Refusal::OpponentFlag;
-    }
-    return Refusal::Value;
-}
-
 } // namespace
 
 const std::span<const ValueBound> RECORD_BOUNDS{BOUNDS};
@@ -116,7 +100,7 @@ ReadResult CheckGame(const SavedGame& game) {
     // organism flagged dead on its cells, which victory would then never count. Every
     // action keeps these rules, so a game saved at any moment of play keeps them too.
     if (const std::optional<InvariantFault> fault = FindInvariantFault(game.owner, game.org))
-        return {RefusalFor(fault->rule), fault->description};
+        return {Refusal::Inconsistent, fault->description, fault->rule};
     return {};
 }
 

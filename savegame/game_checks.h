@@ -10,7 +10,7 @@
 #include <span>
 
 #include "rules/game_state.h"
-#include "savegame/game_file.h"
+#include "savegame/saved_game.h"
 
 namespace trivens {
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "savegame/saved_game.h"
 
 namespace trivens {
 
@@ -83,36 +84,6 @@ static_assert(FIXED_FILE_BYTES == 6488, "saved games already written rely on thi
 // The name buffer holds 255 bytes of text and the zero byte.
 constexpr int MAX_STORED_NAME = 256;
 constexpr int MAX_FILE_BYTES = FIXED_FILE_BYTES + ORGANISM_COUNT * MAX_STORED_NAME;
-
-// What a file holds, as a value apart from the program-wide state.
-struct SavedGame {
-    std::int32_t owner[BOARD_SIZE][BOARD_SIZE] = {}; // [x][y], like Board
-    TGamer org[ORGANISM_COUNT];
-    std::int32_t turn = 0;
-};
-
-enum class Refusal {
-    None,
-    Unreadable,       // the device failed
-    NotRegularFile,   // a pipe, a socket, a device or a folder
-    WrongLength,      // not exactly as long as its name lengths make it
-    NameLength,       // a stored name length outside 1..256
-    NameUnterminated, // name bytes without a zero byte
-    NameNotText,      // name bytes that are not Windows-1251 text
-    Value,            // a number outside the bounds that the rules keep
-    // A state that no play reaches, one value for each rule of consistency it breaks.
-    Owner,         // a cell owner outside 0..5
-    Size,          // size differs from the cells the organism owns
-    Alive,         // alive without a cell, or dead on its cells
-    TentacleCount, // kolschup differs from the active slots
-    OpponentFlag,  // an opponent with the player's per-turn flag mutated or captured
-};
-
-struct ReadResult {
-    Refusal refusal = Refusal::None;
-    std::string reason; // empty when accepted
-    bool accepted() const { return refusal == Refusal::None; }
-};
 
 // The program-wide state that a file stores.
 SavedGame CaptureGame();

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(InvariantsTest, ConsistentStatePasses) {
-    EXPECT_EQ(FindInvariantViolation(), "");
+    EXPECT_EQ(DescribeInvariantFault(), "");
 }
 
 struct FaultCase {
@@ -37,7 +37,7 @@ class Fault : public InvariantsTest, public ::testing::WithParamInterface<FaultC
 
 TEST_P(Fault, IsReported) {
     GetParam().breakIt();
-    EXPECT_EQ(FindInvariantViolation(), GetParam().report);
+    EXPECT_EQ(DescribeInvariantFault(), GetParam().report);
 }
 
 INSTANTIATE_TEST_SUITE_P(

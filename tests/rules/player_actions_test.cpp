@@ -53,7 +53,7 @@ TEST_P(Refusal, TakesNothing) {
     }
     EXPECT_EQ(Org[PLAYER].captured, before.captured) << c.what;
     EXPECT_EQ(Org[PLAYER].size, before.size) << c.what;
-    EXPECT_EQ(FindInvariantViolation(), "") << c.what;
+    EXPECT_EQ(DescribeInvariantFault(), "") << c.what;
 }
 
 const Log NO = {"cue No.wav"};
@@ -104,7 +104,7 @@ TEST_F(CaptureTest, EdgeCellsTestOnlyTheNeighboursThatExist) {
     Org[PLAYER].agsize = 5;
     GameBoxMouseDown(0, BOARD_PX - 1); // the bottom-left corner cell
     EXPECT_EQ(Board[0][35].owner, PLAYER);
-    EXPECT_EQ(FindInvariantViolation(), "");
+    EXPECT_EQ(DescribeInvariantFault(), "");
 }
 
 TEST_F(CaptureTest, OpponentCellIsAttackedWhateverTheAggression) {
@@ -118,7 +118,7 @@ TEST_F(CaptureTest, OpponentCellIsAttackedWhateverTheAggression) {
     EXPECT_EQ(Org[1].alive, 0);
     EXPECT_EQ(screen.log,
               (Log{"hint Валеонис напал на  Враг1 и ПОБЕДИЛ!", "cue Attak.wav", "stats 4"}));
-    EXPECT_EQ(FindInvariantViolation(), "");
+    EXPECT_EQ(DescribeInvariantFault(), "");
 }
 
 TEST_F(CaptureTest, LostAttackEndsWithTheRefusalCue) {

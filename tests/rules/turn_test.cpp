@@ -22,7 +22,7 @@ TEST_F(TurnTest, FirstTurnCountsAndRefreshesTheScreen) {
     EXPECT_TRUE(drawBounds.empty());
     EXPECT_EQ(Org[0].amin, 1);
     EXPECT_TRUE(Board[16][16].visible);
-    EXPECT_EQ(FindInvariantViolation(), "");
+    EXPECT_EQ(DescribeInvariantFault(), "");
 }
 
 TEST_F(TurnTest, NothingHappensInMutationMode) {
@@ -59,7 +59,7 @@ TEST_F(TurnTest, FirstAggressionAndCaptureComeInTheSixthTurn) {
     EXPECT_EQ(Board[0][34].owner, 2);
     EXPECT_EQ(Board[35][34].owner, 3);
     EXPECT_EQ(drawBounds, std::vector<int>(10, BOARD_SIZE));
-    EXPECT_EQ(FindInvariantViolation(), "");
+    EXPECT_EQ(DescribeInvariantFault(), "");
 }
 
 TEST_F(TurnTest, OpponentMutatesOnlyAboveAggressionTwenty) {
@@ -254,7 +254,7 @@ TEST_F(OpponentCaptureTest, WonBattlesTakeTheCell) {
     EXPECT_EQ(Org[0].size, 2);
     EXPECT_EQ(Org[1].size, 0);
     EXPECT_EQ(Org[1].alive, 0);
-    EXPECT_EQ(FindInvariantViolation(), "");
+    EXPECT_EQ(DescribeInvariantFault(), "");
 }
 
 TEST_F(OpponentCaptureTest, WholeBoardLeavesNothingToCapture) {
@@ -310,7 +310,7 @@ TEST_F(TurnTest, DefeatInsideTheTurnLetsTheTurnRunToItsEnd) {
     EXPECT_EQ(Org[1].amin, -999) << "the others still earn";
     EXPECT_EQ(Org[PLAYER].captured + Org[PLAYER].mutated, 0);
     EXPECT_TRUE(Board[0][0].visible) << "the last view of the board stays";
-    EXPECT_EQ(FindInvariantViolation(), "");
+    EXPECT_EQ(DescribeInvariantFault(), "");
 }
 
 TEST_F(TurnTest, VictoryIsAnnouncedBeforeTheLastRefresh) {

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
 
 #include "played_game.h"
 #include "rules/animation.h"
@@ -182,11 +183,13 @@ TEST_F(GameFileTest, FlagOtherThanOneReadsAsClear) {
     EXPECT_EQ(Org[PLAYER].alive, 1);
 }
 
-// A corrupted copy of a played game, and the reason it must be refused for.
+// A corrupted copy of a played game, and the reason it must be refused for: the rule of
+// consistency it breaks, if that is the reason.
 struct Corruption {
     const char* what;
     std::function<void(QByteArray&)> damage;
     Refusal expected;
+    std::optional<Invariant> broken = {};
 };
 
 // Offsets in the file of the played game below, whose names have the starting lengths.
@@ -231,24 +234,29 @@ const Corruption CORRUPTIONS[] = {
     {"name without zero", [](QByteArray& b) { b[RECORD[1] + 8 + 5] = 'x'; },
      Refusal::NameUnterminated},
     {"owner -1", [](QByteArray& b) { qToLittleEndian<std::int32_t>(-1, b.data() + 8); },
-     Refusal::Owner},
-    {"owner 6", [](QByteArray& b) { b[4 * 1295] = 6; }, Refusal::Owner},
+     Refusal::Inconsistent, Invariant::OwnerExists},
+    {"owner 6", [](QByteArray& b) { b[4 * 1295] = 6; }, Refusal::Inconsistent,
+     Invariant::OwnerExists},
     {"kolschup one short", [](QByteArray& b) { b[Field(2, 48)] = b[Field(2, 48)] - 1; },
-     Refusal::TentacleCount},
+     Refusal::Inconsistent, Invariant::TentaclesAreSlots},
     {"kolschup 21",
      [](QByteArray& b) {
          for (int i = 0; i < 20; ++i)
              b[Field(3, 56 + 8 * i)] = 1;
          b[Field(3, 48)] = 21;
      },
-     Refusal::TentacleCount},
-    {"size one more", [](QByteArray& b) { b[Field(0, 32)] = b[Field(0, 32)] + 1; }, Refusal::Size},
-    {"alive 0 on its cells", [](QByteArray& b) { b[RECORD[FirstOwner(b)]] = 0; }, Refusal::Alive},
+     Refusal::Inconsistent, Invariant::TentaclesAreSlots},
+    {"size one more", [](QByteArray& b) { b[Field(0, 32)] = b[Field(0, 32)] + 1; },
+     Refusal::Inconsistent, Invariant::SizeIsCellsOwned},
+    {"alive 0 on its cells", [](QByteArray& b) { b[RECORD[FirstOwner(b)]] = 0; },
+     Refusal::Inconsistent, Invariant::AliveOwnsCells},
     {"alive 2 on its cells, read as dead", [](QByteArray& b) { b[RECORD[FirstOwner(b)]] = 2; },
-     Refusal::Alive},
-    {"alive without cells", AliveWithoutCells, Refusal::Alive},
-    {"opponent captured", [](QByteArray& b) { b[Field(2, 40)] = 1; }, Refusal::OpponentFlag},
-    {"opponent mutated", [](QByteArray& b) { b[Field(0, 8)] = 1; }, Refusal::OpponentFlag},
+     Refusal::Inconsistent, Invariant::AliveOwnsCells},
+    {"alive without cells", AliveWithoutCells, Refusal::Inconsistent, Invariant::AliveOwnsCells},
+    {"opponent captured", [](QByteArray& b) { b[Field(2, 40)] = 1; }, Refusal::Inconsistent,
+     Invariant::OpponentFlagsClear},
+    {"opponent mutated", [](QByteArray& b) { b[Field(0, 8)] = 1; }, Refusal::Inconsistent,
+     Invariant::OpponentFlagsClear},
     {"negative progress",
      [](QByteArray& b) { qToLittleEndian<std::int32_t>(-1, b.data() + Field(1, 60 + 8 * 7)); },
      Refusal::Value},
@@ -273,6 +281,7 @@ TEST_P(Refused, LeavesTheGameUntouched) {
     const ReadResult r = Read(bytes);
     EXPECT_FALSE(r.accepted()) << GetParam().what;
     EXPECT_EQ(r.refusal, GetParam().expected) << GetParam().what << ": " << r.reason;
+    EXPECT_EQ(r.broken, GetParam().broken) << GetParam().what;
     EXPECT_FALSE(r.reason.empty());
     EXPECT_EQ(Written(), before);
     EXPECT_EQ(Board[17][17].anim.frame, cell.anim.frame);

@@ -142,7 +142,7 @@ private:
     // True when the game is over, or when the checker found a fault after `action`.
     bool Stopped(const char* action) {
         if (options.check) {
-            std::string fault = FindInvariantViolation();
+            std::string fault = DescribeInvariantFault();
             if (!fault.empty()) {
                 result.violation =
                     "turn " + std::to_string(Turn) + ", after the " + action + ": " + fault;
