@@ -15,6 +15,16 @@ class QSettings;
 
 namespace trivens::platform {
 
+// Every key of the settings file, in one table, so that no two parts of the game spell a
+// key apart or take one another's. The players' settings files rely on these spellings.
+namespace keys {
+inline constexpr char PLAYER_NAME[] = "player/name";   // the name of the next new game
+inline constexpr char SCALE[] = "display/scale";       // 0 automatic, 1..4 a factor
+inline constexpr char LANGUAGE[] = "display/language"; // a LanguageChoice by its name
+inline constexpr char SAVE_FOLDER[] = "folders/save";  // where a game was last saved
+inline constexpr char OPEN_FOLDER[] = "folders/open";  // where a game was last opened
+} // namespace keys
+
 // The one settings file of the game; it can be opened before the application object exists.
 std::unique_ptr<QSettings> OpenSettings();
 

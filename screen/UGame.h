@@ -34,6 +34,7 @@
 #include <memory>
 
 #include "platform/file_dialog.h"
+#include "platform/settings.h"
 #include "rules/screen_requests.h"
 #include "savegame/kept_game.h"
 #include "screen/after_rule.h"
@@ -149,11 +150,11 @@ private:
     AfterRule afterRule;
     std::unique_ptr<BoardPictures> pictures;
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv", "Тривены (*.trv)",
-                             "NewTriven", "folders/save"};
+                             "NewTriven", platform::keys::SAVE_FOLDER};
     // While the player has chosen no folder to open from, the kept game is proposed.
     platform::FileDialog OD1 =
         platform::FileDialog(platform::FileDialog::Kind::Open, "trv", "Тривены (*.trv)", {},
-                             "folders/open", KeptGamePath());
+                             platform::keys::OPEN_FOLDER, KeptGamePath());
 };
 
 } // namespace trivens

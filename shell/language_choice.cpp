@@ -10,18 +10,16 @@
 
 namespace trivens {
 
-namespace {
-const char* const LANGUAGE_KEY = "display/language";
-} // namespace
-
 platform::LanguageChoice SavedLanguage() {
-    const std::optional<QString> saved = platform::ReadSetting(QLatin1String(LANGUAGE_KEY));
+    const std::optional<QString> saved =
+        platform::ReadSetting(QLatin1String(platform::keys::LANGUAGE));
     return platform::LanguageChoiceNamed(saved.value_or(QString()))
         .value_or(platform::LanguageChoice::Automatic);
 }
 
 void SaveLanguage(platform::LanguageChoice choice) {
-    platform::WriteSetting(QLatin1String(LANGUAGE_KEY), platform::NameOfLanguageChoice(choice));
+    platform::WriteSetting(QLatin1String(platform::keys::LANGUAGE),
+                           platform::NameOfLanguageChoice(choice));
 }
 
 platform::Language StartLanguage(std::optional<platform::LanguageChoice> commandLine) {

@@ -15,8 +15,6 @@ namespace trivens {
 
 namespace {
 
-const QString NAME_KEY = QStringLiteral("player/name");
-
 bool DialogWouldTake(const QLineEdit& edit, QString name) {
     int pos = 0;
     return name.size() <= edit.maxLength() &&
@@ -27,10 +25,13 @@ bool DialogWouldTake(const QLineEdit& edit, QString name) {
 
 void RememberPlayerName(TFNastroiki& dialog) {
     QLineEdit* edit = dialog.EName();
-    if (const std::optional<QString> name = platform::ReadSetting(NAME_KEY);
+    if (const std::optional<QString> name =
+            platform::ReadSetting(QLatin1String(platform::keys::PLAYER_NAME));
         name && DialogWouldTake(*edit, *name))
         edit->setText(*name);
-    const auto remember = [edit] { platform::WriteSetting(NAME_KEY, edit->text()); };
+    const auto remember = [edit] {
+        platform::WriteSetting(QLatin1String(platform::keys::PLAYER_NAME), edit->text());
+    };
     QObject::connect(&dialog, &QDialog::finished, edit, remember);
     // The program may end while the dialog is open, and then the dialog never finishes.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, edit, remember);

@@ -17,7 +17,6 @@ namespace trivens {
 
 namespace {
 
-const char* const SCALE_KEY = "display/scale";
 StartVariable scaleVariable("QT_SCALE_FACTOR");
 
 // A window that fills the screen to its last row hides all else and is hard to take
@@ -81,12 +80,13 @@ int ChooseScale(const ScaleFacts& facts) {
 }
 
 int SavedScale() {
-    const std::optional<QString> saved = platform::ReadSetting(QLatin1String(SCALE_KEY));
+    const std::optional<QString> saved =
+        platform::ReadSetting(QLatin1String(platform::keys::SCALE));
     return ScaleFactorOf(saved.value_or(QString())).value_or(AUTOMATIC_SCALE);
 }
 
 void SaveScale(int scale) {
-    platform::WriteSetting(QLatin1String(SCALE_KEY), QString::number(scale));
+    platform::WriteSetting(QLatin1String(platform::keys::SCALE), QString::number(scale));
 }
 
 void ApplyScaleBeforeApplication(int argc, char** argv, int chosen) {
