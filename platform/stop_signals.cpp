@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/stop_signals.h"
+#include "platform/stop_signals.h"
 
 #include <QSocketNotifier>
 
@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace trivens {
+namespace trivens::platform {
 
 namespace {
 
@@ -61,4 +61,4 @@ void StopSignals::drain() {
     emit received();
 }
 
-} // namespace trivens
+} // namespace trivens::platform

@@ -14,7 +14,7 @@
 
 class QSocketNotifier;
 
-namespace trivens {
+namespace trivens::platform {
 
 class StopSignals : public QObject {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     struct sigaction previous[std::size(CAUGHT)] = {};
 };
 
-} // namespace trivens
+} // namespace trivens::platform

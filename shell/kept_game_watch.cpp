@@ -14,7 +14,7 @@ KeptGameWatch::KeptGameWatch(const ProgramWindows& windows) {
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, game, &TFGame::keepGame);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, game, &TFGame::keepGame);
     // Closing the menu window keeps the game and ends the program.
-    QObject::connect(&stopSignals, &StopSignals::received, windows.menu_triven.get(),
+    QObject::connect(&stopSignals, &platform::StopSignals::received, windows.menu_triven.get(),
                      &QWidget::close);
 }
 

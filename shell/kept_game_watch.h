@@ -7,8 +7,8 @@
 // "Выход" does.
 #pragma once
 
+#include "platform/stop_signals.h"
 #include "shell/program.h"
-#include "shell/stop_signals.h"
 
 namespace trivens {
 
@@ -18,7 +18,7 @@ public:
     explicit KeptGameWatch(const ProgramWindows& windows);
 
 private:
-    StopSignals stopSignals;
+    platform::StopSignals stopSignals;
 };
 
 } // namespace trivens
