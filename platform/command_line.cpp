@@ -21,11 +21,8 @@ void Print(std::FILE* stream, const QString& text) {
 
 CommandLine::CommandLine(const QString& program, const char* description)
     : standInName(program.toLocal8Bit()), program(program) {
-    if (!QCoreApplication::instance()) {
-        standInArgv[0] = standInName.data();
-        standIn = std::make_unique<QCoreApplication>(standInArgc, standInArgv);
-        InstallTranslations(SystemLanguage());
-    }
+    if (!QCoreApplication::instance())
+        LoadTranslations(SystemLanguage());
     parser.setApplicationDescription(Translated(description));
     help.setDescription(Translated(QT_TRANSLATE_NOOP("trivens", "Показать эту справку и выйти.")));
     version.setDescription(Translated(QT_TRANSLATE_NOOP("trivens", "Показать версию и выйти.")));
@@ -37,8 +34,12 @@ std::optional<int> CommandLine::parse(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!parser.parse(arguments))
+    if (!parser.parse(arguments)) {
+        // Once more with Qt's texts in place: the mistake is told in the desktop's language.
+        standInForTheApplication();
+        parser.parse(arguments);
         return error(parser.errorText());
+    }
     if (parser.isSet(help)) {
         Print(stdout, helpText());
         return 0;
@@ -50,17 +51,26 @@ std::optional<int> CommandLine::parse(int argc, char** argv) {
     return std::nullopt;
 }
 
-int CommandLine::error(const QString& message) const {
+int CommandLine::error(const QString& message) {
     Print(stderr, program + ": " + message + "\n" + helpText());
     return 2;
 }
 
 CommandLine::~CommandLine() = default;
 
+void CommandLine::standInForTheApplication() {
+    if (QCoreApplication::instance())
+        return;
+    standInArgv[0] = standInName.data();
+    standIn = std::make_unique<QCoreApplication>(standInArgc, standInArgv);
+    InstallTranslations(InstalledLanguage());
+}
+
 // The usage line names the program as it is installed, not the path it was started
 // from: the manual pages are made from this text in the build folder. Qt takes the name
 // from the application object, the stand-in's where the program has none yet.
-QString CommandLine::helpText() const {
+QString CommandLine::helpText() {
+    standInForTheApplication();
     return parser.helpText();
 }
 

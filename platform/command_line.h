@@ -35,13 +35,17 @@ public:
 
     // A mistake found in the values after parsing: the message and the usage on
     // standard error. Returns the exit code, 2.
-    int error(const QString& message) const;
+    int error(const QString& message);
 
 private:
-    QString helpText() const;
+    QString helpText();
 
-    // The translations, Qt's own ("Usage:") and ours, and the usage line's program name
-    // need an application object: a short-lived one stands in when there is none yet.
+    // Qt's own texts ("Usage:", "Unknown option") in the desktop's language and the
+    // usage line's program name need an application object: when the program has none
+    // yet, one stands in, only for the help and for a mistake, so a start that goes on
+    // makes none.
+    void standInForTheApplication();
+
     QByteArray standInName;
     char* standInArgv[2] = {};
     int standInArgc = 1;

@@ -75,9 +75,7 @@ Language SystemLanguage() {
     return DesktopLanguage(QLocale::system().uiLanguages());
 }
 
-void InstallTranslations(Language language) {
-    QCoreApplication::removeTranslator(&GameTranslator());
-    QCoreApplication::removeTranslator(&QtTranslator());
+void LoadTranslations(Language language) {
     installed = language;
     // Dates, numbers and file types of Qt's dialogs follow the default locale, which is
     // the system's (English "C" where none is set, as on a minimal Debian) unless set.
@@ -88,11 +86,21 @@ void InstallTranslations(Language language) {
     // The game's texts are Russian as written; English comes from the built-in
     // translation. Qt's own texts are English as written; Russian comes from Qt's
     // translations when they are installed.
-    if (!russian && GameTranslator().load(QStringLiteral(":/i18n/trivens_en.qm")))
-        QCoreApplication::installTranslator(&GameTranslator());
-    if (russian && QtTranslator().load(QStringLiteral("qtbase_ru"),
-                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&QtTranslator());
+    if (russian)
+        GameTranslator().load(QString());
+    else
+        GameTranslator().load(QStringLiteral(":/i18n/trivens_en.qm"));
+    if (!russian || !QtTranslator().load(QStringLiteral("qtbase_ru"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QtTranslator().load(QString());
+}
+
+void InstallTranslations(Language language) {
+    QCoreApplication::removeTranslator(&GameTranslator());
+    QCoreApplication::removeTranslator(&QtTranslator());
+    LoadTranslations(language);
+    QCoreApplication::installTranslator(&GameTranslator());
+    QCoreApplication::installTranslator(&QtTranslator());
 }
 
 Language InstalledLanguage() {
@@ -100,7 +108,10 @@ Language InstalledLanguage() {
 }
 
 QString Translated(const char* text) {
-    return QCoreApplication::translate("trivens", text);
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate("trivens", text);
+    const QString translated = GameTranslator().translate("trivens", text);
+    return translated.isNull() ? QString::fromUtf8(text) : translated;
 }
 
 } // namespace trivens::platform

@@ -39,7 +39,11 @@ Language SystemLanguage();
 // on; needs the application object. Called once; a later call replaces the first.
 void InstallTranslations(Language language);
 
-// The language installed last, Russian before any.
+// Loads the translations of the language without an application object: Translated()
+// speaks it at once, Qt's own texts once InstallTranslations() puts them in place.
+void LoadTranslations(Language language);
+
+// The language loaded or installed last, Russian before any.
 Language InstalledLanguage();
 
 // A text marked with QT_TR_NOOP outside any class, in the installed language.
