@@ -30,8 +30,8 @@ namespace trivens {
 namespace {
 
 const char* const DEFAULT_PLAYER_NAME = "Валеонис";
-const char* const SAVE_FAILED = "Файл не удается создать... :(";
-const char* const LOAD_FAILED = "Файл не удается открыть... :(";
+const char* const SAVE_FAILED = QT_TRANSLATE_NOOP("trivens", "Файл не удается создать... :(");
+const char* const LOAD_FAILED = QT_TRANSLATE_NOOP("trivens", "Файл не удается открыть... :(");
 
 // The value labels that are plain numbers of the record; `secret` ones read "???"
 // for an opponent.
@@ -59,19 +59,25 @@ struct FixedHint {
     const char* text;
 };
 constexpr FixedHint FIXED_HINTS[] = {
-    {"Label6", "Показывает количество захваченных клеток."},
-    {"Label10", "Количество выигранных сражений!"},
+    {"Label6", QT_TRANSLATE_NOOP("trivens", "Показывает количество захваченных клеток.")},
+    {"Label10", QT_TRANSLATE_NOOP("trivens", "Количество выигранных сражений!")},
 };
 constexpr const char* KEY_LABELS[] = {"Label20", "Label22", "Label24",
                                       "Label26", "Label27", "Label28"};
-const char* const PERFECT_TENTACLES_HINT = "Мои щупальца совершенны! :-)";
+const char* const PERFECT_TENTACLES_HINT =
+    QT_TRANSLATE_NOOP("trivens", "Мои щупальца совершенны! :-)");
 
-const char* const HINT_FREE = "Эта клетка еще не моя... надо ее заразить! :-)";
-const char* const HINT_OWN = "Это всё мои-и-и клетки, клё-ё-ёво!!!";
-const char* const HINT_ENEMY = "Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!";
-const char* const HINT_HIDDEN = "Мои сенсоры не позволяют сканировать этот сектор!";
-const char* const SCALE_LATER_HINT = "Масштаб изменится при следующем запуске";
-const char* const LANGUAGE_LATER_HINT = QT_TR_NOOP("Язык изменится при следующем запуске");
+const char* const HINT_FREE =
+    QT_TRANSLATE_NOOP("trivens", "Эта клетка еще не моя... надо ее заразить! :-)");
+const char* const HINT_OWN = QT_TRANSLATE_NOOP("trivens", "Это всё мои-и-и клетки, клё-ё-ёво!!!");
+const char* const HINT_ENEMY =
+    QT_TRANSLATE_NOOP("trivens", "Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!");
+const char* const HINT_HIDDEN =
+    QT_TRANSLATE_NOOP("trivens", "Мои сенсоры не позволяют сканировать этот сектор!");
+const char* const SCALE_LATER_HINT =
+    QT_TRANSLATE_NOOP("trivens", "Масштаб изменится при следующем запуске");
+const char* const LANGUAGE_LATER_HINT =
+    QT_TRANSLATE_NOOP("trivens", "Язык изменится при следующем запуске");
 
 constexpr int TIM_GAME_MS = 40;
 constexpr int T1_MS = 4500;
@@ -283,7 +289,8 @@ bool TFGame::mutationMode() const {
 void TFGame::setMutationMode(bool on) {
     ui->BMut->setProperty("Tag", on ? 1 : 0);
     ui->HOD->setEnabled(!on);
-    ui->BMut->setText(on ? "Отмена" : "Мутация +");
+    ui->BMut->setText(on ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Отмена"))
+                         : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Мутация +")));
 }
 
 void TFGame::hideHelp() {
@@ -321,10 +328,13 @@ void TFGame::ShowStats(int index) {
     const TGamer& g = Org[index];
     const QString secret = QStringLiteral("???");
     ui->Label2->setText(Text(g.name));
-    ui->Llive->setText(QStringLiteral("%1/%2 ед.").arg(g.live).arg(FullLife(g)));
+    ui->Llive->setText(platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1/%2 ед."))
+                           .arg(g.live)
+                           .arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
-    ui->Lamin->setText(player ? QStringLiteral("%1 ед.").arg(g.amin) : secret);
+    ui->Lamin->setText(
+        player ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1 ед.")).arg(g.amin) : secret);
 }
 
 void TFGame::PaintAffordable() {
@@ -369,13 +379,13 @@ void TFGame::GameBoxMouseMove(int X, int Y) {
     const TCell& c = Board[CurX][CurY];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)
-        ShowHint(HINT_FREE);
+        ShowHint(platform::Translated(HINT_FREE));
     if (c.owner == PLAYER)
-        ShowHint(HINT_OWN);
+        ShowHint(platform::Translated(HINT_OWN));
     if (enemy && c.visible)
-        ShowHint(HINT_ENEMY);
+        ShowHint(platform::Translated(HINT_ENEMY));
     if (!c.visible)
-        ShowHint(HINT_HIDDEN);
+        ShowHint(platform::Translated(HINT_HIDDEN));
     ShowStats(enemy && c.visible ? c.owner : PLAYER);
 }
 
@@ -392,14 +402,15 @@ void TFGame::Label3MouseMove(const QString& senderName) {
     if (const MutationRow* row = MutationByLabel(name)) {
         const std::int32_t level = Org[PLAYER].*row->field;
         if (BelowCap(*row, level))
-            ShowHint(QStringLiteral("Для мутации требуется %1 аминокислот")
+            ShowHint(platform::Translated(
+                         QT_TRANSLATE_NOOP("trivens", "Для мутации требуется %1 аминокислот"))
                          .arg(MutationCost(row->trait, level)));
         else if (row->trait == Trait::Urschup)
-            ShowHint(PERFECT_TENTACLES_HINT);
+            ShowHint(platform::Translated(PERFECT_TENTACLES_HINT));
         return;
     }
     if (const char* text = FixedHintOf(senderName))
-        ShowHint(text);
+        ShowHint(platform::Translated(text));
 }
 
 void TFGame::Label3Click(const QString& senderName) {
@@ -467,7 +478,7 @@ void TFGame::MSaveClick() {
     if (!path)
         return;
     if (!SaveGameToFile(*path))
-        Screen().ShowMessage(SAVE_FAILED);
+        Screen().ShowMessage(Screen().Translate(SAVE_FAILED));
 }
 
 void TFGame::MOpenClick() {
@@ -481,9 +492,9 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     setMutationMode(false);
     if (!LoadGameFromFile(path).accepted()) {
         if (messageParent)
-            platform::ShowMessage(messageParent, Text(LOAD_FAILED));
+            platform::ShowMessage(messageParent, platform::Translated(LOAD_FAILED));
         else
-            Screen().ShowMessage(LOAD_FAILED);
+            Screen().ShowMessage(Screen().Translate(LOAD_FAILED));
         return false;
     }
     ui->HOD->setText(Text(TurnCaption()));
@@ -496,7 +507,7 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
 
 // The windows take their factor when the program starts, so the choice waits for the next.
 void TFGame::MScaleClick(int scale) {
-    ShowHint(SCALE_LATER_HINT);
+    ShowHint(platform::Translated(SCALE_LATER_HINT));
     emit scaleChosen(scale);
 }
 

@@ -34,6 +34,7 @@
 #include <memory>
 
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/settings.h"
 #include "rules/screen_requests.h"
 #include "savegame/kept_game.h"
@@ -149,12 +150,14 @@ private:
     // Going back to the menu and keeping the game wait for a rule halfway through.
     AfterRule afterRule;
     std::unique_ptr<BoardPictures> pictures;
-    platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv", "Тривены (*.trv)",
+    platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv",
+                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
                              "NewTriven", platform::keys::SAVE_FOLDER};
     // While the player has chosen no folder to open from, the kept game is proposed.
     platform::FileDialog OD1 =
-        platform::FileDialog(platform::FileDialog::Kind::Open, "trv", "Тривены (*.trv)", {},
-                             platform::keys::OPEN_FOLDER, KeptGamePath());
+        platform::FileDialog(platform::FileDialog::Kind::Open, "trv",
+                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
+                             {}, platform::keys::OPEN_FOLDER, KeptGamePath());
 };
 
 } // namespace trivens

@@ -675,5 +675,69 @@ Write to us: we read it all.</translation>
         <source>нужна одна сохранённая игра</source>
         <translation>one saved game is needed</translation>
     </message>
+    <message>
+        <source>Файл не удается создать... :(</source>
+        <translation>Can&apos;t create the file... :(</translation>
+    </message>
+    <message>
+        <source>Файл не удается открыть... :(</source>
+        <translation>Can&apos;t open the file... :(</translation>
+    </message>
+    <message>
+        <source>Показывает количество захваченных клеток.</source>
+        <translation>Shows how many cells you have captured.</translation>
+    </message>
+    <message>
+        <source>Количество выигранных сражений!</source>
+        <translation>The number of battles won!</translation>
+    </message>
+    <message>
+        <source>Мои щупальца совершенны! :-)</source>
+        <translation>My tentacles are perfect! :-)</translation>
+    </message>
+    <message>
+        <source>Эта клетка еще не моя... надо ее заразить! :-)</source>
+        <translation>This cell isn&apos;t mine yet... must infect it! :-)</translation>
+    </message>
+    <message>
+        <source>Это всё мои-и-и клетки, клё-ё-ёво!!!</source>
+        <translation>These are all mi-i-ine cells, coo-o-ool!!!</translation>
+    </message>
+    <message>
+        <source>Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!</source>
+        <translation>Attention!!! ENEMY! ENEMY! DESTROY THE ENEMY!!!</translation>
+    </message>
+    <message>
+        <source>Мои сенсоры не позволяют сканировать этот сектор!</source>
+        <translation>My sensors can&apos;t scan this sector!</translation>
+    </message>
+    <message>
+        <source>Масштаб изменится при следующем запуске</source>
+        <translation>The scale changes at the next start</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Мутация +</source>
+        <translation>Mutation +</translation>
+    </message>
+    <message>
+        <source>%1/%2 ед.</source>
+        <translation>%1/%2 units</translation>
+    </message>
+    <message>
+        <source>%1 ед.</source>
+        <translation>%1 units</translation>
+    </message>
+    <message>
+        <source>Для мутации требуется %1 аминокислот</source>
+        <translation>The mutation needs %1 amino acids</translation>
+    </message>
+    <message>
+        <source>Тривены (*.trv)</source>
+        <translation>Trivens (*.trv)</translation>
+    </message>
 </context>
 </TS>
