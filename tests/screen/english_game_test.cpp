@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A game played through in English, from the first turn to victory and defeat: every
+// text the game window, its menus, its hints and its messages show is free of Cyrillic
+// but for the organisms' names, and the help keeps its five sections.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "platform/file_dialog.h"
+#include "platform/fonts.h"
+#include "platform/language.h"
+#include "rules/battle.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/sabotage.h"
+#include "rules/screen_requests.h"
+#include "rules/turn.h"
+#include "screen/UGame.h"
+#include "tests/shell/scripted_random.h"
+#include "tests/temporary_home.h"
+
+using namespace trivens;
+
+class EnglishGameTest : public QObject {
+    Q_OBJECT
+
+    const testing::TemporaryHome home;
+    SpriteSheets sheets;
+    std::unique_ptr<TFGame> w;
+    // Where each text was seen, and the text.
+    QList<std::pair<QString, QString>> seen;
+
+    void see(const QString& where, const QString& text) {
+        if (!text.isEmpty())
+            seen.append({where, text});
+    }
+
+    // Everything the window shows now: captions, values, the help, the menus.
+    void seeWindow(const QString& moment) {
+        see(moment + " title", w->windowTitle());
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            see(moment + ' ' + l->objectName(), l->text());
+        for (const QPushButton* b : w->findChildren<QPushButton*>())
+            see(moment + ' ' + b->objectName(), b->text());
+        for (const QPlainTextEdit* t : w->findChildren<QPlainTextEdit*>())
+            see(moment + ' ' + t->objectName(), t->toPlainText());
+        for (const QMenu* m : w->findChildren<QMenu*>()) {
+            see(moment + ' ' + m->objectName(), m->title());
+            for (const QAction* a : m->actions())
+                see(moment + ' ' + m->objectName(), a->text());
+        }
+    }
+
+    // The free neighbour of the player's start cell, made visible.
+    static QPoint freeNeighbourOfStart() {
+        const int dx = CurX < BOARD_SIZE - 1 ? 1 : -1;
+        Board[CurX + dx][CurY].visible = 1;
+        return QPoint(CurX + dx, CurY);
+    }
+
+    void hover(QPoint cell) { w->GameBoxMouseMove(cell.x() * CELL_PX, cell.y() * CELL_PX); }
+
+private slots:
+    void initTestCase() {
+        platform::InstallGameFonts();
+        platform::InstallTranslations(platform::Language::English);
+        sheets = SpriteSheets::FromResources();
+    }
+
+    void cleanupTestCase() {
+        platform::FileDialog::SetAnswerer({});
+        Screen() = ScreenRequests{};
+    }
+
+    void aWholeGameShowsOnlyEnglish() {
+        ResetProgramState();
+        SeedRandom(7);
+        w = std::make_unique<TFGame>(sheets);
+        ScreenRequests& screen = Screen();
+        screen.PlaySound = [](Cue, Playback) {};
+        screen.ShowMessage = [this](const std::string& text) {
+            see("message", QString::fromStdString(text));
+        };
+        const auto showHint = screen.ShowHint;
+        screen.ShowHint = [this, showHint](const std::string& text) {
+            see("hint", QString::fromStdString(text));
+            showHint(text);
+        };
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(GameReady);
+        seeWindow("new game");
+
+        // Turns, a capture, and the hints of the board and the panel.
+        const QPoint free = freeNeighbourOfStart();
+        hover(free);
+        see("hint line", w->findChild<QLabel*>("H1")->text());
+        w->GameBoxMouseDown(free.x() * CELL_PX, free.y() * CELL_PX);
+        hover(free);
+        see("hint line", w->findChild<QLabel*>("H1")->text());
+        for (int turn = 0; turn < 5; ++turn)
+            w->HODClick();
+        Board[0][0] = TCell{};
+        Board[0][0].owner = 0;
+        Board[0][0].visible = 1;
+        hover({0, 0});
+        see("hint line", w->findChild<QLabel*>("H1")->text());
+        Board[35][35].visible = 0;
+        hover({35, 35});
+        see("hint line", w->findChild<QLabel*>("H1")->text());
+        for (const char* label : {"Label3", "Label6", "Label10", "Label11", "Label25"}) {
+            w->Label3MouseMove(QString::fromLatin1(label));
+            see("hint line", w->findChild<QLabel*>("H1")->text());
+        }
+        Org[PLAYER].urschup = 10;
+        w->Label3MouseMove(QStringLiteral("Label11"));
+        see("hint line", w->findChild<QLabel*>("H1")->text());
+        seeWindow("after turns");
+
+        // Mutation mode: a mutation bought, a second one refused.
+        Org[PLAYER].amin = 900000;
+        w->BMutClick();
+        seeWindow("mutation mode");
+        w->Label3Click(QStringLiteral("Label3"));
+        w->Label3Click(QStringLiteral("Label4"));
+        w->BMutClick();
+
+        w->N10Click();
+        seeWindow("help");
+        const QString help = w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        QCOMPARE(help.count(QRegularExpression(QStringLiteral("^\\*{7} "),
+                                               QRegularExpression::MultilineOption)),
+                 5);
+        w->N10Click();
+
+        // Save and load, and both failing.
+        QTemporaryDir dir;
+        QString answer = dir.filePath(QStringLiteral("game.trv"));
+        platform::FileDialog::SetAnswerer(
+            [&answer](const platform::FileDialog&) { return answer; });
+        w->MSaveClick();
+        w->MOpenClick();
+        answer = dir.filePath(QStringLiteral("no/such/folder/game.trv"));
+        w->MSaveClick();
+        w->MOpenClick();
+        w->MScaleClick(2);
+        w->MLanguageClick(1);
+        seeWindow("after load");
+
+        // Battles and sabotage both ways, then victory and defeat.
+        testing::ScriptedRandom draws;
+        draws.Repeat(0);
+        for (TGamer& g : Org)
+            g.alive = 1;
+        Org[0].schip = 1000;
+        Org[PLAYER].schip = 0;
+        Org[PLAYER].size = 10;
+        Battle(PLAYER, 0, true);
+        Battle(0, PLAYER, true);
+        Org[0].schip = 0;
+        Org[PLAYER].schip = 1000;
+        Battle(PLAYER, 1, true);
+        Org[0].schip = 5;
+        Org[PLAYER].schip = 5;
+        Org[PLAYER].kolschup = 1;
+        draws.Script({0, 11});
+        Sabotage(PLAYER, 0);
+        draws.Script({0, 0});
+        Sabotage(PLAYER, 0);
+        draws.Script({PLAYER, 11});
+        Sabotage(0, 0);
+        Org[PLAYER].size = 1;
+        Org[0].schip = 1000;
+        Org[PLAYER].schip = 0;
+        Battle(0, PLAYER, true);
+        for (int k = 0; k < OPPONENT_COUNT; ++k)
+            Org[k].alive = 0;
+        AnnounceVictoryIfWon();
+
+        // The names are names, and each language in the menu is called by its own name;
+        // nothing else may be Cyrillic.
+        QStringList names = {QStringLiteral("Русский")};
+        for (const TGamer& g : Org)
+            names << QString::fromStdString(g.name);
+        static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        QStringList faults;
+        for (auto [where, text] : seen) {
+            for (const QString& name : names)
+                text.remove(name);
+            if (text.contains(cyrillic))
+                faults << where + ": " + text;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // Every kind of message came.
+        QStringList messages;
+        for (const auto& [where, text] : seen)
+            if (where == QLatin1String("message"))
+                messages << text;
+        for (const char* expected :
+             {"Battle lost!", "attacked us and won", "wiped me out", "Lowered the SPIKE level",
+              "Sabotage failed", "sabotaged us", "ze coolest triven", "Can't create", "Can't open"})
+            QVERIFY2(messages.filter(QLatin1String(expected)).size() > 0, expected);
+        w.reset();
+    }
+};
+
+QTEST_MAIN(EnglishGameTest)
+#include "english_game_test.moc"
