@@ -2,32 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A loaded game under play: the input is a saved-game file, optionally followed by a script
-// of draws. When the reader accepts the file, the game is played on for a few turns, with a
-// capture and a purchase of the player before each, the draws taken from the script (then
-// from a fixed generator), and the rules' invariants checked after every action. A file the
+// A loaded game under play, the rules' invariants checked after every action: a file the
 // reader accepts must be a state on which every rule keeps them.
-#include <QBuffer>
-
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
-#include <random>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "rules/game_state.h"
 #include "rules/invariants.h"
-#include "rules/mutations.h"
-#include "rules/player_actions.h"
-#include "rules/random.h"
-#include "rules/screen_requests.h"
-#include "rules/turn.h"
-#include "rules/visibility.h"
-#include "savegame/game_file.h"
+#include "scripted_play.h"
 
 using namespace trivens;
 
@@ -35,106 +18,17 @@ namespace {
 
 constexpr int TURNS = 3;
 
-// The file ends where its name lengths put the end; whatever follows is the script. A
-// damaged length leaves the whole input to the reader, which refuses it.
-qsizetype FileLength(QByteArrayView input) {
-    qsizetype end = OWNERS_BYTES;
-    for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        if (input.size() < end + 8)
-            return input.size();
-        const auto* p = reinterpret_cast<const unsigned char*>(input.data() + end + 4);
-        const std::uint32_t length = p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
-        if (length < 1 || length > MAX_STORED_NAME)
-            return input.size();
-        end += RECORD_FIXED_BYTES + length;
-    }
-    return std::min(end + 4, input.size());
-}
-
-// The draws of Random(n) and of the player's choices: bytes of the script while they
-// last, then a generator that starts afresh for every input.
-class Draws {
-public:
-    explicit Draws(QByteArrayView script) : script(script) {}
-    int operator()(int n) {
-        if (n <= 0)
-            return 0;
-        std::uint32_t v = 0;
-        for (int bytes = n > 256 ? 2 : 1; bytes > 0; --bytes)
-            v = v << 8 | (pos < script.size() ? std::uint8_t(script[pos++]) : generator() & 0xff);
-        return int(v % std::uint32_t(n));
-    }
-
-private:
-    QByteArrayView script;
-    qsizetype pos = 0;
-    std::minstd_rand generator{1};
-};
-
-[[noreturn]] void Finding(const char* action, const std::string& fault) {
-    std::fprintf(stderr, "turn %d, after the %s: %s\n", int(Turn), action, fault.c_str());
-    std::abort();
-}
-
 void Check(const char* action) {
-    if (const std::string fault = DescribeInvariantFault(); !fault.empty())
-        Finding(action, fault);
-}
-
-// A cell next to the player's that it can see and does not own, or any pixel when the
-// draw passes over them.
-std::pair<int, int> ChooseClick(Draws& draw) {
-    std::vector<std::pair<int, int>> targets;
-    for (int x = 0; x < BOARD_SIZE; ++x)
-        for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].visible && Board[x][y].owner != PLAYER &&
-                HasNeighbourOwnedBy(x, y, PLAYER))
-                targets.emplace_back(x, y);
-    const int pick = draw(int(targets.size()) + 1);
-    if (pick == int(targets.size()))
-        return {draw(BOARD_PX), draw(BOARD_PX)};
-    return {targets[pick].first * CELL_PX + draw(CELL_PX),
-            targets[pick].second * CELL_PX + draw(CELL_PX)};
+    if (const std::string fault = DescribeInvariantFault(); !fault.empty()) {
+        std::fprintf(stderr, "turn %d, after the %s: %s\n", int(Turn), action, fault.c_str());
+        std::abort();
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArrayView input(reinterpret_cast<const char*>(data), qsizetype(size));
-    const qsizetype fileLength = FileLength(input);
-    QByteArray file = input.first(fileLength).toByteArray();
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    // The board reset of the load draws the cells' animation frames, which no rule reads;
-    // the script is kept for the play.
-    SetRandomSource({});
-    if (!ReadGameFile(buffer).accepted())
-        return 0;
-    Check("load");
-
-    Draws draw(input.sliced(fileLength));
-    SetRandomSource([&draw](int n) { return draw(n); });
-    bool mutationMode = false, backToMenu = false;
-    ScreenRequests& screen = Screen();
-    screen = ScreenRequests{};
-    screen.MutationMode = [&] { return mutationMode; };
-    screen.SetMutationMode = [&](bool on) { mutationMode = on; };
-    screen.N2Click = [&] { backToMenu = true; };
-
-    UpdateVisibility();
-    for (int t = 0; t < TURNS && !backToMenu; ++t) {
-        const auto [x, y] = ChooseClick(draw);
-        GameBoxMouseDown(x, y);
-        Check("capture");
-        if (backToMenu)
-            break;
-        BMutClick();
-        Label3Click(MUTATIONS[draw(std::size(MUTATIONS))].label);
-        Check("mutation");
-        HODClick();
-        Check("turn");
-    }
-    screen = ScreenRequests{};
-    SetRandomSource({});
+    fuzzing::PlayLoadedGame(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)),
+                            TURNS, Check);
     return 0;
 }

@@ -96,7 +96,7 @@ Wide FallingRound(const StruckSide& s) {
 
 // The defender that lost a real battle hardens against one kind of attack.
 void RaiseProtection(TGamer& g, int kind) {
-    ++(g.*ATTACK_KINDS[kind].protection);
+    RaiseWithinBound(g, ATTACK_KINDS[kind].protection);
 }
 
 // What the beaten opponent gets out of the player's victory.
@@ -105,24 +105,24 @@ void ConsoleBeatenOpponent(int defender) {
     switch (Random(19)) {
     case 3:
     case 18:
-        ++d.vital;
+        RaiseWithinBound(d, &TGamer::vital);
         d.live = FullLife(d);
         AddAmin(d, 400);
         break;
     case 5:
-        ++d.schip;
+        RaiseWithinBound(d, &TGamer::schip);
         break;
     case 6:
-        ++d.lezvie;
+        RaiseWithinBound(d, &TGamer::lezvie);
         break;
     case 7:
-        ++d.kleschni;
+        RaiseWithinBound(d, &TGamer::kleschni);
         break;
     case 8:
-        ++d.hvost;
+        RaiseWithinBound(d, &TGamer::hvost);
         break;
     case 9:
-        ++d.spory;
+        RaiseWithinBound(d, &TGamer::spory);
         break;
     case 13:
         AddTentacle(defender);
@@ -160,7 +160,7 @@ void RealVictory(int attacker, int defender) {
     d.live = FullLife(d);
     if (--d.size <= 0)
         d.alive = 0;
-    ++a.bitv;
+    RaiseWithinBound(a, &TGamer::bitv);
     screen.ShowHint(
         FillIn(screen.Translate(RULES_TEXT("%1 напал на  %2 и ПОБЕДИЛ!")), {a.name, d.name}));
     a.live = FullLife(a);
@@ -183,7 +183,7 @@ void RealVictory(int attacker, int defender) {
 // The defender keeps the life it fought with.
 void RealDefeat(int attacker, int defender) {
     AttackerLost(attacker);
-    ++Org[defender].bitv;
+    RaiseWithinBound(Org[defender], &TGamer::bitv);
     Org[attacker].live = FullLife(Org[attacker]);
     if (attacker == PLAYER) {
         AddTentacle(defender);

@@ -5,6 +5,7 @@
 // The fight over one cell, its rewards and messages, and the launch of a tentacle.
 #pragma once
 
+#include "rules/bounds.h"
 #include "rules/game_state.h"
 
 namespace trivens {
@@ -13,10 +14,6 @@ namespace trivens {
 // counts the victory, costs the loser a cell and talks to the player. Only opponents
 // fight trials, over a cell that the defender owns.
 int Battle(int attacker, int defender, bool real);
-
-// Mobility beyond this is out of reach of any game (each level costs 1000 more amino
-// acids than the last); a fight counts no more blows than this gives.
-constexpr std::int32_t FIGHT_SPEED_MAX = (1 << 24) - 1;
 
 // Whether the attacker would win the fight as the two stand now; changes nothing.
 bool AttackerWinsFight(const TGamer& attacker, const TGamer& defender);

@@ -4,9 +4,8 @@
 
 #include "rules/mutate.h"
 
-#include <limits>
-
 #include "rules/battle.h"
+#include "rules/bounds.h"
 #include "rules/game_state.h"
 
 namespace trivens {
@@ -14,8 +13,9 @@ namespace trivens {
 bool TryMutation(int organism, const MutationRow& row, std::int32_t cap) {
     TGamer& g = Org[organism];
     std::int32_t& level = g.*row.field;
-    // A level already at the top of its type (only a damaged save holds one) cannot rise.
-    if (level == std::numeric_limits<std::int32_t>::max())
+    // A level at its bound stays there, and nothing is paid for it, so that the game can
+    // still be saved and read back.
+    if (level >= UpperBound(row.field))
         return false;
     if (cap != NO_CAP && level >= cap)
         return false;

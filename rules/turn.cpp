@@ -9,6 +9,7 @@
 
 #include "rules/animation.h"
 #include "rules/battle.h"
+#include "rules/bounds.h"
 #include "rules/game_state.h"
 #include "rules/mutate.h"
 #include "rules/random.h"
@@ -47,7 +48,7 @@ void AdvanceTentacles(int owner) {
         TTentacle& slot = Org[owner].schup[n];
         if (!slot.active)
             continue;
-        ++slot.progress;
+        CountTurn(slot.progress);
         if (TentacleArrived(slot, Org[owner].urschup))
             Sabotage(owner, n);
     }
@@ -135,7 +136,7 @@ void HODClick() {
     if (screen.MutationMode())
         return;
     screen.PlaySound(Cue::ClickHod, Playback::Async);
-    ++Turn;
+    CountTurn(Turn);
     for (int i = 0; i < OPPONENT_COUNT; ++i)
         if (Org[i].alive)
             OpponentTurn(i);

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The play of the fuzz targets that go on with a loaded game: the input is a saved-game
+// file, optionally followed by a script of draws. When the reader accepts the file, the
+// game is played on for a few turns, with a capture and a purchase of the player before
+// each, the draws taken from the script (then from a fixed generator); the target looks at
+// the game after the load and after every action.
+#pragma once
+
+#include <QBuffer>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "rules/game_state.h"
+#include "rules/mutations.h"
+#include "rules/player_actions.h"
+#include "rules/random.h"
+#include "rules/screen_requests.h"
+#include "rules/turn.h"
+#include "rules/visibility.h"
+#include "savegame/game_file.h"
+
+namespace trivens::fuzzing {
+
+// The file ends where its name lengths put the end; whatever follows is the script. A
+// damaged length leaves the whole input to the reader, which refuses it.
+inline qsizetype FileLength(QByteArrayView input) {
+    qsizetype end = OWNERS_BYTES;
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        if (input.size() < end + 8)
+            return input.size();
+        const auto* p = reinterpret_cast<const unsigned char*>(input.data() + end + 4);
+        const std::uint32_t length = p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
+        if (length < 1 || length > MAX_STORED_NAME)
+            return input.size();
+        end += RECORD_FIXED_BYTES + length;
+    }
+    return std::min(end + 4, input.size());
+}
+
+// The draws of Random(n) and of the player's choices: bytes of the script while they
+// last, then a generator that starts afresh for every input.
+class Draws {
+public:
+    explicit Draws(QByteArrayView script) : script(script) {}
+    int operator()(int n) {
+        if (n <= 0)
+            return 0;
+        std::uint32_t v = 0;
+        for (int bytes = n > 256 ? 2 : 1; bytes > 0; --bytes)
+            v = v << 8 | (pos < script.size() ? std::uint8_t(script[pos++]) : generator() & 0xff);
+        return int(v % std::uint32_t(n));
+    }
+
+private:
+    QByteArrayView script;
+    qsizetype pos = 0;
+    std::minstd_rand generator{1};
+};
+
+// A cell next to the player's that it can see and does not own, or any pixel when the
+// draw passes over them.
+inline std::pair<int, int> ChooseClick(Draws& draw) {
+    std::vector<std::pair<int, int>> targets;
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            if (Board[x][y].visible && Board[x][y].owner != PLAYER &&
+                HasNeighbourOwnedBy(x, y, PLAYER))
+                targets.emplace_back(x, y);
+    const int pick = draw(int(targets.size()) + 1);
+    if (pick == int(targets.size()))
+        return {draw(BOARD_PX), draw(BOARD_PX)};
+    return {targets[pick].first * CELL_PX + draw(CELL_PX),
+            targets[pick].second * CELL_PX + draw(CELL_PX)};
+}
+
+// `look` is called with "load", then with the name of every action after it.
+inline void PlayLoadedGame(QByteArrayView input, int turns,
+                           const std::function<void(const char* action)>& look) {
+    const qsizetype fileLength = FileLength(input);
+    QByteArray file = input.first(fileLength).toByteArray();
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    // The board reset of the load draws the cells' animation frames, which no rule reads;
+    // the script is kept for the play.
+    SetRandomSource({});
+    if (!ReadGameFile(buffer).accepted())
+        return;
+    look("load");
+
+    Draws draw(input.sliced(fileLength));
+    SetRandomSource([&draw](int n) { return draw(n); });
+    bool mutationMode = false, backToMenu = false;
+    ScreenRequests& screen = Screen();
+    screen = ScreenRequests{};
+    screen.MutationMode = [&] { return mutationMode; };
+    screen.SetMutationMode = [&](bool on) { mutationMode = on; };
+    screen.N2Click = [&] { backToMenu = true; };
+
+    UpdateVisibility();
+    for (int t = 0; t < turns && !backToMenu; ++t) {
+        const auto [x, y] = ChooseClick(draw);
+        GameBoxMouseDown(x, y);
+        look("capture");
+        if (backToMenu)
+            break;
+        BMutClick();
+        Label3Click(MUTATIONS[draw(std::size(MUTATIONS))].label);
+        look("mutation");
+        HODClick();
+        look("turn");
+    }
+    screen = ScreenRequests{};
+    SetRandomSource({});
+}
+
+} // namespace trivens::fuzzing

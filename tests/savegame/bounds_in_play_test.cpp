@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A game read at the edge of what the reader accepts is played one step further: the value
+// stays at its bound, and the game is saved and read back as it stands.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../rules/board_fixture.h"
+#include "rules/bounds.h"
+#include "rules/player_actions.h"
+#include "rules/turn.h"
+#include "rules/visibility.h"
+#include "savegame/game_checks.h"
+#include "savegame/game_file.h"
+
+namespace trivens::testing {
+namespace {
+
+struct BoundInPlay {
+    const char* name;
+    std::function<std::int32_t&()> value; // the number that play would raise
+    std::int32_t bound;
+    std::initializer_list<int> draws;
+    std::function<void()> play;
+};
+
+void PrintTo(const BoundInPlay& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The player at (17, 17), opponent 0 on the cell to its right as well as in its corner.
+constexpr int TARGET_X = 18, TARGET_Y = 17;
+
+void AttackTarget() {
+    GameBoxMouseDown(TARGET_X * CELL_PX + 5, TARGET_Y * CELL_PX + 5);
+}
+
+void BuyAggression() {
+    Screen().SetMutationMode(true);
+    Label3Click("Label7");
+}
+
+const BoundInPlay CASES[] = {
+    {"Turn", []() -> std::int32_t& { return Turn; }, TURN_MAX, {}, HODClick},
+    // The flat price makes the aggression level the one a player can buy up to its bound.
+    {"agsize", []() -> std::int32_t& { return Org[PLAYER].agsize; }, LEVEL_MAX, {}, BuyAggression},
+    // The player wins: no protection for the loser (0), no consolation (0).
+    {"bitv", []() -> std::int32_t& { return Org[PLAYER].bitv; }, LEVEL_MAX, {0, 0}, AttackTarget},
+    // The loser hardens against the spores (1, 4) or the claws (1, 2).
+    {"Zspory", []() -> std::int32_t& { return Org[0].Zspory; }, LEVEL_MAX, {1, 4, 0}, AttackTarget},
+    {"Zkleschni",
+     []() -> std::int32_t& { return Org[0].Zkleschni; },
+     LEVEL_MAX,
+     {1, 2, 0},
+     AttackTarget},
+    // Consolations of the beaten opponent: a spike level, or vitality with full life.
+    {"schip", []() -> std::int32_t& { return Org[0].schip; }, LEVEL_MAX, {0, 5}, AttackTarget},
+    {"vital", []() -> std::int32_t& { return Org[0].vital; }, VITAL_MAX, {0, 3}, AttackTarget},
+};
+
+class BoundInPlayTest : public BoardTest, public ::testing::WithParamInterface<BoundInPlay> {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        GiveEveryoneOneCell();
+        Give(0, TARGET_X, TARGET_Y);
+        // Strong enough to win any fight at once, with a treasury that buys anything.
+        Org[PLAYER].schip = LEVEL_MAX;
+        Org[PLAYER].amin = 2'000'000'000;
+        Org[0].live = FullLife(Org[0]);
+        UpdateVisibility();
+    }
+
+    // The state as the reader sees it once saved: accepted, and the same bytes again.
+    static void ExpectSavedAndReadBack(const char* when) {
+        const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+        ASSERT_TRUE(bytes) << when;
+        SavedGame read;
+        const ReadResult r = ParseGame(*bytes, read);
+        ASSERT_TRUE(r.accepted()) << when << ": " << r.reason;
+        EXPECT_EQ(EncodeGame(read), bytes) << when;
+    }
+};
+
+TEST_P(BoundInPlayTest, StaysAtTheBoundAndReadsBack) {
+    const BoundInPlay& c = GetParam();
+    c.value() = c.bound;
+    ExpectSavedAndReadBack("before");
+    Script(c.draws);
+    c.play();
+    EXPECT_EQ(c.value(), c.bound);
+    ExpectSavedAndReadBack("after");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, BoundInPlayTest, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A level at its bound is not bought: nothing is paid and the turn's one purchase is left.
+TEST_F(BoardTest, LevelAtItsBoundIsNotBought) {
+    GiveEveryoneOneCell();
+    Org[PLAYER].agsize = LEVEL_MAX;
+    Org[PLAYER].amin = 1000;
+    Screen().SetMutationMode(true);
+    Label3Click("Label7");
+    EXPECT_EQ(Org[PLAYER].amin, 1000);
+    EXPECT_FALSE(Org[PLAYER].mutated);
+}
+
+} // namespace
+} // namespace trivens::testing
