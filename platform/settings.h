@@ -25,7 +25,12 @@ inline constexpr char SAVE_FOLDER[] = "folders/save";  // where a game was last 
 inline constexpr char OPEN_FOLDER[] = "folders/open";  // where a game was last opened
 } // namespace keys
 
-// The one settings file of the game; it can be opened before the application object exists.
+// A settings file larger than this is no file of ours: it is set aside unread.
+constexpr qint64 SETTINGS_FILE_MAX = 1024 * 1024;
+
+// The one settings file of the game; it can be opened before the application object
+// exists. A file over SETTINGS_FILE_MAX is first renamed to "trivens.conf.too-large"
+// (or with a number after it), so the defaults are used and nothing the player had is lost.
 std::unique_ptr<QSettings> OpenSettings();
 
 // What the file holds under `key`; nothing when the file or the key is missing, or the
@@ -34,5 +39,11 @@ std::optional<QString> ReadSetting(const QString& key);
 
 // Remembers the value; a file that cannot be written simply remembers nothing.
 void WriteSetting(const QString& key, const QString& value);
+
+// Clears XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME where they hold a relative path,
+// which the XDG base directory rules say to ignore: the defaults under the home folder
+// hold instead of folders relative to wherever the program was started. For the start of
+// the program, before anything reads a setting.
+void IgnoreRelativeXdgFolders();
 
 } // namespace trivens::platform

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "savegame/file_names.h"
+
 namespace trivens {
 
 namespace {
@@ -39,7 +41,7 @@ bool SaveGameToFile(const QString& path) {
 }
 
 ReadResult ParseFile(const QString& path, SavedGame& game) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNameBytes(path);
     struct stat status;
     // Looked at before the open as well, so that a device is never opened (for some the
     // open alone already acts) and a socket, which cannot be opened, is named for what it is.

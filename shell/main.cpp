@@ -10,6 +10,7 @@
 
 #include "platform/fonts.h"
 #include "platform/language.h"
+#include "platform/settings.h"
 #include "shell/application.h"
 #include "shell/kept_game_watch.h"
 #include "shell/language_choice.h"
@@ -18,6 +19,7 @@
 #include "shell/start_options.h"
 
 int main(int argc, char** argv) {
+    trivens::platform::IgnoreRelativeXdgFolders();
     trivens::StartOptions options;
     if (const std::optional<int> exit = trivens::ReadStartOptions(argc, argv, options))
         return *exit;

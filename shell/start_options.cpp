@@ -6,6 +6,7 @@
 
 #include "platform/command_line.h"
 #include "platform/language.h"
+#include "savegame/file_names.h"
 
 namespace trivens {
 
@@ -32,6 +33,16 @@ void AcceptQtOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// The parser has the arguments as text, with bytes that are not UTF-8 replaced; the file
+// is taken again from its own bytes, so that a name written on another system still
+// names the file.
+QString FileArgument(int argc, char** argv, const QString& parsed) {
+    for (int i = argc - 1; i > 0; --i)
+        if (QString::fromLocal8Bit(argv[i]) == parsed)
+            return FileNameFromBytes(argv[i]);
+    return parsed;
 }
 
 } // namespace
@@ -82,7 +93,8 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
     if (files.size() > 1)
         return commandLine.error(
             Translated(QT_TRANSLATE_NOOP("trivens", "можно открыть только одну сохранённую игру")));
-    options.file = files.value(0);
+    if (!files.isEmpty())
+        options.file = FileArgument(argc, argv, files.constFirst());
     return std::nullopt;
 }
 
