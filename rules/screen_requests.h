@@ -48,7 +48,8 @@ struct ScreenRequests {
 // of a message decides where the names go.
 std::string FillIn(std::string text, std::initializer_list<std::string> values);
 
-// The one set of requests in force.
+// The one set of requests in force: the game window fills it when it is created and
+// empties it when it goes; tests fill it with substitutes.
 ScreenRequests& Screen();
 
 } // namespace trivens
