@@ -12,12 +12,9 @@ InvariantFault Fault(Invariant rule, int k, const std::string& what) {
     return {rule, "organism " + std::to_string(k) + ": " + what};
 }
 
-} // namespace
-
-std::optional<InvariantFault>
-FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
-                   const TGamer (&org)[ORGANISM_COUNT]) {
-    int owned[ORGANISM_COUNT] = {};
+// Counts the cells of each organism into `owned`; the first cell of no organism is a fault.
+std::optional<InvariantFault> CountOwned(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
+                                         int (&owned)[ORGANISM_COUNT]) {
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             const std::int32_t o = owner[x][y];
@@ -30,26 +27,41 @@ FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
             ++owned[o];
         }
     }
-    for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        const TGamer& g = org[k];
-        if (g.size != owned[k])
-            return Fault(Invariant::SizeIsCellsOwned, k,
-                         "size " + std::to_string(g.size) + " but " + std::to_string(owned[k]) +
-                             " cells owned");
-        if (bool(g.alive) != (owned[k] > 0))
-            return Fault(Invariant::AliveOwnsCells, k,
-                         "alive " + std::to_string(g.alive) + " with " + std::to_string(owned[k]) +
-                             " cells owned");
-        int active = 0;
-        for (const TTentacle& slot : g.schup)
-            active += slot.active ? 1 : 0;
-        if (g.kolschup != active)
-            return Fault(Invariant::TentaclesAreSlots, k,
-                         "kolschup " + std::to_string(g.kolschup) + " but " +
-                             std::to_string(active) + " active slots");
-        if (k != PLAYER && (g.mutated || g.captured))
-            return Fault(Invariant::OpponentFlagsClear, k, "an opponent's per-turn flag is set");
-    }
+    return std::nullopt;
+}
+
+std::optional<InvariantFault> RecordFault(const TGamer& g, int k, int owned) {
+    if (g.size != owned)
+        return Fault(Invariant::SizeIsCellsOwned, k,
+                     "size " + std::to_string(g.size) + " but " + std::to_string(owned) +
+                         " cells owned");
+    if (bool(g.alive) != (owned > 0))
+        return Fault(Invariant::AliveOwnsCells, k,
+                     "alive " + std::to_string(g.alive) + " with " + std::to_string(owned) +
+                         " cells owned");
+    int active = 0;
+    for (const TTentacle& slot : g.schup)
+        active += slot.active ? 1 : 0;
+    if (g.kolschup != active)
+        return Fault(Invariant::TentaclesAreSlots, k,
+                     "kolschup " + std::to_string(g.kolschup) + " but " + std::to_string(active) +
+                         " active slots");
+    if (k != PLAYER && (g.mutated || g.captured))
+        return Fault(Invariant::OpponentFlagsClear, k, "an opponent's per-turn flag is set");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<InvariantFault>
+FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
+                   const TGamer (&org)[ORGANISM_COUNT]) {
+    int owned[ORGANISM_COUNT] = {};
+    if (std::optional<InvariantFault> fault = CountOwned(owner, owned))
+        return fault;
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        if (std::optional<InvariantFault> fault = RecordFault(org[k], k, owned[k]))
+            return fault;
     return std::nullopt;
 }
 
