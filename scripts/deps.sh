@@ -42,6 +42,9 @@ PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
     desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland
     clang-format)
+# The start benchmark's watcher, built with the benchmarks, reads the X server's damage
+# reports.
+TEST_PACKAGES+=(libxcb-damage0-dev)
 
 # Run as root in a checkout that belongs to a user, a script builds and tests as that
 # user: the packages are installed as root first, then the script starts again as the
