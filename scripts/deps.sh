@@ -31,7 +31,8 @@ ensure_packages() {
 # as missing at every configure.
 GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libxkbcommon-dev
     qt6-multimedia-dev libqt6multimedia6 fonts-liberation2
-    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools)
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libxcb1-dev
+    libxcb-randr0-dev)
 # The manual pages, the library dependencies that CPack computes (dpkg-shlibdeps reads
 # the programs with `file`), and Debian's own check of the package.
 PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)

@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "platform/message_box.h"
-#include "shell/start_variable.h"
 
 namespace trivens {
 
@@ -36,20 +35,6 @@ bool TrivensApplication::notify(QObject* receiver, QEvent* event) {
         ReportEscapedError(QString());
     }
     return true;
-}
-
-namespace {
-constexpr char NO_SHARED_MEMORY[] = "QT_XCB_NO_MITSHM";
-StartVariable noSharedMemory(NO_SHARED_MEMORY);
-} // namespace
-
-void PreferImagesThroughTheSocket() {
-    if (!qEnvironmentVariableIsSet(NO_SHARED_MEMORY))
-        noSharedMemory.give("1");
-}
-
-void ForgetImagesThroughTheSocket() {
-    noSharedMemory.takeBack();
 }
 
 void ReportEscapedError(const QString& message) {

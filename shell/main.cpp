@@ -8,37 +8,24 @@
 #include <QTimer>
 #include <exception>
 
-#include "platform/fonts.h"
-#include "platform/language.h"
-#include "platform/settings.h"
-#include "shell/application.h"
 #include "shell/kept_game_watch.h"
-#include "shell/language_choice.h"
 #include "shell/program.h"
-#include "shell/scale.h"
-#include "shell/start_options.h"
+#include "shell/program_start.h"
 
 int main(int argc, char** argv) {
-    trivens::platform::IgnoreRelativeXdgFolders();
-    trivens::StartOptions options;
-    if (const std::optional<int> exit = trivens::ReadStartOptions(argc, argv, options))
+    trivens::ProgramStart start;
+    if (const std::optional<int> exit = start.readCommandLine(argc, argv))
         return *exit;
-    trivens::ApplyScaleBeforeApplication(argc, argv, options.scale);
-    trivens::PreferImagesThroughTheSocket();
-    trivens::TrivensApplication app(argc, argv);
-    trivens::ForgetScaleAfterApplication();
-    trivens::ForgetImagesThroughTheSocket();
+    const std::unique_ptr<trivens::TrivensApplication> app = start.makeApplication(argc, argv);
     try {
-        trivens::platform::InstallGameFonts();
-        trivens::platform::InstallTranslations(trivens::StartLanguage(options.language));
         const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
         const trivens::KeptGameWatch keeper(windows);
         trivens::Tmenu_triven* menu = windows.menu_triven.get();
         menu->show();
         // From inside the message loop, as a click on "Игра" would come.
-        if (!options.file.isEmpty())
-            QTimer::singleShot(0, menu, [menu, file = options.file] { menu->OpenGameFile(file); });
-        return app.exec();
+        if (const QString& file = start.options().file; !file.isEmpty())
+            QTimer::singleShot(0, menu, [menu, file] { menu->OpenGameFile(file); });
+        return app->exec();
     } catch (const std::exception& e) {
         trivens::ReportEscapedError(QString::fromUtf8(e.what()));
     } catch (...) {

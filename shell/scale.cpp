@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "platform/settings.h"
-#include "shell/start_variable.h"
+#include "shell/screen_area.h"
 
 namespace trivens {
 
 namespace {
-
-StartVariable scaleVariable("QT_SCALE_FACTOR");
 
 // A window that fills the screen to its last row hides all else and is hard to take
 // hold of; frames also run taller than the usual one. A twentieth stays free.
@@ -29,9 +27,10 @@ bool Fits(const ScaleFacts& facts, int factor) {
 }
 
 // The area for windows on the screen the program opens on, seen through an application
-// object of its own that goes before the real one is made. It gets copies of the
-// arguments, so that both read the same -platform and -display.
-QSize AvailableArea(int argc, char** argv) {
+// object of its own that goes before the real one is made: for the platforms that only
+// Qt can ask. It gets copies of the arguments, so that both read the same -platform and
+// -display.
+QSize AvailableAreaThroughQt(int argc, char** argv) {
     std::vector<std::string> copies(argv, argv + argc);
     std::vector<char*> args;
     for (std::string& a : copies)
@@ -89,23 +88,18 @@ void SaveScale(int scale) {
     platform::WriteSetting(QLatin1String(platform::keys::SCALE), QString::number(scale));
 }
 
-void ApplyScaleBeforeApplication(int argc, char** argv, int chosen) {
+int StartScale(int argc, char** argv, int chosen) {
     ScaleFacts facts;
     facts.userScaling = UserScalingSet();
     facts.chosen = chosen;
     if (facts.chosen == AUTOMATIC_SCALE)
         facts.chosen = SavedScale();
     // Where the answer cannot depend on the screen, the start does not wait for it.
-    if (!facts.userScaling && facts.chosen != MIN_SCALE)
-        facts.available = AvailableArea(argc, argv);
-    const int factor = ChooseScale(facts);
-    if (factor <= MIN_SCALE)
-        return;
-    scaleVariable.give(QByteArray::number(factor));
-}
-
-void ForgetScaleAfterApplication() {
-    scaleVariable.takeBack();
+    if (!facts.userScaling && facts.chosen != MIN_SCALE) {
+        const std::optional<QSize> asked = AvailableAreaFromWindowSystem(argc, argv);
+        facts.available = asked ? *asked : AvailableAreaThroughQt(argc, argv);
+    }
+    return ChooseScale(facts);
 }
 
 } // namespace trivens

@@ -53,12 +53,11 @@ bool UserScalingSet();
 int SavedScale();
 void SaveScale(int scale);
 
-// Qt fixes its factor when the application object is made: this looks at the screen
-// through a short-lived one first and sets the factor for the real one. `chosen` is the
-// command line's factor, or AUTOMATIC_SCALE to take the saved choice.
-void ApplyScaleBeforeApplication(int argc, char** argv, int chosen);
-// Once the real application object exists, takes the factor out of the environment
-// again, so that programs started from the game (a browser) do not inherit it.
-void ForgetScaleAfterApplication();
+// The factor to start with, before the application object exists (Qt fixes its factor
+// when that is made): the screen as the windowing system reports it, or as a short-lived
+// application object of its own sees it where nothing else can tell. `chosen` is the
+// command line's factor, or AUTOMATIC_SCALE to take the saved choice. 0 and 1 leave Qt's
+// scaling alone.
+int StartScale(int argc, char** argv, int chosen);
 
 } // namespace trivens

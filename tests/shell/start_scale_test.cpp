@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/program_start.h"
 #include "shell/scale.h"
-#include "shell/start_options.h"
 
 using namespace trivens;
 
@@ -69,11 +69,9 @@ protected:
         argv.push_back(nullptr);
         int argc = int(strings.size());
 
-        StartOptions options;
-        EXPECT_FALSE(ReadStartOptions(argc, argv.data(), options));
-        ApplyScaleBeforeApplication(argc, argv.data(), options.scale);
-        QApplication app(argc, argv.data());
-        ForgetScaleAfterApplication();
+        ProgramStart programStart;
+        EXPECT_FALSE(programStart.readCommandLine(argc, argv.data()));
+        const auto app = programStart.makeApplication(argc, argv.data());
         left = qgetenv("QT_SCALE_FACTOR");
         // A window made after the variable is gone keeps the factor all the same.
         QWidget window;
