@@ -93,12 +93,16 @@ void Tmenu_triven::paintEvent(QPaintEvent*) {
     const int factor = std::max(1, int(std::ceil(ratio - 0.01)));
     painter.scale(factor / ratio, factor / ratio);
     painter.drawImage(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H), menuBuffer.image());
+    if (!painted) {
+        painted = true;
+        emit firstPainted();
+    }
 }
 
 void Tmenu_triven::BNewGameClick() {
     // The cue runs a nested event loop; a second click meanwhile must not open the game
     // window twice.
-    if (startingGame)
+    if (startingGame || !game)
         return;
     startingGame = true;
     platform::PlayCue(QStringLiteral("NewGame.wav"), true);
@@ -116,9 +120,12 @@ void Tmenu_triven::BNewGameClick() {
 }
 
 void Tmenu_triven::OpenGameFile(const QString& path) {
-    // The game window is not shown yet, so the refusal stands over the menu.
-    if (!game->LoadGame(path, this))
+    // The game window is not shown yet, so the refusal stands over the menu, which shows
+    // once the refusal is read if the start has not shown it yet.
+    if (!game->LoadGame(path, this)) {
+        show();
         return;
+    }
     // The game window's first activation then keeps the loaded game instead of setting
     // up a new one.
     GameReady = true;
@@ -126,7 +133,7 @@ void Tmenu_triven::OpenGameFile(const QString& path) {
 }
 
 void Tmenu_triven::BNastroikiClick() {
-    if (!startingGame)
+    if (!startingGame && names)
         names->exec();
 }
 

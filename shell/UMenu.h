@@ -42,7 +42,7 @@ public:
     void BNastroikiClick();
     void BExitClick();
     // A saved game named at start: the game window opens with it as after "Игра" and
-    // "Загрузить"; a file that cannot be loaded is reported and the menu stays.
+    // "Загрузить"; a file that cannot be loaded is reported and the menu stays, or shows.
     void OpenGameFile(const QString& path);
     void TimerTimer();
 
@@ -50,6 +50,10 @@ public:
     QTimer Timer;
     const platform::Canvas& MenuBuffer() const { return menuBuffer; }
     const TSpark& Spark(int i) const { return sparks[i]; }
+
+signals:
+    // The window's picture has been painted for the first time: the player sees it.
+    void firstPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +69,7 @@ private:
     TSpark sparks[SPARK_COUNT];
     TFGame* game = nullptr;
     TFNastroiki* names = nullptr;
+    bool painted = false;
     bool closing = false;
     bool startingGame = false;
 };

@@ -4,9 +4,11 @@
 
 // Тривены: the program start. The command line is read before the application object
 // exists, so --help and --version answer without a display. The four windows are made
-// once, in their order, and live until the menu window is closed.
+// once, in their order, and live until the menu window is closed; the menu window is on
+// screen before the others are made.
 #include <QTimer>
 #include <exception>
+#include <optional>
 
 #include "shell/kept_game_watch.h"
 #include "shell/program.h"
@@ -18,13 +20,26 @@ int main(int argc, char** argv) {
         return *exit;
     const std::unique_ptr<trivens::TrivensApplication> app = start.makeApplication(argc, argv);
     try {
-        const trivens::ProgramWindows windows = trivens::CreateProgramWindows();
-        const trivens::KeptGameWatch keeper(windows);
+        trivens::ProgramWindows windows;
+        windows.menu_triven = std::make_unique<trivens::Tmenu_triven>();
         trivens::Tmenu_triven* menu = windows.menu_triven.get();
-        menu->show();
-        // From inside the message loop, as a click on "Игра" would come.
-        if (const QString& file = start.options().file; !file.isEmpty())
+        std::optional<trivens::KeptGameWatch> keeper;
+        const auto createTheOthers = [&windows, &keeper] {
+            trivens::CreateWindowsAfterMenu(windows);
+            keeper.emplace(windows);
+        };
+        if (const QString& file = start.options().file; file.isEmpty()) {
+            // The player sees the menu at once; the other three windows are made while
+            // it is on screen, before anything the player does reaches it.
+            QObject::connect(menu, &trivens::Tmenu_triven::firstPainted, menu, createTheOthers,
+                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            menu->show();
+        } else {
+            // The game window opens with the file, as after "Игра" and "Загрузить"; the
+            // menu shows only when the game window closes or the file is refused.
+            createTheOthers();
             QTimer::singleShot(0, menu, [menu, file] { menu->OpenGameFile(file); });
+        }
         return app->exec();
     } catch (const std::exception& e) {
         trivens::ReportEscapedError(QString::fromUtf8(e.what()));

@@ -15,6 +15,11 @@ namespace trivens {
 ProgramWindows CreateProgramWindows() {
     ProgramWindows w;
     w.menu_triven = std::make_unique<Tmenu_triven>();
+    CreateWindowsAfterMenu(w);
+    return w;
+}
+
+void CreateWindowsAfterMenu(ProgramWindows& w) {
     // The game window cuts its sprites from the menu's sheets and sets the cursors of
     // both windows, so the menu window must exist first.
     w.FGame = std::make_unique<TFGame>(w.menu_triven->Sheets(), w.menu_triven.get());
@@ -34,7 +39,6 @@ ProgramWindows CreateProgramWindows() {
     w.FGame->setLanguageChoice(int(SavedLanguage()));
     QObject::connect(w.FGame.get(), &TFGame::languageChosen,
                      [](int choice) { SaveLanguage(platform::LanguageChoice(choice)); });
-    return w;
 }
 
 } // namespace trivens

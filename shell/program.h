@@ -26,5 +26,8 @@ struct ProgramWindows {
 
 // The menu window is the main window; the caller shows it and runs the message loop.
 ProgramWindows CreateProgramWindows();
+// The three windows after the menu window, which `windows` already holds: the start
+// shows the menu before it makes them.
+void CreateWindowsAfterMenu(ProgramWindows& windows);
 
 } // namespace trivens
