@@ -4,6 +4,9 @@
 
 #include "shell/program_start.h"
 
+#include <fontconfig/fontconfig.h>
+#include <thread>
+
 #include "platform/fonts.h"
 #include "platform/settings.h"
 #include "shell/language_choice.h"
@@ -19,6 +22,11 @@ std::optional<int> ProgramStart::readCommandLine(int argc, char** argv) {
 std::unique_ptr<TrivensApplication> ProgramStart::makeApplication(int& argc, char** argv) {
     if (const int factor = StartScale(argc, argv, options_.scale); factor > MIN_SCALE)
         scaleFactor.give(QByteArray::number(factor));
+    // Fontconfig reads its whole configuration and font cache before the first text is
+    // drawn; another core does it while the application object is made. Not before: an
+    // application object that looked at the screen for the scale throws its
+    // configuration away as it goes.
+    std::thread fontconfig([] { FcInit(); });
     // A player's own setting is left as it is.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         noSharedMemory.give("1");
@@ -27,6 +35,7 @@ std::unique_ptr<TrivensApplication> ProgramStart::makeApplication(int& argc, cha
     // the player's environment.
     scaleFactor.takeBack();
     noSharedMemory.takeBack();
+    fontconfig.join();
     platform::InstallGameFonts();
     platform::InstallTranslations(StartLanguage(options_.language));
     return app;
