@@ -29,37 +29,16 @@ namespace {
 // One Xvfb for the test, on a display number it picks itself.
 class VirtualScreen {
 public:
+    // Xvfb started beside others (the display tests run at the same time) may lose the
+    // race for a display number; another try then finds a free one.
     explicit VirtualScreen(const std::string& size) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            const std::string screen = size + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char number[16] = {};
-        const ssize_t n = read(fds[0], number, sizeof number - 1);
-        close(fds[0]);
-        if (n > 0)
-            display = ":" + std::string(number, std::strcspn(number, "\n"));
-        if (!display.empty())
-            c = xcb_connect(display.c_str(), nullptr);
+        for (int attempt = 0; attempt < 5 && !up() && !missing; ++attempt)
+            start(size);
     }
-    ~VirtualScreen() {
-        if (c)
-            xcb_disconnect(c);
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
+    ~VirtualScreen() { stop(); }
     bool up() const { return c && !xcb_connection_has_error(c); }
+    // No Xvfb on this machine at all.
+    bool missing = false;
 
     xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
     xcb_atom_t atom(const char* name) const {
@@ -108,6 +87,44 @@ public:
     std::string display;
 
 private:
+    void start(const std::string& size) {
+        stop();
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const std::string screen = size + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char number[16] = {};
+        const ssize_t n = read(fds[0], number, sizeof number - 1);
+        close(fds[0]);
+        if (n > 0) {
+            display = ":" + std::string(number, std::strcspn(number, "\n"));
+            c = xcb_connect(display.c_str(), nullptr);
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+        missing = WIFEXITED(status) && WEXITSTATUS(status) == 127;
+    }
+    void stop() {
+        if (c)
+            xcb_disconnect(c);
+        c = nullptr;
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+    }
     void xcb_aux_sync() const {
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
@@ -165,8 +182,9 @@ TEST(ScreenAreaTest, ReadsWhatQtThenReports) {
     for (const Desktop& d : desktops) {
         SCOPED_TRACE(d.what);
         VirtualScreen x(d.size);
-        if (!x.up())
-            GTEST_SKIP() << "Xvfb cannot be started (Debian: xvfb)";
+        if (x.missing)
+            GTEST_SKIP() << "no Xvfb (Debian: xvfb)";
+        ASSERT_TRUE(x.up()) << "Xvfb did not start";
         if (!d.workArea.empty())
             x.setWorkArea(d.workArea);
         if (!d.resources.empty())
@@ -181,8 +199,9 @@ TEST(ScreenAreaTest, ReadsWhatQtThenReports) {
 
 TEST(ScreenAreaTest, LeavesToQtWhatOnlyQtKnows) {
     VirtualScreen x("2560x1600");
-    if (!x.up())
-        GTEST_SKIP() << "Xvfb cannot be started (Debian: xvfb)";
+    if (x.missing)
+        GTEST_SKIP() << "no Xvfb (Debian: xvfb)";
+    ASSERT_TRUE(x.up()) << "Xvfb did not start";
     EXPECT_FALSE(WeRead(x.display, "offscreen"));
     EXPECT_FALSE(WeRead(x.display, "wayland"));
     EXPECT_TRUE(WeRead(x.display, "xcb:nomitshm"));
