@@ -9,9 +9,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/language.h"
@@ -72,6 +80,62 @@ public:
 QString WithSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+// Qt sizes the detail columns for English samples ("mp3Folder" for the type): Russian
+// headings and type names need more room, or they are cut to "Не...но". Each column
+// takes the width of its heading and of every text it shows in the folder, and the
+// dialog widens, about its middle, until the columns fit beside the names.
+void FitColumns(QFileDialog& dialog, QTreeView& view) {
+    QHeaderView* header = view.header();
+    const QAbstractItemModel* model = view.model();
+    const QFontMetrics text(view.font());
+    const QFontMetrics heading(header->font());
+    // A heading also holds the sort arrow; each has its margins.
+    const int headingRoom =
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 8;
+    const int cellRoom =
+        2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 8;
+    int columns = header->sectionSize(0);
+    for (int column = 1; column < model->columnCount(); ++column) {
+        int width = header->sectionSize(column);
+        width = std::max(
+            width, heading.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) +
+                       headingRoom);
+        for (int row = 0; row < model->rowCount(view.rootIndex()); ++row)
+            width =
+                std::max(width, text.horizontalAdvance(
+                                    model->index(row, column, view.rootIndex()).data().toString()) +
+                                    cellRoom);
+        header->resizeSection(column, width);
+        columns += header->isSectionHidden(column) ? 0 : width;
+    }
+    const int missing = columns + view.verticalScrollBar()->sizeHint().width() +
+                        2 * view.frameWidth() - view.width();
+    if (missing > 0 && dialog.isVisible())
+        dialog.setGeometry(dialog.geometry().adjusted(-missing / 2, 0, missing - missing / 2, 0));
+}
+
+// Fits the columns once the dialog is on screen and again whenever a folder is listed.
+void FitColumnsToRussian(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(view ? view->model() : nullptr);
+    const auto* files =
+        qobject_cast<const QFileSystemModel*>(proxy ? proxy->sourceModel() : nullptr);
+    if (!files)
+        return;
+    const auto fit = [&dialog, view] { FitColumns(dialog, *view); };
+    QTimer::singleShot(0, &dialog, fit);
+    // Queued: the rows of the folder reach the view after the signal.
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, fit, Qt::QueuedConnection);
+}
+
+// The player's documents folder; the home folder where the desktop has none.
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return WithSlash(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents
+                                                                          : QDir::homePath());
+}
 } // namespace
 
 FileDialog::FileDialog(Kind kind, QString defaultSuffix, QString filter, QString initialName,
@@ -92,6 +156,10 @@ QString FileDialog::proposedPath() const {
         folderKey.isEmpty() ? std::nullopt : ReadSetting(folderKey);
     if (folder && QDir::isAbsolutePath(*folder) && QFileInfo(*folder).isDir())
         return initialName.isEmpty() ? WithSlash(*folder) : QDir(*folder).filePath(initialName);
+    // A first save goes to the player's documents, never to where the program keeps
+    // its own files (which Qt's dialog would propose after an open from there).
+    if (defaultPath.isEmpty() && kind_ == Kind::Save)
+        return DocumentsFolder() + initialName;
     const QFileInfo fallback(defaultPath);
     if (!defaultPath.isEmpty() && fallback.isFile())
         return defaultPath;
@@ -120,6 +188,7 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
             dialog.setDirectory(proposed);
         else if (!proposed.isEmpty())
             dialog.selectFile(proposed);
+        FitColumnsToRussian(dialog);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }

@@ -21,7 +21,8 @@ public:
     enum class Kind { Save, Open };
 
     // `folderKey` names the setting that remembers the last folder; while it holds none,
-    // the dialog proposes `defaultPath` when that file exists, else its folder.
+    // the dialog proposes `defaultPath` when that file exists, else its folder; a save
+    // without one proposes the initial name in the player's documents folder.
     FileDialog(Kind kind, QString defaultSuffix, QString filter, QString initialName = {},
                QString folderKey = {}, QString defaultPath = {});
 

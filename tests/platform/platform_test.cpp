@@ -10,18 +10,22 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/canvas.h"
 #include "platform/cursors.h"
 #include "platform/file_dialog.h"
 #include "platform/language.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
+#include "tests/temporary_home.h"
 
 using trivens::platform::Canvas;
 using trivens::platform::CopyMode;
@@ -302,6 +306,74 @@ private slots:
                      .match(shown.value(2))
                      .hasMatch(),
                  qPrintable(shown.value(2)));
+    }
+
+    // Every heading of the file list and every type name shows whole, and the columns
+    // fit beside the names without a scroll bar.
+    void fileDialogColumnsHoldTheirRussianTexts() {
+        trivens::platform::InstallTranslations(trivens::platform::Language::Russian);
+        QTemporaryDir dir;
+        QFile unknown(dir.filePath("game.trv"));
+        QVERIFY(unknown.open(QIODevice::WriteOnly));
+        unknown.close();
+        QStringList faults;
+        bool looked = false;
+        QTimer poll;
+        int ticks = 0;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || ++ticks < 10) // the widening waits for the dialog on screen
+                return;
+            const auto* view = dialog->findChild<QTreeView*>("treeView");
+            const QHeaderView* header = view->header();
+            const QFontMetrics fm(view->font());
+            const QAbstractItemModel* model = view->model();
+            int columns = 0;
+            for (int column = 0; column < header->count(); ++column) {
+                columns += header->sectionSize(column);
+                if (column == 0)
+                    continue;
+                QStringList texts{model->headerData(column, Qt::Horizontal).toString()};
+                for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                    texts << model->index(row, column, view->rootIndex()).data().toString();
+                for (const QString& text : texts)
+                    if (fm.horizontalAdvance(text) + 8 > header->sectionSize(column))
+                        faults << QStringLiteral("\"%1\" in %2 px")
+                                      .arg(text)
+                                      .arg(header->sectionSize(column));
+            }
+            if (columns > view->viewport()->width())
+                faults << QStringLiteral("columns of %1 px in %2")
+                              .arg(columns)
+                              .arg(view->viewport()->width());
+            looked = model->rowCount(view->rootIndex()) > 0 || ticks > 250;
+            if (looked)
+                dialog->reject();
+        });
+        poll.start(20);
+        trivens::platform::FileDialog open(trivens::platform::FileDialog::Kind::Open, "trv",
+                                           "Тривены (*.trv)", {}, {}, dir.path() + '/');
+        QVERIFY(!open.run(nullptr));
+        QVERIFY(looked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    // A first save proposes the player's documents folder, or the home folder where
+    // there is none, never a folder of the program's own; later runs the folder of the
+    // last save, while it is there.
+    void saveDialogProposesTheDocumentsThenTheLastFolder() {
+        const trivens::testing::TemporaryHome home;
+        const trivens::platform::FileDialog save(trivens::platform::FileDialog::Kind::Save, "trv",
+                                                 "Тривены (*.trv)", "NewTriven", "folders/save");
+        QCOMPARE(save.proposedPath(), QDir(home.path()).filePath("NewTriven"));
+        QVERIFY(QDir(home.path()).mkdir("Documents"));
+        const QString documents = QDir(home.path()).filePath("Documents/NewTriven");
+        QCOMPARE(save.proposedPath(), documents);
+        auto last = std::make_unique<QTemporaryDir>();
+        trivens::platform::WriteSetting("folders/save", last->path());
+        QCOMPARE(save.proposedPath(), QDir(last->path()).filePath("NewTriven"));
+        last.reset();
+        QCOMPARE(save.proposedPath(), documents);
     }
 
     // A window stands in the middle of the screen at every showing, wherever it was

@@ -252,8 +252,8 @@ private slots:
         load(path("second.trv"));
         QCOMPARE(kinds, (QList<FileDialog::Kind>{FileDialog::Kind::Save, FileDialog::Kind::Save,
                                                  FileDialog::Kind::Open, FileDialog::Kind::Open}));
-        QCOMPARE(proposed,
-                 (QStringList{"NewTriven", path("first.trv"), QString(), path("first.trv")}));
+        QCOMPARE(proposed, (QStringList{QDir::home().filePath("NewTriven"), path("first.trv"),
+                                        QString(), path("first.trv")}));
         QVERIFY(messages.isEmpty());
     }
 

@@ -453,7 +453,7 @@ void KeptGameTest::nonsenseSettingsGiveTheDefaults() {
     QCOMPARE(w.FNastroiki->EName()->text(), QStringLiteral("Валеонис"));
     w.FGame->FormActivate();
     const Proposals proposed(*w.FGame);
-    QCOMPARE(proposed.save, QStringLiteral("NewTriven"));
+    QCOMPARE(proposed.save, QDir::home().filePath("NewTriven"));
     QCOMPARE(proposed.open, QString());
     if (contents.isEmpty())
         QVERIFY(QDir().rmdir(file));
