@@ -39,10 +39,10 @@ PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
 # llvm gives the sanitizers their symbolizer, so that a fault shows file and line;
 # reuse and git check the licence of every file of the tree, clang-format its layout;
 # Xvfb and a headless Weston with Qt's Wayland plugin are the real display servers of
-# the display tests.
+# the display tests; the window managers' title fonts are measured in DejaVu Sans.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
     desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland
-    clang-format)
+    clang-format fonts-dejavu-core)
 # The start benchmark's watcher, built with the benchmarks, reads the X server's damage
 # reports.
 TEST_PACKAGES+=(libxcb-damage0-dev)

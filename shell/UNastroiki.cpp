@@ -6,6 +6,7 @@
 
 #include "platform/window_placement.h"
 #include "shell/name_validator.h"
+#include "shell/title_bar_room.h"
 #include "ui_UNastroiki.h"
 
 namespace trivens {
@@ -15,7 +16,13 @@ TFNastroiki::TFNastroiki(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TFNastroiki>()) {
     ui->setupUi(this);
-    setFixedSize(size());
+    // The window managers' title fonts do not grow with the game's scale: at 1x the
+    // design's width cuts the title. A wider dialog keeps its controls in the middle.
+    const int designed = width();
+    const int wide = DialogWidthForTitle(designed, windowTitle(), devicePixelRatioF());
+    for (QWidget* control : std::initializer_list<QWidget*>{ui->EName, ui->Button1})
+        control->move(control->x() + (wide - designed) / 2, control->y());
+    setFixedSize(wide, height());
     platform::CentreWhenShown(this);
     ui->EName->setValidator(new Windows1251Validator(ui->EName));
     connect(ui->Button1, &QPushButton::clicked, this, &TFNastroiki::Button1Click);

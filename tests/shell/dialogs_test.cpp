@@ -11,6 +11,7 @@
 
 #include "shell/UNastroiki.h"
 #include "shell/UOProgramme.h"
+#include "shell/title_bar_room.h"
 
 using namespace trivens;
 
@@ -32,7 +33,44 @@ private slots:
     void bothWaysOutKeepTheName_data();
     void bothWaysOutKeepTheName();
     void linksAskTheOpenerForOurAddresses();
+    void nameDialogIsAsWideAsItsTitleNeeds_data();
+    void nameDialogIsAsWideAsItsTitleNeeds();
+    void nameDialogKeepsItsControlsCentred();
 };
+
+void DialogsTest::nameDialogIsAsWideAsItsTitleNeeds_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("width");
+    // At 1x, the narrowest widths at which the real title bars showed the title whole:
+    // icewm's for the Russian one, openbox's for the English one. From 1.5x on, the
+    // managers' fonts keep their pixels while the dialog's grow: the design's width holds.
+    QTest::newRow("Russian at 1x") << "Введите свое имя:" << 1.0 << 230;
+    QTest::newRow("Russian at 1.5x") << "Введите свое имя:" << 1.5 << 216;
+    QTest::newRow("Russian at 2x") << "Введите свое имя:" << 2.0 << 216;
+    QTest::newRow("English at 1x") << "Enter your name:" << 1.0 << 219;
+    QTest::newRow("English at 2x") << "Enter your name:" << 2.0 << 216;
+    QTest::newRow("a short title") << "Имя" << 1.0 << 216;
+}
+
+void DialogsTest::nameDialogIsAsWideAsItsTitleNeeds() {
+    QFETCH(QString, title);
+    QFETCH(double, ratio);
+    QFETCH(int, width);
+    QCOMPARE(DialogWidthForTitle(216, title, ratio), width);
+}
+
+void DialogsTest::nameDialogKeepsItsControlsCentred() {
+    TFNastroiki dialog;
+    QCOMPARE(dialog.width(), DialogWidthForTitle(216, dialog.windowTitle(), 1));
+    QVERIFY(dialog.width() > 216);
+    for (const char* name : {"EName", "Button1"}) {
+        const auto* control = dialog.findChild<QWidget*>(name);
+        // As far off the middle as the design had them: half a pixel and five.
+        const int off = control->geometry().center().x() - dialog.width() / 2;
+        QVERIFY2(std::abs(off) <= 5, qPrintable(QStringLiteral("%1 off by %2").arg(name).arg(off)));
+    }
+}
 
 void DialogsTest::nameStartsAsTheDefaultAndHoldsFifteen() {
     TFNastroiki dialog;
