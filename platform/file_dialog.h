@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -38,6 +39,8 @@ public:
     // that the initial name in the remembered folder, or the default path. A proposal
     // of a folder alone ends with a slash.
     QString proposedPath() const;
+    // What the dialog proposes while no folder is remembered, from its next showing on.
+    void setDefaultPath(QString path) { defaultPath = std::move(path); }
 
     // Replaces the dialogs on screen with a function that answers them; an empty
     // function brings the dialogs back.

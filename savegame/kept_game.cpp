@@ -4,19 +4,92 @@
 
 #include "savegame/kept_game.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "rules/game_state.h"
-#include "savegame/game_file_commands.h"
+#include "savegame/game_file.h"
+#include "savegame/safe_write.h"
 
 namespace trivens {
 
 namespace {
 
+// The one kept file of earlier versions of the game counts as a kept game too.
+const QRegularExpression& KeptGamePattern() {
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(Игра \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d( \\(\\d+\\))?|Последняя игра)\\.trv$"));
+    return pattern;
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("trivens", text);
+}
+
 bool GameOver() {
     return !Org[PLAYER].alive || !AnyOpponentAlive();
+}
+
+QString LockPath(const QString& kept) {
+    return kept + QStringLiteral(".lock");
+}
+
+// A lock that a dead process left is taken over at once; a live one never goes stale.
+std::shared_ptr<QLockFile> TryLock(const QString& kept, QLockFile::LockError* error = nullptr) {
+    auto lock = std::make_shared<QLockFile>(LockPath(kept));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return lock;
+    if (error)
+        *error = lock->error();
+    return nullptr;
+}
+
+// The game and everything named after it; its lock is the caller's and goes last.
+void RemoveWithCompanions(const QString& kept) {
+    const QFileInfo info(kept);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    QDir folder = info.dir();
+    for (const QString& name :
+         folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        if (name != LockPath(info.fileName()))
+            folder.remove(name);
+    QFile::remove(kept);
+}
+
+// The ten most recent stay, `room` of them for games still to be made; a game that
+// another window plays stays whatever its age.
+void RemoveOldestKeptGames(int room, const QString& current) {
+    const QStringList files = KeptGameFiles();
+    for (qsizetype i = files.size() - 1; i >= KEPT_GAMES_KEPT - room; --i) {
+        if (files[i] == current)
+            continue;
+        if (const std::shared_ptr<QLockFile> lock = TryLock(files[i]))
+            RemoveWithCompanions(files[i]);
+    }
+}
+
+// Why a folder could not be made: the deepest part of it that exists is a file, or
+// cannot be written.
+QString FolderFailure(const QString& folder) {
+    QFileInfo part(folder);
+    while (!part.exists() && !part.isRoot() && part.absoluteFilePath() != part.absolutePath())
+        part = QFileInfo(part.absolutePath());
+    const int error = part.exists() && !part.isDir() ? ENOTDIR : EACCES;
+    return DescribeWriteError(error, QDir::toNativeSeparators(part.absoluteFilePath()));
+}
+
+QString FailureText(const QString& where, const QString& failure) {
+    return Tr(QT_TRANSLATE_NOOP("trivens", "Игру не удаётся сохранить в %1: %2."))
+        .arg(QDir::toNativeSeparators(where), failure);
 }
 
 } // namespace
@@ -26,28 +99,199 @@ QString KeptGameFolder() {
     const QDir home = QDir::home();
     if (home.isRoot() || !home.exists())
         return {};
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // A folder relative to wherever the program was started would scatter the games.
+    return QDir::isAbsolutePath(folder) ? folder : QString();
 }
 
-QString KeptGamePath() {
+QStringList KeptGameFiles() {
     const QString folder = KeptGameFolder();
-    return folder.isEmpty() ? QString()
-                            : QDir(folder).filePath(QString::fromUtf8(KEPT_GAME_FILE_NAME));
+    if (folder.isEmpty())
+        return {};
+    QFileInfoList found;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files))
+        if (KeptGamePattern().match(info.fileName()).hasMatch())
+            found << info;
+    std::stable_sort(found.begin(), found.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified() ||
+               (a.lastModified() == b.lastModified() && a.fileName() > b.fileName());
+    });
+    QStringList files;
+    for (const QFileInfo& info : found)
+        files << info.absoluteFilePath();
+    return files;
 }
 
-void KeepGameInProgress() {
-    const QString path = KeptGamePath();
-    if (!GameReady || path.isEmpty())
+QString MostRecentKeptGame() {
+    const QStringList files = KeptGameFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+bool IsKeptGame(const QString& path) {
+    const QString folder = KeptGameFolder();
+    const QFileInfo info(path);
+    return !folder.isEmpty() && KeptGamePattern().match(info.fileName()).hasMatch() &&
+           QFileInfo(info.absolutePath()).canonicalFilePath() ==
+               QFileInfo(folder).canonicalFilePath();
+}
+
+QString KeptGameName(const QDateTime& begun, int n) {
+    const QString time = begun.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    return n <= 1 ? QStringLiteral("Игра %1.trv").arg(time)
+                  : QStringLiteral("Игра %1 (%2).trv").arg(time).arg(n);
+}
+
+void RemoveStrayTemporaries() {
+    const QString folder = KeptGameFolder();
+    if (folder.isEmpty())
+        return;
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        // Earlier versions of the game wrote their one kept file through "<file>.XXXXXX".
+        static const QRegularExpression earlier(
+            QStringLiteral("^Последняя игра\\.trv\\.[A-Za-z0-9]{6}$"));
+        const bool ours = IsTemporaryName(name);
+        if (!ours && !earlier.match(name).hasMatch())
+            continue;
+        const QString kept = dir.filePath(name.left(name.lastIndexOf(QLatin1Char('.'))));
+        // A window that plays the game may be writing it right now.
+        if (const std::shared_ptr<QLockFile> lock = TryLock(kept))
+            dir.remove(name);
+    }
+}
+
+KeptGame::KeptGame(QObject* parent) : QObject(parent), begun(QDateTime::currentDateTime()) {}
+
+KeptGame::~KeptGame() {
+    release();
+}
+
+void KeptGame::beginGame() {
+    release();
+    begun = QDateTime::currentDateTime();
+    ++game;
+    failedInGame = false;
+    failing = false;
+}
+
+void KeptGame::beginNewGame() {
+    beginGame();
+}
+
+bool KeptGame::beginLoadedGame(const QString& path) {
+    // The game of this window loaded again goes on where it is.
+    if (!current.isEmpty() && QFileInfo(path) == QFileInfo(current)) {
+        const QString same = current;
+        const std::shared_ptr<QLockFile> held = lock;
+        lock.reset(); // kept from the release
+        beginGame();
+        current = same;
+        lock = held;
+        return true;
+    }
+    beginGame();
+    if (!IsKeptGame(path))
+        return true;
+    lock = TryLock(path);
+    if (!lock)
+        return false;
+    current = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+void KeptGame::release() {
+    current.clear();
+    // The lock goes only after the writes handed in before: until then this window
+    // still writes the file.
+    if (lock)
+        writer.post([lock = std::move(lock)] { lock->unlock(); });
+    lock.reset();
+}
+
+bool KeptGame::chooseFile(QString& failure) {
+    const QString folder = KeptGameFolder();
+    if (folder.isEmpty()) {
+        failure = FailureText(Tr(QT_TRANSLATE_NOOP("trivens", "папке игры")),
+                              Tr(QT_TRANSLATE_NOOP("trivens", "нет домашней папки")));
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        failure = FailureText(folder, FolderFailure(folder));
+        return false;
+    }
+    RemoveOldestKeptGames(1, current);
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate = QDir(folder).filePath(KeptGameName(begun, n));
+        if (QFileInfo::exists(candidate))
+            continue;
+        QLockFile::LockError error = QLockFile::NoError;
+        std::shared_ptr<QLockFile> claimed = TryLock(candidate, &error);
+        if (!claimed) {
+            if (error == QLockFile::LockFailedError) // another window's new game
+                continue;
+            failure = FailureText(folder, DescribeWriteError(EACCES, folder));
+            return false;
+        }
+        if (QFileInfo::exists(candidate))
+            continue;
+        current = candidate;
+        lock = std::move(claimed);
+        return true;
+    }
+    failure = FailureText(folder, Tr(QT_TRANSLATE_NOOP("trivens", "нет свободного имени файла")));
+    return false;
+}
+
+void KeptGame::keep() {
+    if (!GameReady)
         return;
     if (GameOver()) {
-        QFile::remove(path);
+        if (!current.isEmpty())
+            writer.post([path = current] { QFile::remove(path); });
+        release();
         return;
     }
-    // A new game left at once must not cost the player the game kept before it.
     if (Turn == 0)
         return;
-    if (QDir().mkpath(KeptGameFolder()))
-        SaveGameToFile(path);
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    QString failure;
+    if (!bytes)
+        failure = FailureText(KeptGameFolder(),
+                              Tr(QT_TRANSLATE_NOOP("trivens", "имя не записывается в файл")));
+    else if (current.isEmpty())
+        chooseFile(failure);
+    if (!failure.isEmpty()) {
+        // Told from the event loop, as a failed write is, never from inside the caller.
+        QMetaObject::invokeMethod(
+            this, [this, g = game, failure] { report(g, {}, failure); }, Qt::QueuedConnection);
+        return;
+    }
+    writer.post([this, g = game, path = current, bytes = *bytes] {
+        const WriteFailure failed = WriteFileSafely(path, bytes);
+        QMetaObject::invokeMethod(
+            this, [this, g, path, failed] { report(g, path, failed); }, Qt::QueuedConnection);
+    });
+}
+
+void KeptGame::report(int g, const QString& where, const QString& failure) {
+    if (g != game)
+        return;
+    if (failure.isEmpty()) {
+        if (failing) {
+            failing = false;
+            emit keepingRecovered();
+        }
+        return;
+    }
+    failing = true;
+    const bool first = !failedInGame;
+    failedInGame = true;
+    emit keepingFailed(where.isEmpty() ? failure : FailureText(where, failure), first);
+}
+
+void KeptGame::waitForWrites() {
+    writer.wait();
 }
 
 } // namespace trivens

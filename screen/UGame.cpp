@@ -32,6 +32,8 @@ namespace {
 const char* const DEFAULT_PLAYER_NAME = "Валеонис";
 const char* const SAVE_FAILED = QT_TRANSLATE_NOOP("trivens", "Файл не удается создать... :(");
 const char* const LOAD_FAILED = QT_TRANSLATE_NOOP("trivens", "Файл не удается открыть... :(");
+const char* const PLAYED_ELSEWHERE_HINT =
+    QT_TRANSLATE_NOOP("trivens", "Эта игра идёт в другом окне: здесь она сохраняется как новая");
 
 // The value labels that are plain numbers of the record; `secret` ones read "???"
 // for an opponent.
@@ -169,6 +171,8 @@ void TFGame::connectCommands() {
     connect(ui->HOD, &QPushButton::clicked, this, &TFGame::HODClick);
     connect(ui->BMut, &QPushButton::clicked, this, &TFGame::BMutClick);
     connect(ui->BEndHelp, &QPushButton::clicked, this, &TFGame::BEndHelpClick);
+    connect(&kept, &KeptGame::keepingFailed, this, &TFGame::showKeepingFailed);
+    connect(&kept, &KeptGame::keepingRecovered, this, &TFGame::clearKeepingFailed);
     const std::pair<QAction*, void (TFGame::*)()> menuItems[] = {
         {ui->MOpen, &TFGame::MOpenClick},   {ui->MSave, &TFGame::MSaveClick},
         {ui->N2, &TFGame::N2Click},         {ui->N4, &TFGame::N4Click},
@@ -274,8 +278,23 @@ void TFGame::runRule(const std::function<void()>& rule) {
     afterRule.run(rule);
 }
 
+// A message box for the first failure of a game, so that the player knows before leaving;
+// the hint line for the later ones, not to stop the game at every turn.
+void TFGame::showKeepingFailed(const QString& text, bool first) {
+    keepingFailure = text;
+    ShowHint(text);
+    if (first)
+        Screen().ShowMessage(text.toStdString());
+}
+
+void TFGame::clearKeepingFailed() {
+    if (ui->H1->text() == keepingFailure)
+        ShowHint(QString());
+    keepingFailure.clear();
+}
+
 void TFGame::keepGame() {
-    afterRule.whenFree("keep", KeepGameInProgress);
+    afterRule.whenFree("keep", [this] { kept.keep(); });
 }
 
 QLabel* TFGame::label(const char* name) const {
@@ -302,6 +321,7 @@ void TFGame::FormActivate() {
         hideHelp();
         setMutationMode(false);
         NewGame(playerName().toStdString());
+        kept.beginNewGame();
         ui->HOD->setText(Text(TurnCaption()));
         QuickBattle = ui->MenuGo->isChecked() ? 1 : 0;
         PaintAffordable();
@@ -482,6 +502,7 @@ void TFGame::MSaveClick() {
 }
 
 void TFGame::MOpenClick() {
+    OD1.setDefaultPath(MostRecentKeptGame());
     if (const std::optional<QString> path = OD1.run(this))
         LoadGame(*path);
 }
@@ -502,6 +523,8 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     UpdateVisibility();
     PaintAffordable();
     ShowStats(PLAYER);
+    if (!kept.beginLoadedGame(path))
+        ShowHint(platform::Translated(PLAYED_ELSEWHERE_HINT));
     return true;
 }
 

@@ -23,6 +23,7 @@
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
 //   - Call keepGame() on every way out of the program: the game in progress is kept.
+//     keptGame().path() is the file that keeps it, for the files that go with it.
 // runRule() runs a piece of the rules the way every command does: a return to the menu
 // that the rules ask for happens after it.
 #pragma once
@@ -67,6 +68,7 @@ public:
     // Keeps the game in progress in its file; while a rule is halfway through (a message
     // box of a battle is open), once the rule has finished.
     void keepGame();
+    KeptGame& keptGame() { return kept; }
 
     // The timers, for the tests: Tim_Game is the frame tick of the board and the hearts;
     // T1 clears the newer hint line H1 after 4.5 s, T2 the older line H2 after 3 s.
@@ -138,6 +140,8 @@ private:
     void FormCreate(QWidget* menuWindow);
     void installScreenRequests();
     QLabel* label(const char* name) const;
+    void showKeepingFailed(const QString& text, bool first);
+    void clearKeepingFailed();
 
     std::unique_ptr<Ui::TFGame> ui;
     const SpriteSheets& sheets;
@@ -153,11 +157,14 @@ private:
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv",
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
                              "NewTriven", platform::keys::SAVE_FOLDER};
-    // While the player has chosen no folder to open from, the kept game is proposed.
+    // While the player has chosen no folder to open from, the kept game played last is
+    // proposed.
     platform::FileDialog OD1 =
         platform::FileDialog(platform::FileDialog::Kind::Open, "trv",
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
-                             {}, platform::keys::OPEN_FOLDER, KeptGamePath());
+                             {}, platform::keys::OPEN_FOLDER);
+    KeptGame kept;
+    QString keepingFailure; // the hint of the last failed keep, until a keep succeeds
 };
 
 } // namespace trivens

@@ -9,6 +9,7 @@
 
 #include "platform/fonts.h"
 #include "platform/settings.h"
+#include "savegame/kept_game.h"
 #include "shell/language_choice.h"
 #include "shell/scale.h"
 
@@ -38,6 +39,8 @@ std::unique_ptr<TrivensApplication> ProgramStart::makeApplication(int& argc, cha
     fontconfig.join();
     platform::InstallGameFonts();
     platform::InstallTranslations(StartLanguage(options_.language));
+    // What a write cut short by a crash left in the data folder.
+    RemoveStrayTemporaries();
     return app;
 }
 

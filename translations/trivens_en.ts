@@ -739,5 +739,69 @@ Write to us: we read it all.</translation>
         <source>Тривены (*.trv)</source>
         <translation>Trivens (*.trv)</translation>
     </message>
+    <message>
+        <source>Игру не удаётся сохранить в %1: %2.</source>
+        <translation>The game cannot be kept in %1: %2.</translation>
+    </message>
+    <message>
+        <source>папке игры</source>
+        <translation>the game&apos;s folder</translation>
+    </message>
+    <message>
+        <source>нет домашней папки</source>
+        <translation>there is no home folder</translation>
+    </message>
+    <message>
+        <source>нет свободного имени файла</source>
+        <translation>no free file name is left</translation>
+    </message>
+    <message>
+        <source>имя не записывается в файл</source>
+        <translation>a name cannot be stored in the file</translation>
+    </message>
+    <message>
+        <source>на месте файла не обычный файл</source>
+        <translation>something other than a regular file stands in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>нет места на диске</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>файл больше, чем разрешено</source>
+        <translation>the file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>нет доступа к папке %1</source>
+        <translation>no access to the folder %1</translation>
+    </message>
+    <message>
+        <source>папка %1 только для чтения</source>
+        <translation>the folder %1 is read-only</translation>
+    </message>
+    <message>
+        <source>нет папки %1</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 не папка</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>на месте файла папка</source>
+        <translation>a folder stands in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>ошибка записи на диск</source>
+        <translation>the disk failed to write</translation>
+    </message>
+    <message>
+        <source>ошибка записи: %1</source>
+        <translation>write error: %1</translation>
+    </message>
+    <message>
+        <source>Эта игра идёт в другом окне: здесь она сохраняется как новая</source>
+        <translation>This game is being played in another window: here it is kept as a new one</translation>
+    </message>
 </context>
 </TS>

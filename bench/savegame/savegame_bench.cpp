@@ -71,22 +71,26 @@ void BM_ReadGameFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGameFile);
 
-// The whole write of the kept game through QSaveFile, flushed and renamed into place,
-// into a data folder of a temporary home.
-void BM_KeepGameInProgress(benchmark::State& state) {
+// A keep of the game in progress on the disk, from the copy of the game to the file
+// synced and renamed into place, into a data folder of a temporary home.
+void BM_KeepGame(benchmark::State& state) {
     const QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     SetUpLateGame();
     GameReady = true;
-    for (auto _ : state)
-        KeepGameInProgress();
-    QFile kept(KeptGamePath());
-    if (!kept.exists())
+    KeptGame kept;
+    kept.beginNewGame();
+    for (auto _ : state) {
+        kept.keep();
+        kept.waitForWrites();
+    }
+    QFile file(kept.path());
+    if (!file.exists())
         state.SkipWithError("nothing was kept");
-    state.SetBytesProcessed(state.iterations() * kept.size());
+    state.SetBytesProcessed(state.iterations() * file.size());
 }
-BENCHMARK(BM_KeepGameInProgress)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepGame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace trivens

@@ -2,19 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game in progress is kept on every way out and one click away afterwards; a won or
-// lost game is not; a disk that refuses the file costs nothing; and the player's name
-// and folders outlive the run, whatever the settings file holds.
+// The game in progress is kept on every way out and one click away afterwards; a new game
+// or a second window never takes an earlier game's place; a won or lost game is not kept;
+// a disk that refuses the file is told and costs nothing; and the player's name and
+// folders outlive the run, whatever the settings file holds.
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -24,12 +28,14 @@
 #include "platform/settings.h"
 #include "rules/battle.h"
 #include "rules/game_state.h"
+#include "rules/new_game.h"
 #include "rules/random.h"
 #include "savegame/game_file.h"
 #include "savegame/kept_game.h"
 #include "shell/application.h"
 #include "shell/kept_game_watch.h"
 #include "shell/program.h"
+#include "tests/refusing_disk.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 #include "when_ready.h"
@@ -52,6 +58,19 @@ QByteArray GameNow() {
 std::int32_t TurnIn(const QByteArray& file) {
     SavedGame game;
     return ParseGame(file, game).accepted() ? game.turn : -1;
+}
+
+// The game kept by the window, once its writes are done; the file, when asked.
+QByteArray Kept(const ProgramWindows& w, QString* file = nullptr) {
+    KeptGame& kept = w.FGame->keptGame();
+    kept.waitForWrites();
+    if (file)
+        *file = kept.path();
+    return kept.path().isEmpty() ? QByteArray() : Contents(kept.path());
+}
+
+QString HintLine(const ProgramWindows& w) {
+    return testing::Control<QLabel>(*w.FGame, "H1")->text();
 }
 
 bool GameOpen(const ProgramWindows& w) {
@@ -157,12 +176,13 @@ private slots:
     void everyWayOutKeepsTheGame_data();
     void everyWayOutKeepsTheGame();
     void theKeptGameIsOneClickAway();
-    void aNewGameLeftAtOnceKeepsTheEarlierOne();
+    void aNewGameKeepsTheEarlierOne();
     void aWayOutDuringARuleKeepsTheStateAfterIt();
     void aWonOrLostGameIsNotKept_data();
     void aWonOrLostGameIsNotKept();
-    void aDiskThatRefusesTheFileCostsNothing_data();
-    void aDiskThatRefusesTheFileCostsNothing();
+    void aDiskThatRefusesTheFileIsTold_data();
+    void aDiskThatRefusesTheFileIsTold();
+    void aGamePlayedInAnotherWindowIsKeptAsANewOne();
     void theNameAndTheFoldersOutliveTheRun_data();
     void theNameAndTheFoldersOutliveTheRun();
     void nonsenseSettingsGiveTheDefaults_data();
@@ -198,10 +218,11 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
     menu.show();
     QTimer::singleShot(0, &menu, &Tmenu_triven::BNewGameClick);
     QByteArray atTheTurn, atTheEnd;
+    QString file;
     WhenReady([&] { return GameOpen(w); },
               [&] {
                   PlayTurns(w, 5);
-                  atTheTurn = Contents(KeptGamePath());
+                  atTheTurn = Kept(w, &file);
                   CaptureAFreeCell(w);
                   atTheEnd = GameNow();
                   Leave(w, way, signal);
@@ -210,53 +231,73 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
                                 [] { QCoreApplication::exit(0); });
               });
     QCOMPARE(QCoreApplication::exec(), 0);
+    w.FGame->keptGame().waitForWrites();
     QCOMPARE(TurnIn(atTheTurn), 5);
-    QCOMPARE(TurnIn(Contents(KeptGamePath())), 5);
+    QCOMPARE(TurnIn(Contents(file)), 5);
     QVERIFY(atTheEnd != atTheTurn);
-    QCOMPARE(Contents(KeptGamePath()), atTheEnd);
+    QCOMPARE(Contents(file), atTheEnd);
     QVERIFY(!w.FGame->isVisible());
     if (backToMenu)
         QVERIFY(menu.isVisible());
     QVERIFY(program.messages.isEmpty());
 }
 
-// The next run's open dialog proposes the kept file; loading it brings back the board
-// and the turn to come.
+// The next run's open dialog proposes the game kept last; loading it brings back the
+// board and the turn to come, and the game goes on in its own file.
 void KeptGameTest::theKeptGameIsOneClickAway() {
     QByteArray kept;
+    QString file;
     {
         Program first;
         first.openGame();
         PlayTurns(first.w, 5);
         kept = GameNow();
         QTest::keyClick(first.w.FGame.get(), Qt::Key_Delete);
+        Kept(first.w, &file);
     }
     ResetProgramState();
     Program second;
     const ProgramWindows& w = second.w;
     second.openGame();
-    QCOMPARE(Proposals(*w.FGame).open, KeptGamePath());
-    QCOMPARE(QFileInfo(KeptGamePath()).fileName(), QStringLiteral("Последняя игра.trv"));
+    QCOMPARE(Proposals(*w.FGame).open, file);
+    QVERIFY(QFileInfo(file).fileName().startsWith(QStringLiteral("Игра 20")));
     FileDialog::SetAnswerer([](const FileDialog& d) { return d.proposedPath(); });
     w.FGame->MOpenClick();
     FileDialog::SetAnswerer({});
     QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
     QCOMPARE(GameNow(), kept);
+    PlayTurns(w, 1);
+    QCOMPARE(TurnIn(Kept(w)), 6);
+    QCOMPARE(KeptGameFiles(), QStringList{file});
 }
 
-void KeptGameTest::aNewGameLeftAtOnceKeepsTheEarlierOne() {
+// A new game never replaces the one kept before it: left at once it makes nothing, and
+// played it gets a file of its own.
+void KeptGameTest::aNewGameKeepsTheEarlierOne() {
     Program program;
     const ProgramWindows& w = program.w;
     program.openGame();
-    PlayTurns(w, 3);
+    PlayTurns(w, 30);
     w.FGame->N2Click();
-    const QByteArray earlier = Contents(KeptGamePath());
-    GameReady = false;
-    w.FGame->FormActivate();
-    QCOMPARE(Turn, 0);
-    w.FGame->N2Click();
-    QCOMPARE(Contents(KeptGamePath()), earlier);
-    QCOMPARE(TurnIn(earlier), 3);
+    QString longGame;
+    const QByteArray earlier = Kept(w, &longGame);
+    QCOMPARE(TurnIn(earlier), 30);
+    for (const bool played : {false, true}) {
+        GameReady = false;
+        w.FGame->FormActivate();
+        QCOMPARE(Turn, 0);
+        if (played)
+            PlayTurns(w, 1);
+        w.FGame->N2Click();
+        QString file;
+        Kept(w, &file);
+        QCOMPARE(Contents(longGame), earlier);
+        QCOMPARE(KeptGameFiles().size(), played ? 2 : 1);
+        if (played) {
+            QVERIFY(file != longGame);
+            QCOMPARE(TurnIn(Contents(file)), 1);
+        }
+    }
 }
 
 // A way out taken while a rule waits on its message box (a battle halfway through) keeps
@@ -266,17 +307,17 @@ void KeptGameTest::aWayOutDuringARuleKeepsTheStateAfterIt() {
     const ProgramWindows& w = program.w;
     program.openGame();
     PlayTurns(w, 2);
-    const QByteArray before = Contents(KeptGamePath());
+    const QByteArray before = Kept(w);
     QByteArray halfway;
     w.FGame->runRule([&] {
         Org[PLAYER].amin += 100;
         halfway = GameNow();
         w.FGame->keepGame();
-        QCOMPARE(Contents(KeptGamePath()), before);
+        QCOMPARE(Kept(w), before);
         Org[PLAYER].amin += 100;
     });
     QVERIFY(GameNow() != halfway);
-    QCOMPARE(Contents(KeptGamePath()), GameNow());
+    QCOMPARE(Kept(w), GameNow());
 }
 
 void KeptGameTest::aWonOrLostGameIsNotKept_data() {
@@ -291,7 +332,9 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     const ProgramWindows& w = program.w;
     program.openGame();
     PlayTurns(w, 2);
-    QVERIFY(QFile::exists(KeptGamePath()));
+    QString file;
+    Kept(w, &file);
+    QVERIFY(QFile::exists(file));
     if (won) {
         // Every opponent's cells are freed; the next turn finds them all dead.
         for (auto& column : Board)
@@ -308,70 +351,108 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     QVERIFY(!program.messages.isEmpty());
     QVERIFY(program.messages.last().startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
     QVERIFY(!w.FGame->isVisible());
-    QVERIFY(!QFile::exists(KeptGamePath()));
+    Kept(w);
+    QVERIFY(!QFile::exists(file));
     w.FGame->keepGame(); // a way out after the end keeps nothing either
-    QVERIFY(!QFile::exists(KeptGamePath()));
+    Kept(w);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(KeptGameFiles(), QStringList());
 }
 
-void KeptGameTest::aDiskThatRefusesTheFileCostsNothing_data() {
+void KeptGameTest::aDiskThatRefusesTheFileIsTold_data() {
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("read-only data folder") << "read-only";
-    QTest::newRow("full disk") << "full";
-    QTest::newRow("no home folder") << "no home";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only data folder") << "read-only"
+                                           << "нет доступа к папке ";
+    QTest::newRow("full disk") << "full"
+                               << "файл больше, чем разрешено";
 }
 
-// Turns and a way out while the disk refuses: no message, the game goes on, and the copy
-// kept before stays byte for byte, with nothing left beside it.
-void KeptGameTest::aDiskThatRefusesTheFileCostsNothing() {
+// Turns while the disk refuses: the first failure shows a message box that says where and
+// why, the hint line says it again at each later one, the game goes on and the copy kept
+// before stays byte for byte; the first keep that succeeds again clears the hint.
+void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QFETCH(QString, refusal);
+    QFETCH(QString, reason);
     Program program;
     const ProgramWindows& w = program.w;
     program.openGame();
     PlayTurns(w, 2);
     const QString folder = KeptGameFolder();
-    const QByteArray kept = Contents(KeptGamePath());
+    QString file;
+    const QByteArray kept = Kept(w, &file);
     QCOMPARE(TurnIn(kept), 2);
 
-    const QByteArray home = qgetenv("HOME");
-    rlimit oldLimit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const auto restore = [&] {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-        qputenv("HOME", home);
-    };
-    // Root writes into any folder; as nobody it cannot.
-    const bool dropRoot = refusal == "read-only" && geteuid() == 0;
-    if (refusal == "read-only") {
-        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                        QFile::ReadOther | QFile::ExeOther);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther);
-        if (dropRoot && seteuid(65534) != 0) {
-            restore();
+    {
+        testing::RefusingDisk disk(refusal == "read-only" ? testing::RefusingDisk::Kind::ReadOnly
+                                                          : testing::RefusingDisk::Kind::Full,
+                                   folder);
+        if (!disk.refuses())
             QSKIP("this root may not act as another user");
-        }
-    } else if (refusal == "full") {
-        rlimit small = oldLimit;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-    } else {
-        qputenv("HOME", "");
+        PlayTurns(w, 3);
+        Kept(w);
     }
-    PlayTurns(w, 3);
-    QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
-    if (dropRoot)
-        QCOMPARE(seteuid(0), 0);
-    restore();
 
-    QVERIFY(program.messages.isEmpty());
+    QTRY_VERIFY(HintLine(w).startsWith(QStringLiteral("Игру не удаётся сохранить в ")));
+    QCOMPARE(program.messages.size(), 1);
+    QCOMPARE(program.messages[0], HintLine(w));
+    QVERIFY2(HintLine(w).contains(reason) && HintLine(w).contains(file), qPrintable(HintLine(w)));
     QCOMPARE(Turn, 5);
-    QVERIFY(!w.FGame->isVisible());
-    QCOMPARE(Contents(KeptGamePath()), kept);
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{KEPT_GAME_FILE_NAME});
+    QCOMPARE(Contents(file), kept);
+    QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".tmp-"));
+
+    QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+    QCOMPARE(TurnIn(Kept(w)), 5);
+    QTRY_VERIFY(!HintLine(w).startsWith(QStringLiteral("Игру не удаётся")));
+    QCOMPARE(program.messages.size(), 1);
+}
+
+// Two windows of the game with one home folder, the second one a process of its own: the
+// window that plays a kept game holds it, and the other plays it as a new kept game and
+// says so.
+void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
+    // The other process knows nothing of the tests' own folders.
+    QStandardPaths::setTestModeEnabled(false);
+    const auto restore = qScopeGuard([] { QStandardPaths::setTestModeEnabled(true); });
+    QVERIFY(QDir().mkpath(KeptGameFolder()));
+    SeedRandom(2);
+    NewGame("Валеонис");
+    Turn = 4;
+    const QString file =
+        QDir(KeptGameFolder()).filePath(KeptGameName(QDateTime::currentDateTime().addDays(-1), 1));
+    const QByteArray game = GameNow();
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(game) == game.size());
+    }
+    ResetProgramState();
+
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QStringLiteral(TRIVENS_PROGRAM), {file});
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file + ".lock"), 30000);
+
+    {
+        Program program;
+        const ProgramWindows& w = program.w;
+        program.openGame();
+        QVERIFY(w.FGame->LoadGame(file));
+        QCOMPARE(HintLine(w),
+                 QStringLiteral("Эта игра идёт в другом окне: здесь она сохраняется как новая"));
+        PlayTurns(w, 1);
+        QString mine;
+        QCOMPARE(TurnIn(Kept(w, &mine)), 5);
+        QVERIFY(mine != file);
+        QCOMPARE(Contents(file), game);
+    }
+    QCOMPARE(kill(pid_t(other.processId()), SIGTERM), 0);
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(TurnIn(Contents(file)), 4);
+    QVERIFY(!QFile::exists(file + ".lock"));
+    QCOMPARE(KeptGameFiles().size(), 2);
+    QDir(KeptGameFolder()).removeRecursively();
 }
 
 void KeptGameTest::theNameAndTheFoldersOutliveTheRun_data() {

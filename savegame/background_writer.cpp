@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "savegame/background_writer.h"
+
+#include <utility>
+
+namespace trivens {
+
+BackgroundWriter::BackgroundWriter() : thread([this] { run(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void BackgroundWriter::post(std::function<void()> job) {
+    {
+        const std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    changed.notify_all();
+}
+
+void BackgroundWriter::wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return jobs.empty() && !busy; });
+}
+
+void BackgroundWriter::run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+        // The jobs still waiting at the end run too: they are the last state of a game.
+        if (jobs.empty())
+            return;
+        std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        busy = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        busy = false;
+        changed.notify_all();
+    }
+}
+
+} // namespace trivens

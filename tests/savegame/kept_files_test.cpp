@@ -1,0 +1,409 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The kept games on the disk: a file for each game and the ten most recent, one writer
+// for each file, writes that a link, a slow or failing disk or a cut-short run cannot
+// turn against the player, and a failure told in words.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "rules/game_state.h"
+#include "rules/new_game.h"
+#include "rules/random.h"
+#include "savegame/game_file.h"
+#include "savegame/kept_game.h"
+#include "savegame/safe_write.h"
+#include "tests/refusing_disk.h"
+#include "tests/temporary_home.h"
+
+using namespace trivens;
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
+// A game of `turns` turns, as the rules have it after a new game.
+void GameAtTurn(int turns) {
+    SeedRandom(3);
+    NewGame("Валеонис");
+    Turn = turns;
+    GameReady = true;
+}
+
+std::int32_t TurnIn(const QString& path) {
+    SavedGame game;
+    return ParseGame(Contents(path), game).accepted() ? game.turn : -1;
+}
+
+int FailingSync(int) {
+    errno = EIO;
+    return -1;
+}
+
+// Holds a write until the test lets it go, three seconds at most.
+std::atomic<bool> syncReleased{false};
+int HeldSync(int fd) {
+    for (int i = 0; i < 300 && !syncReleased; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ::fdatasync(fd);
+}
+
+} // namespace
+
+class KeptFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aLinkToWhatIsNotARegularFileIsRefused_data();
+    void aLinkToWhatIsNotARegularFileIsRefused();
+    void aFailedSyncLeavesTheOldFile();
+    void aSlowDiskDoesNotHoldTheCaller();
+    void eachGameHasItsOwnFileAndTenStay();
+    void aGameLoadedAgainGoesOnInItsOwnFile();
+    void aGamePlayedElsewhereIsKeptAsANewOne();
+    void strayTemporariesGoAtTheStart();
+    void aFailureIsToldOnceThenRepeatedUntilASuccess_data();
+    void aFailureIsToldOnceThenRepeatedUntilASuccess();
+    void aWonOrLostGameTakesItsFileAway();
+
+private:
+    QString folder;
+};
+
+void KeptFilesTest::init() {
+    folder = KeptGameFolder();
+    QVERIFY(!folder.isEmpty());
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    SetFileSync(nullptr);
+}
+
+void KeptFilesTest::cleanup() {
+    SetFileSync(nullptr);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(folder).removeRecursively();
+}
+
+void KeptFilesTest::aLinkToWhatIsNotARegularFileIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a link to /dev/null") << "null device" << false;
+    QTest::newRow("a link to a named pipe") << "pipe" << false;
+    QTest::newRow("a link that leads nowhere") << "dangling" << false;
+    QTest::newRow("a folder in the file's place") << "folder" << false;
+    QTest::newRow("a link to a regular file") << "regular" << true;
+}
+
+// What the link leads to is never replaced, written into or opened; a regular file at
+// the end of a link is written there and the link stays.
+void KeptFilesTest::aLinkToWhatIsNotARegularFileIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(bool, written);
+    const QString path = QDir(folder).filePath(QStringLiteral("Игра 2026-12-25 03-10.trv"));
+    const QString aside = QDir(folder).filePath(QStringLiteral("aside"));
+    if (kind == "null device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    } else if (kind == "pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(aside).constData(), 0600), 0);
+        QVERIFY(QFile::link(aside, path));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(aside, path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(Put(aside, "old"));
+        QVERIFY(QFile::link(aside, path));
+    }
+    const QStringList before = FolderEntries(folder);
+    const WriteFailure failure = WriteFileSafely(path, "new");
+    QCOMPARE(failure.isEmpty(), written);
+    QCOMPARE(FolderEntries(folder), before);
+    if (written) {
+        QCOMPARE(Contents(aside), QByteArray("new"));
+        QVERIFY(QFileInfo(path).isSymLink());
+        return;
+    }
+    QCOMPARE(failure, kind == "folder" ? QStringLiteral("на месте файла папка")
+                                       : QStringLiteral("на месте файла не обычный файл"));
+    struct stat status;
+    QCOMPARE(stat("/dev/null", &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+}
+
+void KeptFilesTest::aFailedSyncLeavesTheOldFile() {
+    const QString path = QDir(folder).filePath(QStringLiteral("game.trv"));
+    QVERIFY(Put(path, "old"));
+    SetFileSync(FailingSync);
+    QCOMPARE(WriteFileSafely(path, "new"), QStringLiteral("ошибка записи на диск"));
+    QCOMPARE(Contents(path), QByteArray("old"));
+    QCOMPARE(FolderEntries(folder), QStringList{"game.trv"});
+}
+
+// The writes wait for the disk on a thread of their own: the caller's events keep coming,
+// and the earlier copy stays until the new one is on the disk.
+void KeptFilesTest::aSlowDiskDoesNotHoldTheCaller() {
+    KeptGame kept;
+    GameAtTurn(1);
+    kept.beginNewGame();
+    kept.keep();
+    kept.waitForWrites();
+    const QString path = kept.path();
+    QCOMPARE(TurnIn(path), 1);
+
+    syncReleased = false;
+    SetFileSync(HeldSync);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    Turn = 2;
+    kept.keep();
+    QTRY_VERIFY(ticks >= 10);
+    QCOMPARE(TurnIn(path), 1);
+    syncReleased = true;
+    kept.waitForWrites();
+    QCOMPARE(TurnIn(path), 2);
+}
+
+// A new game never replaces the one kept before it; the eleventh takes the oldest away.
+void KeptFilesTest::eachGameHasItsOwnFileAndTenStay() {
+    KeptGame kept;
+    QStringList made;
+    for (int g = 0; g < 12; ++g) {
+        GameAtTurn(100 + g);
+        kept.beginNewGame();
+        kept.keep();
+        kept.waitForWrites();
+        made << kept.path();
+        QCOMPARE(TurnIn(kept.path()), 100 + g);
+    }
+    QVERIFY(QFileInfo(made[0]).fileName().startsWith(QStringLiteral("Игра 20")));
+    QList<std::int32_t> turns;
+    for (const QString& file : KeptGameFiles())
+        turns << TurnIn(file);
+    QCOMPARE(turns, (QList<std::int32_t>{111, 110, 109, 108, 107, 106, 105, 104, 103, 102}));
+    QCOMPARE(MostRecentKeptGame(), made.last());
+    const QStringList newestFirst = KeptGameFiles();
+    // A new game left before its first turn makes nothing.
+    GameAtTurn(0);
+    kept.beginNewGame();
+    kept.keep();
+    kept.waitForWrites();
+    QCOMPARE(KeptGameFiles(), newestFirst);
+}
+
+void KeptFilesTest::aGameLoadedAgainGoesOnInItsOwnFile() {
+    QString first;
+    {
+        KeptGame kept;
+        GameAtTurn(5);
+        kept.beginNewGame();
+        kept.keep();
+        first = kept.path();
+    }
+    KeptGame kept;
+    QVERIFY(kept.beginLoadedGame(first));
+    QCOMPARE(kept.path(), first);
+    Turn = 6;
+    kept.keep();
+    kept.waitForWrites();
+    QCOMPARE(TurnIn(first), 6);
+    QCOMPARE(KeptGameFiles(), QStringList{first});
+    // Loaded again in the same window, it stays where it is.
+    QVERIFY(kept.beginLoadedGame(first));
+    QCOMPARE(kept.path(), first);
+    // A file elsewhere is kept as a new game.
+    const QString elsewhere = QDir(folder).filePath(QStringLiteral("../elsewhere.trv"));
+    QVERIFY(kept.beginLoadedGame(elsewhere));
+    QVERIFY(kept.path().isEmpty());
+}
+
+// The window that plays a kept game holds it; another one plays it as a new game.
+void KeptFilesTest::aGamePlayedElsewhereIsKeptAsANewOne() {
+    KeptGame playing;
+    GameAtTurn(7);
+    playing.beginNewGame();
+    playing.keep();
+    playing.waitForWrites();
+    const QString path = playing.path();
+    const QByteArray before = Contents(path);
+
+    KeptGame second;
+    QVERIFY(!second.beginLoadedGame(path));
+    Turn = 8;
+    second.keep();
+    second.waitForWrites();
+    QVERIFY(second.path() != path);
+    QCOMPARE(Contents(path), before);
+    QCOMPARE(TurnIn(second.path()), 8);
+    // The lock of a process that is gone is taken over.
+    playing.beginNewGame();
+    playing.waitForWrites();
+    QVERIFY(second.beginLoadedGame(path));
+}
+
+void KeptFilesTest::strayTemporariesGoAtTheStart() {
+    const QDir dir(folder);
+    const QStringList stray = {QStringLiteral("Игра 2026-12-25 03-10.trv.tmp-a1B2c3"),
+                               QStringLiteral("Последняя игра.trv.Xy12Zw")};
+    for (const QString& name : stray)
+        QVERIFY(Put(dir.filePath(name), "cut short"));
+    // A window that plays its game may be writing it now.
+    const QString played = dir.filePath(QStringLiteral("Игра 2026-12-25 03-11.trv"));
+    QLockFile lock(played + ".lock");
+    QVERIFY(lock.tryLock(0));
+    const QStringList kept = {QStringLiteral("Игра 2026-12-25 03-11.trv.tmp-Q9w8E7"),
+                              QStringLiteral("Игра 2026-12-25 03-10.trv"),
+                              QStringLiteral("Игра 2026-12-25 03-10.trv.history"),
+                              QStringLiteral("notes.txt.tmp-a1B2c3x")};
+    for (const QString& name : kept)
+        QVERIFY(Put(dir.filePath(name), "keep"));
+    RemoveStrayTemporaries();
+    for (const QString& name : stray)
+        QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+}
+
+void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess_data() {
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only data folder") << "read-only"
+                                           << "нет доступа к папке ";
+    QTest::newRow("full disk") << "full"
+                               << "файл больше, чем разрешено";
+    QTest::newRow("the data folder's place taken by a file") << "file"
+                                                             << " не папка";
+    QTest::newRow("the kept file's place taken by a folder") << "folder"
+                                                             << "на месте файла папка";
+    QTest::newRow("no home folder") << "no home"
+                                    << "нет домашней папки";
+}
+
+// The first failure of a game says where and why, a later one says it again, and the
+// next success ends it; the game kept before the failures stays whole.
+void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess() {
+    QFETCH(QString, refusal);
+    QFETCH(QString, reason);
+    KeptGame kept;
+    QSignalSpy failed(&kept, &KeptGame::keepingFailed);
+    QSignalSpy recovered(&kept, &KeptGame::keepingRecovered);
+    GameAtTurn(2);
+    kept.beginNewGame();
+    // The folder's troubles stop the first keep already; the file's troubles a later one.
+    const bool folderTrouble = refusal == "file" || refusal == "no home";
+    if (!folderTrouble) {
+        kept.keep();
+        kept.waitForWrites();
+    }
+    const QString path = kept.path();
+    const QByteArray before = path.isEmpty() ? QByteArray() : Contents(path);
+
+    const QByteArray home = qgetenv("HOME");
+    std::optional<testing::RefusingDisk> disk;
+    if (refusal == "read-only" || refusal == "full") {
+        disk.emplace(refusal == "full" ? testing::RefusingDisk::Kind::Full
+                                       : testing::RefusingDisk::Kind::ReadOnly,
+                     folder);
+        if (!disk->refuses())
+            QSKIP("this root may not act as another user");
+    } else if (refusal == "file") {
+        QDir(folder).removeRecursively();
+        QVERIFY(Put(folder, "not a folder"));
+    } else if (refusal == "folder") {
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        qputenv("HOME", "");
+    }
+    for (int turn = 3; turn <= 5; ++turn) {
+        Turn = turn;
+        kept.keep();
+        kept.waitForWrites();
+    }
+    QTRY_COMPARE(failed.size(), 3);
+    disk.reset();
+    qputenv("HOME", home);
+    if (refusal == "file") {
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+    }
+    if (refusal == "folder")
+        QDir(path).removeRecursively();
+
+    for (int i = 0; i < 3; ++i) {
+        const QString text = failed[i][0].toString();
+        QVERIFY2(text.startsWith(QStringLiteral("Игру не удаётся сохранить в ")), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QCOMPARE(failed[i][1].toBool(), i == 0);
+    }
+    if (!folderTrouble) {
+        QVERIFY2(failed[0][0].toString().contains(path) || failed[0][0].toString().contains(folder),
+                 qPrintable(failed[0][0].toString()));
+        if (refusal != "folder")
+            QCOMPARE(Contents(path), before);
+    }
+    QCOMPARE(recovered.size(), 0);
+    Turn = 6;
+    kept.keep();
+    kept.waitForWrites();
+    QTRY_COMPARE(recovered.size(), 1);
+    QCOMPARE(TurnIn(kept.path()), 6);
+    QVERIFY(!FolderEntries(folder).join(' ').contains(".tmp-"));
+}
+
+void KeptFilesTest::aWonOrLostGameTakesItsFileAway() {
+    KeptGame kept;
+    GameAtTurn(3);
+    kept.beginNewGame();
+    kept.keep();
+    kept.waitForWrites();
+    const QString path = kept.path();
+    QVERIFY(QFile::exists(path));
+    Org[PLAYER].alive = 0;
+    kept.keep();
+    kept.waitForWrites();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(kept.path().isEmpty());
+    QCOMPARE(FolderEntries(folder), QStringList());
+}
+
+int main(int argc, char** argv) {
+    const testing::TemporaryHome home;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("trivens"));
+    KeptFilesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "kept_files_test.moc"
