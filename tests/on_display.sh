@@ -31,11 +31,17 @@ await() {
 case "$kind" in
 x11)
     command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed (package xvfb)"; exit 77; }
-    display=$((100 + $$ % 800))
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$runtime/server.log" 2>&1 &
+    # Xvfb picks a free display number itself and writes it once it is ready, so tests
+    # running side by side never share a server.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" \
+        >"$runtime/server.log" 2>&1 &
     server=$!
-    await "/tmp/.X11-unix/X$display" || exit 1
-    export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+    for _ in $(seq 200); do
+        [ -s "$runtime/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; cat "$runtime/server.log" >&2; exit 1; }
+    export DISPLAY=":$(tr -d '\n' <"$runtime/display")" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     ;;
 wayland)
