@@ -75,10 +75,17 @@ void Canvas::fillRect(const QRect& rect) {
             std::fill(line + r.left(), line + r.right() + 1, brushColor_);
             continue;
         }
+        // The pattern's row in whole runs: from where the rectangle meets it, then from
+        // its start, as often as the rectangle is wide.
         const auto* tile =
             reinterpret_cast<const QRgb*>(pattern_.constScanLine(y % pattern_.height()));
-        for (int x = r.left(); x <= r.right(); ++x)
-            line[x] = tile[x % pattern_.width()];
+        const int w = pattern_.width();
+        for (int x = r.left(); x <= r.right();) {
+            const int from = x % w;
+            const int run = std::min(w - from, r.right() + 1 - x);
+            std::memcpy(line + x, tile + from, sizeof(QRgb) * run);
+            x += run;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 #include "platform/sound.h"
@@ -27,7 +28,7 @@ Tmenu_triven::Tmenu_triven(QWidget* parent)
       ui(std::make_unique<Ui::Tmenu_triven>()), sheets(SpriteSheets::FromResources()) {
     ui->setupUi(this);
     setFixedSize(size());
-    // The picture is painted whole at every tick; nothing underneath needs erasing.
+    // The picture covers the window; nothing underneath needs erasing.
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(ui->BNewGame, &QPushButton::clicked, this, &Tmenu_triven::BNewGameClick);
     connect(ui->BNastroiki, &QPushButton::clicked, this, &Tmenu_triven::BNastroikiClick);
@@ -69,30 +70,140 @@ void Tmenu_triven::FormCreate() {
     GameReady = false;
 }
 
-void Tmenu_triven::TimerTimer() {
+namespace {
+
+// The picture in tiles of 8 by 8 pixels, a row of tiles to a word: the squares to paint
+// again, coarse enough that they stay few rectangles.
+constexpr int TILE = 8;
+constexpr int TILE_COLUMNS = (MENU_BUFFER_W + TILE - 1) / TILE;
+constexpr int TILE_ROWS = (MENU_BUFFER_H + TILE - 1) / TILE;
+using TileRow = std::uint32_t;
+static_assert(TILE_COLUMNS <= 32);
+
+void MarkTiles(TileRow tiles[], const QRect& area) {
+    const QRect r = area.intersected(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+    if (r.isEmpty())
+        return;
+    const int left = r.left() / TILE, right = r.right() / TILE;
+    const TileRow columns = (TileRow(2) << right) - (TileRow(1) << left);
+    for (int y = r.top() / TILE; y <= r.bottom() / TILE; ++y)
+        tiles[y] |= columns;
+}
+
+// Rows of tiles marked alike make one band; each run of a band is one rectangle.
+QRegion TilesRegion(const TileRow tiles[]) {
+    QRegion region;
+    for (int y = 0; y < TILE_ROWS;) {
+        int next = y + 1;
+        while (next < TILE_ROWS && tiles[next] == tiles[y])
+            ++next;
+        for (TileRow row = tiles[y]; row != 0;) {
+            const int start = __builtin_ctz(row);
+            const int length = __builtin_ctz(~(row >> start));
+            region += QRect(start * TILE, y * TILE, length * TILE, (next - y) * TILE);
+            row &= ~(((TileRow(1) << length) - 1) << start);
+        }
+        y = next;
+    }
+    return region;
+}
+
+} // namespace
+
+QRegion Tmenu_triven::ComposeBackground() {
+    TileRow tiles[TILE_ROWS] = {};
+    if (wholePicture)
+        MarkTiles(tiles, QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+    wholePicture = false;
+    bool changed = false;
+    const auto note = [&](ShownSprite& shown, const TSprite& sprite, const TAnim& a) {
+        const ShownSprite now{sprite, QPoint(a.x, a.y)};
+        if (now == shown)
+            return;
+        MarkTiles(tiles, shown.rect());
+        MarkTiles(tiles, now.rect());
+        shown = now;
+        changed = true;
+    };
+    for (int i = 0; i < WANDERER_COUNT; ++i)
+        note(shownWanderers[i], wanderers[i].frames[wanderers[i].anim.frame], wanderers[i].anim);
+    for (int k = 0; k < SPARK_COUNT; ++k)
+        note(shownSparks[k], sparks[k].frames[sparks[k].anim.frame], sparks[k].anim);
+    const QRegion part = TilesRegion(tiles);
+    if (part.isEmpty())
+        return part;
+    // The whole picture again, which costs no more than its squares would: one textured
+    // fill and the masked draws in their order.
     menuBuffer.setBrushPattern(sheets.Im_texture);
     menuBuffer.fillRect(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
     menuBuffer.setBrushPattern(QImage());
-    for (TWanderer& w : wanderers) {
+    for (const TWanderer& w : wanderers)
         DrawSprite(w.frames[w.anim.frame], sheets, menuBuffer, w.anim.x, w.anim.y);
-        StepWanderer(w);
-    }
-    for (TSpark& s : sparks) {
+    for (const TSpark& s : sparks)
         DrawSprite(s.frames[s.anim.frame], sheets, menuBuffer, s.anim.x, s.anim.y);
+    return part;
+}
+
+// The picture is composed before the wanderers and sparks step, as a tick draws each
+// of them before it steps it. Only what moved is repainted, at once; the buttons over it
+// lay their kept look over the new picture.
+void Tmenu_triven::TimerTimer() {
+    const QRegion changed = ComposeBackground();
+    for (TWanderer& w : wanderers)
+        StepWanderer(w);
+    for (TSpark& s : sparks)
         StepSpark(s);
-    }
-    update();
+    if (!changed.isEmpty())
+        repaint(OnScreen(changed));
+}
+
+// The window's first frame is the picture as it stands, not the black of a buffer that
+// no tick has composed yet.
+void Tmenu_triven::showEvent(QShowEvent* event) {
+    ComposeBackground();
+    QWidget::showEvent(event);
+}
+
+int Tmenu_triven::PixelFactor() const {
+    return std::max(1, int(std::ceil(devicePixelRatioF() - 0.01)));
+}
+
+QRegion Tmenu_triven::OnScreen(const QRegion& part) const {
+    const qreal scale = PixelFactor() / devicePixelRatioF();
+    if (scale == 1)
+        return part;
+    // A rectangle that falls between screen pixels takes in the ones it touches, and one
+    // logical pixel more, whichever way the window system rounds its edges.
+    QRegion shown;
+    for (const QRect& r : part)
+        shown += QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale)
+                     .toAlignedRect()
+                     .adjusted(-1, -1, 1, 1);
+    return shown;
 }
 
 // The buffer is larger than the window; its right and bottom edges are cut off. On a
 // dense screen each picture pixel becomes a whole number of screen pixels, rounded up,
-// so the pixel art stays sharp and the window stays covered.
-void Tmenu_triven::paintEvent(QPaintEvent*) {
+// so the pixel art stays sharp and the window stays covered. Between whole factors, the
+// whole picture is drawn once for each rectangle of the part: under a rectangular clip
+// the raster engine keeps to its plain scaling, and every screen pixel takes the picture
+// pixel that a repaint of the whole window gives it.
+void Tmenu_triven::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    const int factor = std::max(1, int(std::ceil(ratio - 0.01)));
-    painter.scale(factor / ratio, factor / ratio);
-    painter.drawImage(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H), menuBuffer.image());
+    const qreal scale = PixelFactor() / devicePixelRatioF();
+    const QRegion& part = event->region();
+    for (const QRect& r : part) {
+        if (scale == 1) {
+            painter.drawImage(r, menuBuffer.image(), r);
+            continue;
+        }
+        if (part.rectCount() > 1)
+            painter.setClipRect(r);
+        painter.save();
+        painter.scale(scale, scale);
+        painter.drawImage(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H), menuBuffer.image());
+        painter.restore();
+    }
     if (!painted) {
         painted = true;
         emit firstPainted();

@@ -6,6 +6,7 @@
 // buttons, and the sprite sheets that the game window borrows.
 #pragma once
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -49,6 +50,7 @@ public:
     // The background animation; stopped while the game window is open.
     QTimer Timer;
     const platform::Canvas& MenuBuffer() const { return menuBuffer; }
+    const TWanderer& Wanderer(int i) const { return wanderers[i]; }
     const TSpark& Spark(int i) const { return sparks[i]; }
 
 signals:
@@ -56,17 +58,36 @@ signals:
     void firstPainted();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Where the picture last showed a sprite.
+    struct ShownSprite {
+        TSprite sprite;
+        QPoint at;
+        bool operator==(const ShownSprite&) const = default;
+        QRect rect() const { return QRect(at, QSize(sprite.width, sprite.height)); }
+    };
+
     void FormCreate();
+    // Brings the buffer up to what the wanderers and sparks show now; returns the squares
+    // of those that changed frame or place, empty when none did.
+    QRegion ComposeBackground();
+    // Screen pixels for each picture pixel, and the part of the window that shows a part
+    // of the buffer.
+    int PixelFactor() const;
+    QRegion OnScreen(const QRegion& part) const;
 
     std::unique_ptr<Ui::Tmenu_triven> ui;
     SpriteSheets sheets;
     platform::Canvas menuBuffer;
     TWanderer wanderers[WANDERER_COUNT];
     TSpark sparks[SPARK_COUNT];
+    ShownSprite shownWanderers[WANDERER_COUNT];
+    ShownSprite shownSparks[SPARK_COUNT];
+    bool wholePicture = true;
     TFGame* game = nullptr;
     TFNastroiki* names = nullptr;
     bool painted = false;

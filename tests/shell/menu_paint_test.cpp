@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The menu window composes and repaints only what its background's ticks changed: frame
+// after frame its picture must be the one composed whole and its backing store must hold
+// what a repaint of the whole window gives with its buttons drawn through the style, in
+// every state the buttons take; a tick that changes nothing paints nothing.
+#include <QBackingStore>
+#include <QPushButton>
+#include <QTest>
+
+#include "screen/board_drawing.h"
+#include "scripted_random.h"
+#include "shell/UMenu.h"
+#include "shell/resting_button.h"
+
+using namespace trivens;
+
+namespace {
+
+// The window as it stands in its backing store, in screen pixels.
+QImage Store(QWidget& w) {
+    QPaintDevice* device = w.backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    return static_cast<const QImage*>(device)->copy();
+}
+
+// The picture as a tick composes it whole, from the state before its step: the texture,
+// then every wanderer and spark over it.
+QImage WholePicture(const Tmenu_triven& menu) {
+    platform::Canvas picture(MENU_BUFFER_W, MENU_BUFFER_H);
+    picture.setBrushPattern(menu.Sheets().Im_texture);
+    picture.fillRect(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+    for (int i = 0; i < WANDERER_COUNT; ++i) {
+        const TWanderer& w = menu.Wanderer(i);
+        DrawSprite(w.frames[w.anim.frame], menu.Sheets(), picture, w.anim.x, w.anim.y);
+    }
+    for (int k = 0; k < SPARK_COUNT; ++k) {
+        const TSpark& s = menu.Spark(k);
+        DrawSprite(s.frames[s.anim.frame], menu.Sheets(), picture, s.anim.x, s.anim.y);
+    }
+    return picture.image();
+}
+
+QString FirstDifference(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QString("%1, %2").arg(x).arg(y);
+    return QString();
+}
+
+RestingButton* Resting(QPushButton* b) {
+    return qobject_cast<RestingButton*>(b);
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class MenuPaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyFrameIsTheWholeRepaint();
+    void aQuietTickPaintsNothing();
+};
+
+void MenuPaintTest::everyFrameIsTheWholeRepaint() {
+    Tmenu_triven menu;
+    menu.Timer.stop();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCoreApplication::processEvents();
+    RestingButton* buttons[] = {Resting(menu.BNewGame()), Resting(menu.BNastroiki()),
+                                Resting(menu.BExit())};
+    for (RestingButton* b : buttons)
+        QVERIFY(b);
+    int framesThatChanged = 0;
+    for (int tick = 0; tick < 600; ++tick) {
+        // The buttons change too: the pointer goes over each in turn and the focus moves
+        // on, so hover and focus looks meet the background as it moves.
+        if (tick % 50 == 10)
+            QTest::mouseMove(buttons[(tick / 50) % 3], QPoint(20, 10));
+        if (tick % 50 == 30)
+            QTest::mouseMove(&menu, QPoint(5, 5));
+        if (tick % 120 == 60)
+            QTest::keyClick(&menu, Qt::Key_Tab);
+        const QImage before = Store(menu);
+        const QImage picture = WholePicture(menu);
+        menu.TimerTimer();
+        QCoreApplication::processEvents();
+        if (menu.MenuBuffer().image() != picture)
+            QFAIL(qPrintable(QString("tick %1 composed another picture").arg(tick)));
+        const QImage ticked = Store(menu);
+        QVERIFY(!ticked.isNull());
+        framesThatChanged += ticked != before ? 1 : 0;
+        // The reference: the whole window, its buttons drawn through the style.
+        for (RestingButton* b : buttons)
+            b->setResting(false);
+        menu.repaint();
+        const QImage whole = Store(menu);
+        for (RestingButton* b : buttons)
+            b->setResting(true);
+        if (ticked != whole)
+            QFAIL(qPrintable(QString("tick %1 differs from a whole repaint at %2")
+                                 .arg(tick)
+                                 .arg(FirstDifference(ticked, whole))));
+    }
+    // The comparison saw a moving picture.
+    QVERIFY(framesThatChanged > 500);
+}
+
+void MenuPaintTest::aQuietTickPaintsNothing() {
+    testing::ScriptedRandom random;
+    // Every wanderer and spark at the slowest pace: none changes frame for 16 ticks.
+    for (int i = 0; i < WANDERER_COUNT; ++i)
+        random.Script({(i * 37) % 200, (i * 53) % 230, i % 6, 799, i % 6});
+    for (int k = 0; k < SPARK_COUNT; ++k)
+        random.Script({20 + k * 50, 200, k, 349});
+    Tmenu_triven menu;
+    menu.Timer.stop();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.TimerTimer();
+    QCoreApplication::processEvents();
+    const QImage shown = Store(menu);
+    PaintCounter window(&menu);
+    PaintCounter button(menu.BNewGame());
+    for (int tick = 1; tick < 7; ++tick) {
+        menu.TimerTimer();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(window.paints, 0);
+    QCOMPARE(button.paints, 0);
+    QCOMPARE(Store(menu), shown);
+    QVERIFY(random.Exhausted());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    MenuPaintTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "menu_paint_test.moc"
