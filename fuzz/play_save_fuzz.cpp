@@ -33,7 +33,7 @@ void SaveAndReadBack(const char* action) {
         Finding(action, "the game cannot be saved");
     SavedGame read;
     if (const ReadResult r = ParseGame(bytes, read); !r.accepted())
-        Finding(action, r.reason.c_str());
+        Finding(action, r.reason().c_str());
     if (EncodeGame(read) != bytes)
         Finding(action, "the save reads back as another game");
 }

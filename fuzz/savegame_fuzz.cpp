@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buffer.open(QIODevice::ReadOnly);
     const ReadResult result = ReadGameFile(buffer);
     if (!result.accepted()) {
-        Require(!result.reason.empty());
+        Require(!result.reason().empty());
         return 0;
     }
     for (int x = 0; x < BOARD_SIZE; ++x)

@@ -8,8 +8,9 @@ namespace trivens {
 
 namespace {
 
-InvariantFault Fault(Invariant rule, int k, const std::string& what) {
-    return {rule, "organism " + std::to_string(k) + ": " + what};
+InvariantFault Fault(Invariant rule, int k, const std::string& what, std::int32_t stored = 0,
+                     std::int32_t counted = 0) {
+    return {rule, "organism " + std::to_string(k) + ": " + what, k, -1, -1, stored, counted};
 }
 
 // Counts the cells of each organism into `owned`; the first cell of no organism is a fault.
@@ -21,9 +22,13 @@ std::optional<InvariantFault> CountOwned(const std::int32_t (&owner)[BOARD_SIZE]
             if (o == FREE)
                 continue;
             if (o < 0 || o >= ORGANISM_COUNT)
-                return InvariantFault{Invariant::OwnerExists, "cell (" + std::to_string(x) + ", " +
-                                                                  std::to_string(y) + "): owner " +
-                                                                  std::to_string(o)};
+                return InvariantFault{Invariant::OwnerExists,
+                                      "cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                                          "): owner " + std::to_string(o),
+                                      -1,
+                                      x,
+                                      y,
+                                      o};
             ++owned[o];
         }
     }
@@ -34,18 +39,21 @@ std::optional<InvariantFault> RecordFault(const TGamer& g, int k, int owned) {
     if (g.size != owned)
         return Fault(Invariant::SizeIsCellsOwned, k,
                      "size " + std::to_string(g.size) + " but " + std::to_string(owned) +
-                         " cells owned");
+                         " cells owned",
+                     g.size, owned);
     if (bool(g.alive) != (owned > 0))
         return Fault(Invariant::AliveOwnsCells, k,
                      "alive " + std::to_string(g.alive) + " with " + std::to_string(owned) +
-                         " cells owned");
+                         " cells owned",
+                     g.alive, owned);
     int active = 0;
     for (const TTentacle& slot : g.schup)
         active += slot.active ? 1 : 0;
     if (g.kolschup != active)
         return Fault(Invariant::TentaclesAreSlots, k,
                      "kolschup " + std::to_string(g.kolschup) + " but " + std::to_string(active) +
-                         " active slots");
+                         " active slots",
+                     g.kolschup, active);
     if (k != PLAYER && (g.mutated || g.captured))
         return Fault(Invariant::OpponentFlagsClear, k, "an opponent's per-turn flag is set");
     return std::nullopt;

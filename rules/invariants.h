@@ -27,6 +27,12 @@ enum class Invariant {
 struct InvariantFault {
     Invariant rule;
     std::string description;
+    // The figures of the description, for a reader that words it for the player: the
+    // organism (-1 for a cell's owner), the cell, the value stored and the one counted.
+    int organism = -1;
+    int x = -1, y = -1;
+    std::int32_t stored = 0;
+    std::int32_t counted = 0;
 };
 
 // The first fault of owners and records held apart from the program-wide state, such as

@@ -4,9 +4,12 @@
 
 #include "savegame/game_file.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include "rules/animation.h"
 #include "rules/new_game.h"
@@ -83,38 +86,66 @@ std::int32_t NumberAt(QByteArrayView bytes, qsizetype pos) {
     return qFromLittleEndian<std::int32_t>(bytes.data() + pos);
 }
 
-// The name lengths decide where everything after them lies, so they are checked first.
-ReadResult CheckLayout(QByteArrayView bytes) {
+// A saved game opens with the owners of the cells, each free or one of the organisms:
+// a file whose first numbers are not is some other file, not a damaged game.
+bool BeginsAsSavedGame(QByteArrayView bytes) {
+    const qsizetype owners = std::min<qsizetype>(bytes.size(), OWNERS_BYTES) / NUMBER_BYTES;
+    for (qsizetype i = 0; i < owners; ++i)
+        if (const std::int32_t o = NumberAt(bytes, NUMBER_BYTES * i);
+            o != FREE && (o < 0 || o >= ORGANISM_COUNT))
+            return false;
+    return owners > 0;
+}
+
+ReadResult CheckLengths(QByteArrayView bytes) {
     qsizetype pos = OWNERS_BYTES;
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         if (bytes.size() < pos + 8)
-            return {Refusal::WrongLength, "file of " + std::to_string(bytes.size()) +
-                                              " bytes ends inside record " + std::to_string(k)};
+            return {Refusal::WrongLength,
+                    QT_TRANSLATE_NOOP("trivens", "игра повреждена: файл обрывается на записи "
+                                                 "организма %1"),
+                    {std::to_string(k)}};
         const std::int32_t length = NumberAt(bytes, pos + 4);
         if (length < 1 || length > MAX_STORED_NAME)
-            return {Refusal::NameLength, "organism " + std::to_string(k) + ": name length " +
-                                             std::to_string(length) + " is outside 1..256"};
+            return {Refusal::NameLength,
+                    QT_TRANSLATE_NOOP("trivens", "игра повреждена: длина имени организма %1 "
+                                                 "равна %2, а бывает от 1 до 256"),
+                    {std::to_string(k), std::to_string(length)}};
         pos += RECORD_FIXED_BYTES + length;
     }
     const qsizetype expected = pos + 4;
     if (bytes.size() != expected)
-        return {Refusal::WrongLength, "file of " + std::to_string(bytes.size()) +
-                                          " bytes, its name lengths make it " +
-                                          std::to_string(expected)};
+        return {Refusal::WrongLength,
+                QT_TRANSLATE_NOOP("trivens", "игра повреждена: длина файла %1, а по длинам "
+                                             "имён в нём должна быть %2"),
+                {std::to_string(bytes.size()), std::to_string(expected)}};
     return {};
+}
+
+// The name lengths decide where everything after them lies, so they are checked first.
+ReadResult CheckLayout(QByteArrayView bytes) {
+    ReadResult result = CheckLengths(bytes);
+    if (!result.accepted() && !BeginsAsSavedGame(bytes))
+        return {Refusal::NotSavedGame,
+                QT_TRANSLATE_NOOP("trivens", "это не сохранённая игра Тривенов")};
+    return result;
 }
 
 ReadResult ReadName(Reader& in, int k, std::string& name) {
     const QByteArrayView stored = in.Bytes(in.Number());
     const qsizetype end = stored.indexOf('\0');
     if (end < 0)
-        return {Refusal::NameUnterminated,
-                "organism " + std::to_string(k) + ": name has no zero byte"};
+        return {
+            Refusal::NameUnterminated,
+            QT_TRANSLATE_NOOP("trivens", "игра повреждена: имя организма %1 без завершающего нуля"),
+            {std::to_string(k)}};
     QStringDecoder decoder(NAME_CODEC);
     const QString text = decoder.decode(stored.first(end));
     if (decoder.hasError())
         return {Refusal::NameNotText,
-                "organism " + std::to_string(k) + ": name is not Windows-1251 text"};
+                QT_TRANSLATE_NOOP("trivens", "игра повреждена: имя организма %1 — не текст в "
+                                             "кодировке Windows-1251"),
+                {std::to_string(k)}};
     name = text.toStdString();
     return {};
 }
@@ -215,7 +246,7 @@ ReadResult ParseDevice(QIODevice& device, SavedGame& game) {
     while (got < bytes.size()) {
         const qint64 n = device.read(bytes.data() + got, bytes.size() - got);
         if (n < 0)
-            return {Refusal::Unreadable, "the file cannot be read"};
+            return {Refusal::Unreadable, QT_TRANSLATE_NOOP("trivens", "файл не удается прочитать")};
         if (n == 0)
             break;
         got += qsizetype(n);

@@ -4,6 +4,7 @@
 
 #include "savegame/game_file_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -12,7 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "savegame/file_names.h"
 
@@ -21,7 +21,21 @@ namespace trivens {
 namespace {
 
 ReadResult NotRegularFile() {
-    return {Refusal::NotRegularFile, "not a regular file"};
+    return {Refusal::NotRegularFile,
+            QT_TRANSLATE_NOOP("trivens", "это не файл, а папка, устройство или канал")};
+}
+
+ReadResult CannotOpen(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return {Refusal::Missing, QT_TRANSLATE_NOOP("trivens", "такого файла нет")};
+    case EACCES:
+    case EPERM:
+        return {Refusal::NoAccess, QT_TRANSLATE_NOOP("trivens", "нет прав на чтение этого файла")};
+    default:
+        return {Refusal::Unreadable, QT_TRANSLATE_NOOP("trivens", "файл не удается прочитать")};
+    }
 }
 
 } // namespace
@@ -51,14 +65,12 @@ ReadResult ParseFile(const QString& path, SavedGame& game) {
     // the type of what was opened decides.
     const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return {Refusal::Unreadable,
-                std::string("the file cannot be opened: ") + std::strerror(errno)};
+        return CannotOpen(errno);
     const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     QFile file;
     if (!regular || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return regular ? ReadResult{Refusal::Unreadable, "the file cannot be opened"}
-                       : NotRegularFile();
+        return regular ? CannotOpen(EIO) : NotRegularFile();
     }
     // A regular file that grows while it is read is still read only up to the longest
     // file and one byte more.

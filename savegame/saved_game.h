@@ -7,9 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "rules/game_state.h"
 #include "rules/invariants.h"
@@ -25,8 +26,11 @@ struct SavedGame {
 
 enum class Refusal {
     None,
+    Missing,          // nothing at the path
+    NoAccess,         // the player may not read the file
     Unreadable,       // the device failed
     NotRegularFile,   // a pipe, a socket, a device or a folder
+    NotSavedGame,     // does not begin as a saved game does: a file of another kind
     WrongLength,      // not exactly as long as its name lengths make it
     NameLength,       // a stored name length outside 1..256
     NameUnterminated, // name bytes without a zero byte
@@ -37,13 +41,20 @@ enum class Refusal {
 
 struct ReadResult {
     ReadResult() = default;
-    ReadResult(Refusal refusal, std::string reason, std::optional<Invariant> broken = {})
-        : refusal(refusal), reason(std::move(reason)), broken(broken) {}
+    // `why` says it in the player's words, a Russian text marked for translation
+    // (QT_TRANSLATE_NOOP with the context "trivens"); its %1, %2, ... take `figures`.
+    ReadResult(Refusal refusal, const char* why, std::vector<std::string> figures = {},
+               std::optional<Invariant> broken = {});
 
     Refusal refusal = Refusal::None;
-    std::string reason;              // empty when accepted
+    const char* why = nullptr;
+    std::vector<std::string> figures;
     std::optional<Invariant> broken; // the rule of consistency, when Inconsistent
     bool accepted() const { return refusal == Refusal::None; }
+    // Why the file is refused, as the game and trv-inspect tell it: the text passed
+    // through `translate` into the player's language (the Russian of the sources when
+    // none is given), its figures filled in; empty when accepted.
+    std::string reason(const std::function<std::string(const char*)>& translate = {}) const;
 };
 
 } // namespace trivens

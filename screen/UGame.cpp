@@ -5,6 +5,7 @@
 #include "screen/UGame.h"
 
 #include <QActionGroup>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -34,6 +35,7 @@ const char* const SAVE_FAILED = QT_TRANSLATE_NOOP("trivens", "Файл не уд
 const char* const LOAD_FAILED = QT_TRANSLATE_NOOP("trivens", "Файл не удается открыть... :(");
 const char* const PLAYED_ELSEWHERE_HINT =
     QT_TRANSLATE_NOOP("trivens", "Эта игра идёт в другом окне: здесь она сохраняется как новая");
+const char* const LOST_GAME = QT_TRANSLATE_NOOP("trivens", "Ну, все, БЛИН! Замочили меня! :-(");
 
 // The value labels that are plain numbers of the record; `secret` ones read "???"
 // for an opponent.
@@ -121,6 +123,16 @@ bool IsKeyLabel(const QString& name) {
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// The design's line, then the file and why it is refused, as a sentence of its own.
+QString RefusalMessage(const QString& path, const ReadResult& read) {
+    QString why = QString::fromStdString(
+        read.reason([](const char* text) { return platform::Translated(text).toStdString(); }));
+    if (!why.isEmpty())
+        why[0] = why[0].toUpper();
+    return platform::Translated(LOAD_FAILED) + '\n' + QDir::toNativeSeparators(path) + '\n' + why +
+           '.';
 }
 
 } // namespace
@@ -511,13 +523,27 @@ void TFGame::MOpenClick() {
 // file that cannot be opened or is refused leaves the game exactly as it was.
 bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     setMutationMode(false);
-    if (!LoadGameFromFile(path).accepted()) {
+    const auto tell = [messageParent](const QString& text) {
         if (messageParent)
-            platform::ShowMessage(messageParent, platform::Translated(LOAD_FAILED));
+            platform::ShowMessage(messageParent, text);
         else
-            Screen().ShowMessage(Screen().Translate(LOAD_FAILED));
+            Screen().ShowMessage(text.toStdString());
+    };
+    SavedGame game;
+    if (const ReadResult read = ParseFile(path, game); !read.accepted()) {
+        tell(RefusalMessage(path, read));
         return false;
     }
+    // A player without a cell has lost already: the game ends as a lost battle ends it,
+    // and it never takes the place of the game in progress, so nothing of it is kept.
+    if (!game.org[PLAYER].alive) {
+        Screen().PlaySound(Cue::Smeh_1, Playback::Async);
+        tell(platform::Translated(LOST_GAME));
+        if (!messageParent)
+            N2Click();
+        return false;
+    }
+    ApplyGame(game);
     ui->HOD->setText(Text(TurnCaption()));
     hideHelp();
     UpdateVisibility();

@@ -109,8 +109,10 @@ public:
     void MScaleClick(int scale);
     void MLanguageClick(int choice);
     // The load of MOpenClick from a path: false, with the message shown, when the file
-    // cannot be opened or is refused. The message box stands over `messageParent`, over
-    // this window when none is given.
+    // cannot be opened or is refused (the box says which file and why), and when its
+    // player has already lost (the game then ends, and this window goes back to the
+    // menu). The message box stands over `messageParent`, over this window when none is
+    // given.
     bool LoadGame(const QString& path, QWidget* messageParent = nullptr);
 
     bool mutationMode() const;

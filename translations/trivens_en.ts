@@ -803,5 +803,81 @@ Write to us: we read it all.</translation>
         <source>Эта игра идёт в другом окне: здесь она сохраняется как новая</source>
         <translation>This game is being played in another window: here it is kept as a new one</translation>
     </message>
+    <message>
+        <source>игра повреждена: %1 организма %2 равно %3, а бывает от %4 до %5</source>
+        <translation>the game is damaged: %1 of organism %2 is %3, but it can only be %4 to %5</translation>
+    </message>
+    <message>
+        <source>игра повреждена: progress щупальца %1 организма %2 равно %3, а бывает от 0 до %4</source>
+        <translation>the game is damaged: progress of tentacle %1 of organism %2 is %3, but it can only be 0 to %4</translation>
+    </message>
+    <message>
+        <source>игра повреждена: владелец клетки (%1, %2) равен %3, а бывает от 0 до 5</source>
+        <translation>the game is damaged: the owner of cell (%1, %2) is %3, but it can only be 0 to 5</translation>
+    </message>
+    <message>
+        <source>игра повреждена: размер организма %1 равен %2, а клеток у него %3</source>
+        <translation>the game is damaged: the size of organism %1 is %2, but it has %3 cells</translation>
+    </message>
+    <message>
+        <source>игра повреждена: организм %1 отмечен живым, а клеток у него нет</source>
+        <translation>the game is damaged: organism %1 is marked alive but has no cell</translation>
+    </message>
+    <message>
+        <source>игра повреждена: организм %1 отмечен мёртвым, а клеток у него %2</source>
+        <translation>the game is damaged: organism %1 is marked dead but has %2 cells</translation>
+    </message>
+    <message>
+        <source>игра повреждена: у организма %1 щупалец %2, а занятых мест для них %3</source>
+        <translation>the game is damaged: organism %1 has %2 tentacles, but %3 of their slots are in use</translation>
+    </message>
+    <message>
+        <source>игра повреждена: у противника %1 отмечены мутация или захват, которые бывают только у игрока</source>
+        <translation>the game is damaged: opponent %1 is marked with a mutation or a capture, which only the player can have</translation>
+    </message>
+    <message>
+        <source>игра повреждена: номер хода равен %1, а бывает от 0 до %2</source>
+        <translation>the game is damaged: the turn is %1, but it can only be 0 to %2</translation>
+    </message>
+    <message>
+        <source>игра повреждена: файл обрывается на записи организма %1</source>
+        <translation>the game is damaged: the file ends in the record of organism %1</translation>
+    </message>
+    <message>
+        <source>игра повреждена: длина имени организма %1 равна %2, а бывает от 1 до 256</source>
+        <translation>the game is damaged: the name length of organism %1 is %2, but it can only be 1 to 256</translation>
+    </message>
+    <message>
+        <source>игра повреждена: длина файла %1, а по длинам имён в нём должна быть %2</source>
+        <translation>the game is damaged: the file is %1 bytes long, but its name lengths make it %2</translation>
+    </message>
+    <message>
+        <source>это не сохранённая игра Тривенов</source>
+        <translation>this is not a saved game of Trivens</translation>
+    </message>
+    <message>
+        <source>игра повреждена: имя организма %1 без завершающего нуля</source>
+        <translation>the game is damaged: the name of organism %1 has no closing zero byte</translation>
+    </message>
+    <message>
+        <source>игра повреждена: имя организма %1 — не текст в кодировке Windows-1251</source>
+        <translation>the game is damaged: the name of organism %1 is not Windows-1251 text</translation>
+    </message>
+    <message>
+        <source>файл не удается прочитать</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>это не файл, а папка, устройство или канал</source>
+        <translation>this is not a file but a folder, a device or a pipe</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение этого файла</source>
+        <translation>you have no right to read this file</translation>
+    </message>
 </context>
 </TS>

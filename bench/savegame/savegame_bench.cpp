@@ -65,7 +65,7 @@ void BM_ReadGameFile(benchmark::State& state) {
         buffer.open(QIODevice::ReadOnly);
         const ReadResult r = ReadGameFile(buffer);
         if (!r.accepted())
-            state.SkipWithError(r.reason.c_str());
+            state.SkipWithError(r.reason().c_str());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }

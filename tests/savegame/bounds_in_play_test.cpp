@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(bytes) << when;
         SavedGame read;
         const ReadResult r = ParseGame(*bytes, read);
-        ASSERT_TRUE(r.accepted()) << when << ": " << r.reason;
+        ASSERT_TRUE(r.accepted()) << when << ": " << r.reason();
         EXPECT_EQ(EncodeGame(read), bytes) << when;
     }
 };

@@ -115,8 +115,8 @@ TEST_F(FileTypeTest, OnlyRegularFilesAreRead) {
     for (const QString& path : refused) {
         const std::optional<ReadResult> r = LoadWithDeadline(path);
         ASSERT_TRUE(r.has_value()) << path.toStdString() << ": the reader blocked";
-        EXPECT_EQ(r->refusal, Refusal::NotRegularFile) << path.toStdString() << ": " << r->reason;
-        EXPECT_EQ(r->reason, "not a regular file");
+        EXPECT_EQ(r->refusal, Refusal::NotRegularFile) << path.toStdString() << ": " << r->reason();
+        EXPECT_EQ(r->reason(), "это не файл, а папка, устройство или канал");
         EXPECT_EQ(Written(), game) << path.toStdString();
     }
 }
@@ -131,16 +131,35 @@ TEST_F(FileTypeTest, RegularFilesAndLinksToThemAreRead) {
         ResetProgramState();
         const std::optional<ReadResult> r = LoadWithDeadline(At(name));
         ASSERT_TRUE(r.has_value()) << name;
-        EXPECT_TRUE(r->accepted()) << name << ": " << r->reason;
+        EXPECT_TRUE(r->accepted()) << name << ": " << r->reason();
         EXPECT_EQ(Written(), game) << name;
     }
-    // A file that is not there, or a link to nothing, cannot be opened.
+    // A file that is not there, or a link to nothing, or behind a file taken for a
+    // folder, is missing.
     ASSERT_TRUE(QFile::link(At("gone.trv"), At("dangling.trv")));
-    for (const char* name : {"gone.trv", "dangling.trv"}) {
+    for (const char* name : {"gone.trv", "dangling.trv", "game.trv/inside.trv"}) {
         const std::optional<ReadResult> r = LoadWithDeadline(At(name));
         ASSERT_TRUE(r.has_value()) << name;
-        EXPECT_EQ(r->refusal, Refusal::Unreadable) << name << ": " << r->reason;
+        EXPECT_EQ(r->refusal, Refusal::Missing) << name << ": " << r->reason();
+        EXPECT_EQ(r->reason(), "такого файла нет");
     }
+}
+
+// A file the player may not read says so; root reads every file, so the test needs a
+// user account.
+TEST_F(FileTypeTest, AFileWithoutReadAccessSaysSo) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may read any file";
+    QFile file(At("locked.trv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(game), game.size());
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::WriteOwner));
+    const std::optional<ReadResult> r = LoadWithDeadline(At("locked.trv"));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->refusal, Refusal::NoAccess) << r->reason();
+    EXPECT_EQ(r->reason(), "нет прав на чтение этого файла");
+    EXPECT_EQ(Written(), game);
 }
 
 } // namespace

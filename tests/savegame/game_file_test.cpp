@@ -99,7 +99,7 @@ TEST_F(GameFileTest, PlayedGamesRoundTrip) {
         const QByteArray bytes = Written();
         ResetProgramState();
         const ReadResult r = Read(bytes);
-        ASSERT_TRUE(r.accepted()) << "seed " << seed << ": " << r.reason;
+        ASSERT_TRUE(r.accepted()) << "seed " << seed << ": " << r.reason();
         EXPECT_EQ(Written(), bytes);
         EXPECT_EQ(Turn, before.turn);
         for (int x = 0; x < BOARD_SIZE; ++x)
@@ -174,7 +174,7 @@ TEST_F(GameFileTest, FlagOtherThanOneReadsAsClear) {
     Put(bytes, player + 56 + L, 2);  // an inactive slot
     Put(bytes, RECORD[1], 256 + 1);  // alive of organism 1
     const ReadResult r = Read(bytes);
-    ASSERT_TRUE(r.accepted()) << r.reason;
+    ASSERT_TRUE(r.accepted()) << r.reason();
     EXPECT_EQ(Org[PLAYER].mutated, 0);
     EXPECT_EQ(Org[PLAYER].captured, 0);
     EXPECT_EQ(Org[PLAYER].schup[0].active, 0);
@@ -218,7 +218,10 @@ const Corruption CORRUPTIONS[] = {
     {"one byte too many", [](QByteArray& b) { b.append('\0'); }, Refusal::WrongLength},
     {"one byte too few", [](QByteArray& b) { b.chop(1); }, Refusal::WrongLength},
     {"longer last name length", [](QByteArray& b) { b[RECORD[4] + 4] = 10; }, Refusal::WrongLength},
-    {"empty file", [](QByteArray& b) { b.clear(); }, Refusal::WrongLength},
+    {"empty file", [](QByteArray& b) { b.clear(); }, Refusal::NotSavedGame},
+    {"a picture", [](QByteArray& b) { b = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100, 7); },
+     Refusal::NotSavedGame},
+    {"a text", [](QByteArray& b) { b = "Тривены: заметки к игре\n"; }, Refusal::NotSavedGame},
     {"far too long", [](QByteArray& b) { b.append(QByteArray(100000, 'x')); },
      Refusal::WrongLength},
     {"name length 0", [](QByteArray& b) { b[RECORD[0] + 4] = 0; }, Refusal::NameLength},
@@ -280,9 +283,9 @@ TEST_P(Refused, LeavesTheGameUntouched) {
     GetParam().damage(bytes);
     const ReadResult r = Read(bytes);
     EXPECT_FALSE(r.accepted()) << GetParam().what;
-    EXPECT_EQ(r.refusal, GetParam().expected) << GetParam().what << ": " << r.reason;
+    EXPECT_EQ(r.refusal, GetParam().expected) << GetParam().what << ": " << r.reason();
     EXPECT_EQ(r.broken, GetParam().broken) << GetParam().what;
-    EXPECT_FALSE(r.reason.empty());
+    EXPECT_FALSE(r.reason().empty());
     EXPECT_EQ(Written(), before);
     EXPECT_EQ(Board[17][17].anim.frame, cell.anim.frame);
     EXPECT_EQ(Board[17][17].frames[0].imgY, cell.frames[0].imgY);
@@ -304,9 +307,46 @@ TEST_F(GameFileTest, TruncatedAtEveryLengthIsRefused) {
     for (qsizetype n = 0; n < bytes.size(); ++n) {
         const ReadResult r = Read(bytes.first(n));
         ASSERT_FALSE(r.accepted()) << n;
-        ASSERT_TRUE(r.refusal == Refusal::WrongLength || r.refusal == Refusal::NameLength) << n;
+        // Under four bytes not even the first owner is there to tell a saved game.
+        if (n < 4)
+            ASSERT_EQ(r.refusal, Refusal::NotSavedGame) << n;
+        else
+            ASSERT_TRUE(r.refusal == Refusal::WrongLength || r.refusal == Refusal::NameLength) << n;
     }
     EXPECT_EQ(Written(), before);
+}
+
+// What the player reads: the kind of file, or which value of the game is wrong and what
+// it may be.
+TEST_F(GameFileTest, RefusalsSayWhyInPlainWords) {
+    PlayGame(7, 40);
+    const QByteArray played = Written();
+    const struct {
+        std::function<void(QByteArray&)> damage;
+        std::string says;
+    } cases[] = {
+        {[](QByteArray& b) { b.clear(); }, "это не сохранённая игра Тривенов"},
+        {[](QByteArray& b) { b.chop(1); },
+         "игра повреждена: длина файла " + std::to_string(played.size() - 1) +
+             ", а по длинам имён в нём должна быть " + std::to_string(played.size())},
+        {[](QByteArray& b) { b.truncate(OWNERS_BYTES + 4); },
+         "игра повреждена: файл обрывается на записи организма 0"},
+        {[](QByteArray& b) { qToLittleEndian<std::int32_t>(-1, b.data() + 8); },
+         "игра повреждена: владелец клетки (0, 2) равен -1, а бывает от 0 до 5"},
+        {[](QByteArray& b) { qToLittleEndian<std::int32_t>(-1, b.data() + Field(2, 20)); },
+         "игра повреждена: vital организма 2 равно -1, а бывает от 0 до 100000000"},
+        {[](QByteArray& b) {
+             qToLittleEndian<std::int32_t>(TURN_MAX + 1, b.data() + b.size() - 4);
+         },
+         "игра повреждена: номер хода равен 400000001, а бывает от 0 до 400000000"},
+        {AliveWithoutCells, "игра повреждена: организм " + std::to_string(FirstOwner(played)) +
+                                " отмечен живым, а клеток у него нет"},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = played;
+        c.damage(bytes);
+        EXPECT_EQ(Read(bytes).reason(), c.says);
+    }
 }
 
 // Every bound of the table is the edge between accepted and refused, for every organism.
@@ -322,7 +362,7 @@ TEST_F(GameFileTest, BoundsAreEnforcedExactly) {
                 SavedGame read;
                 const ReadResult r = ParseGame(*EncodeGame(g), read);
                 const bool inside = v >= b.min && v <= b.max;
-                EXPECT_EQ(r.accepted(), inside) << b.field << " = " << v << ": " << r.reason;
+                EXPECT_EQ(r.accepted(), inside) << b.field << " = " << v << ": " << r.reason();
                 if (!inside) {
                     EXPECT_EQ(r.refusal, Refusal::Value);
                 }

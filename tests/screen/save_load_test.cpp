@@ -5,6 +5,7 @@
 // The Save and Load commands of the game window, with every dialog answered by the test:
 // a played game comes back whole, and no failure ever costs the player a game or a file.
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -27,6 +28,7 @@
 #include "rules/turn.h"
 #include "rules/visibility.h"
 #include "savegame/game_file.h"
+#include "savegame/kept_game.h"
 #include "screen/UGame.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
@@ -179,13 +181,20 @@ private slots:
     void aFileThatCannotBeLoadedLeavesTheGameAsItWas_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("exists");
-        QTest::addRow("missing") << QByteArray() << false;
-        QTest::addRow("empty") << QByteArray() << true;
-        QTest::addRow("garbage") << QByteArray(6525, '\x7f') << true;
+        QTest::addColumn<QString>("why");
+        QTest::addRow("missing") << QByteArray() << false << "Такого файла нет.";
+        QTest::addRow("empty") << QByteArray() << true << "Это не сохранённая игра Тривенов.";
+        QTest::addRow("garbage") << QByteArray(6525, '\x7f') << true
+                                 << "Это не сохранённая игра Тривенов.";
+        // The owners of the cells, and nothing after them.
+        QTest::addRow("cut short") << QByteArray(OWNERS_BYTES, '\0') << true
+                                   << "Игра повреждена: файл обрывается на записи организма 0.";
     }
+    // The box keeps the design's line and says which file and why.
     void aFileThatCannotBeLoadedLeavesTheGameAsItWas() {
         QFETCH(QByteArray, contents);
         QFETCH(bool, exists);
+        QFETCH(QString, why);
         if (exists) {
             QFile f(path("bad.trv"));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -195,12 +204,43 @@ private slots:
         w->setMutationMode(true);
         const Snapshot before = Snapshot::Take(*w);
         load(path("bad.trv"));
-        QCOMPARE(messages, QStringList{"Файл не удается открыть... :("});
+        QCOMPARE(messages,
+                 QStringList{"Файл не удается открыть... :(\n" + path("bad.trv") + '\n' + why});
         QVERIFY(!w->mutationMode());
         QCOMPARE(Snapshot::Take(*w), before);
         // The next turn is an ordinary one, not a victory over an emptied board.
         playTurns(1);
         QCOMPARE(messages.size(), 1);
+    }
+
+    // A saved game whose player holds no cell ends as a lost battle ends a game: the
+    // laugh, the message, back to the menu; the game in progress stays as it was, and
+    // the lost one is never kept.
+    void aLostGameLoadsAsLost() {
+        playTurns(12);
+        SavedGame lost = CaptureGame();
+        for (auto& column : lost.owner)
+            for (std::int32_t& owner : column)
+                if (owner == PLAYER)
+                    owner = FREE;
+        lost.org[PLAYER].size = 0;
+        lost.org[PLAYER].alive = 0;
+        QFile f(path("lost.trv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(*EncodeGame(lost));
+        f.close();
+        w->show();
+        const Snapshot before = Snapshot::Take(*w);
+        cues.clear();
+        load(path("lost.trv"));
+        QCOMPARE(cues, QStringList{"Smeh_1.wav"});
+        QCOMPARE(messages, QStringList{"Ну, все, БЛИН! Замочили меня! :-("});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(Snapshot::Take(*w), before);
+        QVERIFY(Org[PLAYER].alive);
+        for (const QString& kept : KeptGameFiles())
+            QVERIFY(Contents(kept) != Contents(path("lost.trv")));
+        QDir(KeptGameFolder()).removeRecursively(); // the next test proposes no kept game
     }
 
     void aSaveThatCannotBeCreatedSaysSo() {

@@ -60,7 +60,7 @@ TEST(FileNames, AWindows1251NameOpensFromTheCommandLine) {
     ASSERT_FALSE(ReadStartOptions(2, argv.data(), options));
     ResetProgramState();
     const ReadResult r = LoadGameFromFile(options.file);
-    EXPECT_TRUE(r.accepted()) << r.reason;
+    EXPECT_TRUE(r.accepted()) << r.reason();
     EXPECT_EQ(Org[PLAYER].name, "Валеонис");
 }
 

@@ -306,9 +306,13 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
 void ProgramTest::aSavedGameNamedAtStartOpensInTheGame_data() {
     QTest::addColumn<QByteArray>("contents"); // empty: no file at all
     QTest::addColumn<bool>("opens");
-    QTest::newRow("a saved game") << QByteArray("saved") << true;
-    QTest::newRow("no such file") << QByteArray() << false;
-    QTest::newRow("not a saved game") << QByteArray("TRV but not really") << false;
+    QTest::addColumn<QString>("says"); // after the file's name, or the whole message
+    QTest::newRow("a saved game") << QByteArray("saved") << true << QString();
+    QTest::newRow("no such file") << QByteArray() << false << "Такого файла нет.";
+    QTest::newRow("not a saved game")
+        << QByteArray("TRV but not really") << false << "Это не сохранённая игра Тривенов.";
+    QTest::newRow("a lost game") << QByteArray("lost") << false
+                                 << "Ну, все, БЛИН! Замочили меня! :-(";
 }
 
 // As "Игра" and then "Загрузить" with that file; a file the game cannot load leaves the
@@ -316,12 +320,22 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame_data() {
 void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     QFETCH(QByteArray, contents);
     QFETCH(bool, opens);
+    QFETCH(QString, says);
     QTemporaryDir dir;
     const QString path = dir.filePath("game.trv");
     NewGame("Тестер");
     Turn = 6;
     const std::vector<int> saved = Owners();
-    if (contents == "saved") {
+    if (contents == "lost") {
+        // The player's cells taken, as the last lost battle leaves a game.
+        for (auto& column : Board)
+            for (TCell& cell : column)
+                if (cell.owner == PLAYER)
+                    cell.owner = FREE;
+        Org[PLAYER].size = 0;
+        Org[PLAYER].alive = 0;
+        QVERIFY(SaveGameToFile(path));
+    } else if (contents == "saved") {
         QVERIFY(SaveGameToFile(path));
     } else if (!contents.isEmpty()) {
         QFile file(path);
@@ -359,7 +373,12 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     watch.start(5);
     w.menu_triven->OpenGameFile(path);
     QCOMPARE(shown, opens);
-    QCOMPARE(messages, opens ? QStringList() : QStringList{"Файл не удается открыть... :("});
+    if (opens)
+        QCOMPARE(messages, QStringList());
+    else if (contents == "lost")
+        QCOMPARE(messages, QStringList{says});
+    else
+        QCOMPARE(messages, QStringList{"Файл не удается открыть... :(\n" + path + '\n' + says});
     QVERIFY(w.menu_triven->isVisible());
     QVERIFY(!w.FGame->isVisible());
     QVERIFY(!GameReady);

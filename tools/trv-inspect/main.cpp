@@ -97,7 +97,10 @@ int main(int argc, char** argv) {
     SavedGame game;
     const ReadResult result = ParseFile(files[0], game);
     if (!result.accepted()) {
-        std::fprintf(stderr, "refused: %s\n", result.reason.c_str());
+        // The reason the game gives when it refuses the file, after the file's name.
+        const std::string why =
+            result.reason([](const char* text) { return Translated(text).toStdString(); });
+        std::fprintf(stderr, "trv-inspect: %s: %s\n", qPrintable(files[0]), why.c_str());
         return 1;
     }
     std::fputs(Json(game).c_str(), stdout);
