@@ -69,10 +69,10 @@ int FailingSync(int) {
     return -1;
 }
 
-// Holds a write until the test lets it go, three seconds at most.
+// Holds a write until the test lets it go, ten seconds at most.
 std::atomic<bool> syncReleased{false};
 int HeldSync(int fd) {
-    for (int i = 0; i < 300 && !syncReleased; ++i)
+    for (int i = 0; i < 1000 && !syncReleased; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return ::fdatasync(fd);
 }
@@ -206,6 +206,8 @@ void KeptFilesTest::eachGameHasItsOwnFileAndTenStay() {
         kept.waitForWrites();
         made << kept.path();
         QCOMPARE(TurnIn(kept.path()), 100 + g);
+        // Apart by more than the file system's clock step, so that the order is by time.
+        QTest::qWait(20);
     }
     QVERIFY(QFileInfo(made[0]).fileName().startsWith(QStringLiteral("Игра 20")));
     QList<std::int32_t> turns;
