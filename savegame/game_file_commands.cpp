@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +14,7 @@
 #include <cerrno>
 
 #include "savegame/file_names.h"
+#include "savegame/safe_write.h"
 
 namespace trivens {
 
@@ -41,17 +41,10 @@ ReadResult CannotOpen(int error) {
 } // namespace
 
 bool SaveGameToFile(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A full disk shows only when the buffer goes out, and commit() alone may still
-    // put a short file in place; so the flush is checked before the file replaces
-    // the earlier one.
-    if (!WriteGameFile(file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The same write as the kept games': a failed sync or a link to a device is a failure,
+    // never a success over a file that is not on the disk.
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    return bytes && WriteFileSafely(path, *bytes).isEmpty();
 }
 
 ReadResult ParseFile(const QString& path, SavedGame& game) {

@@ -13,9 +13,9 @@
 
 namespace trivens {
 
-// Writes through a temporary file that replaces `path` only once it is complete.
-// False when the file cannot be created, written or committed; an earlier file at
-// `path` is then untouched.
+// Writes through a temporary file that replaces `path` only once it is complete and on
+// the disk. False when the file cannot be created, written or synced, or `path` leads to
+// something other than a regular file; an earlier file at `path` is then untouched.
 bool SaveGameToFile(const QString& path);
 
 // Reads and checks the whole file at `path` into `game`; nothing of the game changes.

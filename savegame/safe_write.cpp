@@ -127,7 +127,9 @@ void SetFileSync(FileSync sync) {
 WriteFailure WriteFileSafely(const QString& path, const QByteArray& bytes) {
     QByteArray target = FileNameBytes(path);
     struct stat status;
+    bool replacing = false;
     if (::lstat(target.constData(), &status) == 0) {
+        replacing = true;
         if (S_ISLNK(status.st_mode)) {
             // Followed to a regular file only: a link to a device would otherwise have the
             // device replaced, or written into.
@@ -147,6 +149,9 @@ WriteFailure WriteFileSafely(const QString& path, const QByteArray& bytes) {
     const int fd = CreateTemporary(target, temporary);
     if (fd < 0)
         return DescribeWriteError(errno, folder);
+    // A file replaced keeps the access the player gave it.
+    if (replacing)
+        ::fchmod(fd, status.st_mode & 07777);
     // The data must be on the disk before the rename: otherwise a crash of the system
     // may leave the new name on an empty file, and the old game gone.
     bool written = WriteAll(fd, bytes) && fileSync.load()(fd) == 0;

@@ -27,6 +27,7 @@
 #include "rules/new_game.h"
 #include "rules/random.h"
 #include "savegame/game_file.h"
+#include "savegame/game_file_commands.h"
 #include "savegame/kept_game.h"
 #include "savegame/safe_write.h"
 #include "tests/refusing_disk.h"
@@ -142,6 +143,7 @@ void KeptFilesTest::aLinkToWhatIsNotARegularFileIsRefused() {
         QVERIFY(QDir().mkpath(path));
     } else {
         QVERIFY(Put(aside, "old"));
+        QVERIFY(QFile::setPermissions(aside, QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(QFile::link(aside, path));
     }
     const QStringList before = FolderEntries(folder);
@@ -151,6 +153,7 @@ void KeptFilesTest::aLinkToWhatIsNotARegularFileIsRefused() {
     if (written) {
         QCOMPARE(Contents(aside), QByteArray("new"));
         QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QFile::permissions(aside) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
         return;
     }
     QCOMPARE(failure, kind == "folder" ? QStringLiteral("на месте файла папка")
@@ -165,6 +168,10 @@ void KeptFilesTest::aFailedSyncLeavesTheOldFile() {
     QVERIFY(Put(path, "old"));
     SetFileSync(FailingSync);
     QCOMPARE(WriteFileSafely(path, "new"), QStringLiteral("ошибка записи на диск"));
+    QCOMPARE(Contents(path), QByteArray("old"));
+    // "Сохранить" writes the same way.
+    GameAtTurn(1);
+    QVERIFY(!SaveGameToFile(path));
     QCOMPARE(Contents(path), QByteArray("old"));
     QCOMPARE(FolderEntries(folder), QStringList{"game.trv"});
 }
