@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's modal message: the game's title "Тривены" as caption, the text and an OK
-// button; returns when the player has closed it.
+// button, over its parent, or in the middle of the screen when the parent is not shown;
+// returns when the player has closed it.
 #pragma once
 
 #include <QString>

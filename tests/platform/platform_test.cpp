@@ -22,6 +22,7 @@
 #include "platform/cursors.h"
 #include "platform/file_dialog.h"
 #include "platform/language.h"
+#include "platform/message_box.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
@@ -374,6 +375,26 @@ private slots:
         QCOMPARE(save.proposedPath(), QDir(last->path()).filePath("NewTriven"));
         last.reset();
         QCOMPARE(save.proposedPath(), documents);
+    }
+
+    // A message over a window not yet on screen stands in the middle of the screen, not
+    // in the corner where the hidden window has its place.
+    void aMessageOverAHiddenWindowIsCentred() {
+        QWidget hidden;
+        hidden.setGeometry(0, 0, 200, 230);
+        QPoint off(9999, 9999);
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            off = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+            box->accept();
+        });
+        poll.start(20);
+        trivens::platform::ShowMessage(&hidden, "Файл не удается открыть... :(");
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(off.x()).arg(off.y())));
     }
 
     // A window stands in the middle of the screen at every showing, wherever it was
