@@ -341,6 +341,16 @@ void TFGame::FormActivate() {
         GameReady = true;
     }
     timGame.start();
+    drawNow();
+}
+
+// A game set up, loaded or shown again is on screen as it stands, without waiting for the
+// next tick; that tick then finds the pictures current, so the animations keep their pace.
+void TFGame::drawNow() {
+    const QRegion board = pictures->ComposeBoard(sheets);
+    const QRegion heart =
+        pictures->ComposeHeart(sheets) ? QRegion(ui->SerdceBox->rect()) : QRegion();
+    RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, heart}, {ui->SerdceBox2, heart}});
 }
 
 void TFGame::Tim_GameTimer() {
@@ -551,6 +561,8 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     ShowStats(PLAYER);
     if (!kept.beginLoadedGame(path))
         ShowHint(platform::Translated(PLAYED_ELSEWHERE_HINT));
+    if (isVisible())
+        drawNow();
     return true;
 }
 

@@ -141,6 +141,8 @@ private:
     void watchPanel();
     void FormCreate(QWidget* menuWindow);
     void installScreenRequests();
+    // The board and the hearts as they stand, on screen at once; nothing steps.
+    void drawNow();
     QLabel* label(const char* name) const;
     void showKeepingFailed(const QString& text, bool first);
     void clearKeepingFailed();

@@ -162,20 +162,26 @@ void BoardPictures::MarkChangedSquares(RowMask dirty[]) {
     }
 }
 
-QRegion BoardPictures::TickBoard(const SpriteSheets& sheets) {
+QRegion BoardPictures::ComposeBoard(const SpriteSheets& sheets) {
     RowMask dirty[BOARD_SIZE] = {};
     MarkChangedSquares(dirty);
     sel = SelAnim;
     for (int y = 0; y < BOARD_SIZE; ++y)
         for (RowMask row = dirty[y]; row != 0; row &= row - 1) // the lowest mark off
             ComposeSquare(sheets, std::countr_zero(row), y);
-    const QRegion changed = SquaresRegion(dirty);
+    // What the last step changed is on the picture now.
+    stepped.clear();
+    return SquaresRegion(dirty);
+}
+
+QRegion BoardPictures::TickBoard(const SpriteSheets& sheets) {
+    const QRegion changed = ComposeBoard(sheets);
     StepBoardCells(visible, stepped);
     StepSelAnim(SelAnim);
     return changed;
 }
 
-bool BoardPictures::TickHeart(const SpriteSheets& sheets) {
+bool BoardPictures::ComposeHeart(const SpriteSheets& sheets) {
     const bool changed = wholeHeart || !SameLook(shownHeart, HeartAnim);
     if (changed) {
         heart.fillRect(QRect(0, 0, HEART_PX, HEART_PX));
@@ -183,6 +189,11 @@ bool BoardPictures::TickHeart(const SpriteSheets& sheets) {
         shownHeart = HeartAnim;
         wholeHeart = false;
     }
+    return changed;
+}
+
+bool BoardPictures::TickHeart(const SpriteSheets& sheets) {
+    const bool changed = ComposeHeart(sheets);
     StepHeartAnim(HeartAnim);
     return changed;
 }

@@ -32,13 +32,17 @@ public:
     // selection keeps its place). The first ticks compose both pictures whole.
     BoardPictures();
 
-    // One frame tick of the board: BoardBuffer() is brought up to what the board shows now
-    // (black, every visible cell on its square, the selection over them), then the visible
-    // cells and the selection are stepped. Returns the squares that were composed again,
-    // empty when nothing changed.
+    // BoardBuffer() is brought up to what the board shows now (black, every visible cell
+    // on its square, the selection over them); nothing steps. Returns the squares that
+    // were composed again, empty when nothing changed.
+    QRegion ComposeBoard(const SpriteSheets& sheets);
+    // One frame tick of the board: ComposeBoard, then the visible cells and the selection
+    // are stepped.
     QRegion TickBoard(const SpriteSheets& sheets);
 
-    // One frame tick of the heart on silver in HeartBuffer(); true when its picture changed.
+    // The heart as it stands on silver in HeartBuffer(); true when its picture changed.
+    bool ComposeHeart(const SpriteSheets& sheets);
+    // One frame tick of the heart: ComposeHeart, then its step.
     bool TickHeart(const SpriteSheets& sheets);
 
     const platform::Canvas& BoardBuffer() const { return board; }

@@ -7,6 +7,7 @@
 // block at a whole factor N, repaints of the changed squares alone that leave no seams
 // at any factor, and no paint at all for a tick that changes nothing.
 #include <QBackingStore>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "rules/visibility.h"
+#include "savegame/game_file_commands.h"
 #include "screen/UGame.h"
 #include "screen/board_drawing.h"
 #include "tests/window_control.h"
@@ -77,6 +79,19 @@ class BoardPaintTest : public QObject {
         return w->devicePixelRatioF() == std::floor(w->devicePixelRatioF());
     }
 
+    // The first screen pixel where a box does not show `picture` in the backing store, each
+    // of its pixels as a block; empty when it shows it. At a whole factor.
+    QString firstMismatch(const char* name, const QImage& picture) {
+        const QImage s = store();
+        const int n = factor();
+        const QPoint o = origin(box(name));
+        for (int y = 0; y < picture.height() * n; ++y)
+            for (int x = 0; x < picture.width() * n; ++x)
+                if (s.pixel(o.x() + x, o.y() + y) != picture.pixel(x / n, y / n))
+                    return QStringLiteral("%1: %2, %3").arg(name).arg(x).arg(y);
+        return QString();
+    }
+
     // Where the box's first pixel lies in the backing store.
     QPoint origin(const QWidget* box) const { return box->mapTo(w.get(), QPoint(0, 0)) * factor(); }
 
@@ -130,6 +145,41 @@ private slots:
             for (int i = 0; i < 32 * n; ++i)
                 QCOMPARE(s.pixel(h.x() + i, h.y() + j),
                          w->Pictures().HeartBuffer().image().pixel(i / n, j / n));
+    }
+
+    // The board and the hearts are on screen as soon as the window shows a new game, and as
+    // soon as a game is loaded into it, before any tick; the next tick finds them current.
+    void theBoardIsDrawnAtOnce() {
+        if (!wholeFactor())
+            QSKIP("only a whole factor maps a picture pixel to a block of screen pixels");
+        w.reset();
+        ResetProgramState();
+        w = std::make_unique<TFGame>(sheets);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->Tim_Game().stop();
+        const QImage& board = w->Pictures().BoardBuffer().image();
+        const QImage& heart = w->Pictures().HeartBuffer().image();
+        QVERIFY(GameReady);
+        QImage black(board.size(), board.format());
+        black.fill(Qt::black);
+        QVERIFY(board != black); // the player's cell in sight
+        for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
+            QCOMPARE(firstMismatch(name, QString(name) == "GameBox" ? board : heart), QString());
+        const QImage shown = store();
+        w->Tim_GameTimer();
+        QCOMPARE(store(), shown);
+
+        const QTemporaryDir dir;
+        const QString path = dir.filePath("whole.trv");
+        busyBoard();
+        QVERIFY(SaveGameToFile(path));
+        Org[PLAYER].sensor = 0;
+        UpdateVisibility();
+        const QImage newGame = board.copy();
+        QVERIFY(w->LoadGame(path));
+        QVERIFY(board != newGame); // the whole board in sight
+        QCOMPARE(firstMismatch("GameBox", board), QString());
     }
 
     // Ticks repaint only their squares; the window then looks exactly as after a repaint
