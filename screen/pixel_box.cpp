@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 namespace trivens {
 
@@ -27,7 +28,47 @@ const QImage& PixelBox::picture() const {
     return picture_ ? *picture_ : none;
 }
 
+// At a whole factor each picture pixel is a square block of screen pixels, which the box
+// writes into the picture being painted itself, within the part being painted: a
+// painter's set-up (font, palette, screen) costs more than the copy. The hearts, two
+// boxes repainted at every other tick, spent most of their time on it.
+bool PixelBox::copyIntoBackingStore(const QRegion& part) {
+    const qreal ratio = devicePixelRatioF();
+    const int n = int(ratio);
+    // The picture the paint goes to, and where the box lies on it: the window's backing
+    // store in a repaint, another picture in a grab.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (n != ratio || !device || device->devType() != QInternal::Image)
+        return false;
+    QImage& target = *static_cast<QImage*>(device);
+    if (target.depth() != 32 || target.devicePixelRatio() != ratio)
+        return false;
+    const QImage& picture = *picture_;
+    const QPoint origin = -offset * n;
+    const QRect screen = QRect(origin, picture.size() * n) & target.rect();
+    for (const QRect& logical : part) {
+        const QRect r = QRect(origin + logical.topLeft() * n, logical.size() * n) & screen;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+            const auto* source =
+                reinterpret_cast<const QRgb*>(picture.constScanLine((y - origin.y()) / n));
+            if (n == 1) {
+                std::memcpy(line + r.left(), source + (r.left() - origin.x()),
+                            sizeof(QRgb) * r.width());
+                continue;
+            }
+            for (int x = r.left(); x <= r.right(); ++x)
+                line[x] = source[(x - origin.x()) / n];
+        }
+    }
+    return true;
+}
+
 void PixelBox::paintEvent(QPaintEvent* event) {
+    if (picture_ && !picture_->isNull() && picture_->format() == QImage::Format_RGB32 &&
+        copyIntoBackingStore(event->region()))
+        return;
     QPainter painter(this);
     // Without smooth transformation the raster engine samples nearest neighbours.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -37,6 +37,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The part at a whole factor, straight into the picture being painted; false where
+    // only a painter can do it.
+    bool copyIntoBackingStore(const QRegion& part);
+
     const QImage* picture_ = nullptr;
 };
 
