@@ -28,9 +28,10 @@ ensure_packages() {
 }
 
 # libxkbcommon-dev only answers Qt's optional search for XKB, which is otherwise reported
-# as missing at every configure.
+# as missing at every configure. The cues play through the sound server's client library
+# (libpulse), which PulseAudio and PipeWire's pulse server both answer.
 GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libxkbcommon-dev
-    qt6-multimedia-dev libqt6multimedia6 fonts-liberation2
+    libpulse-dev fonts-liberation2
     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libxcb1-dev
     libxcb-randr0-dev)
 # The manual pages, the library dependencies that CPack computes (dpkg-shlibdeps reads
@@ -39,13 +40,16 @@ PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
 # llvm gives the sanitizers their symbolizer, so that a fault shows file and line;
 # reuse and git check the licence of every file of the tree, clang-format its layout;
 # Xvfb and a headless Weston with Qt's Wayland plugin are the real display servers of
-# the display tests; the window managers' title fonts are measured in DejaVu Sans.
+# the display tests; the window managers' title fonts are measured in DejaVu Sans. The
+# sound tests start servers of their own (PulseAudio; PipeWire with its pulse server,
+# session manager and a session bus) and record them.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
     desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland
-    clang-format fonts-dejavu-core)
+    clang-format fonts-dejavu-core pulseaudio pulseaudio-utils pipewire pipewire-pulse
+    wireplumber dbus-daemon)
 # The start benchmark's watcher, built with the benchmarks, reads the X server's damage
-# reports.
-TEST_PACKAGES+=(libxcb-damage0-dev)
+# reports; the sound benchmark sets the old QSoundEffect player beside the game's.
+TEST_PACKAGES+=(libxcb-damage0-dev qt6-multimedia-dev)
 
 # Run as root in a checkout that belongs to a user, a script builds and tests as that
 # user: the packages are installed as root first, then the script starts again as the

@@ -217,8 +217,8 @@ private slots:
         QTest::addRow("a minute") << Wave(16000, 960000, 960000) << qint64(60000) << 3000;
         QTest::addRow("empty data") << Wave(16000, 0, 0) << qint64(0) << 0;
         QTest::addRow("byte rate 0") << Wave(0, 8000, 8000) << qint64(-1) << 0;
-        QTest::addRow("byte rate 1, largest data size")
-            << Wave(1, 0xFFFFFFFF, 100) << qint64(100000) << 3000;
+        QTest::addRow("one frame a second, largest data size")
+            << Wave(2, 0xFFFFFFFF, 100) << qint64(50000) << 3000;
         QTest::addRow("largest data size, a tenth of a second held")
             << Wave(16000, 0xFFFFFFFF, 1600) << qint64(100) << 100;
         QTest::addRow("data past the end") << Wave(16000, 16000, 8000) << qint64(500) << 500;
@@ -242,13 +242,55 @@ private slots:
         QFETCH(int, syncWaitMs);
         QTemporaryDir dir;
         WriteFile(dir.filePath("cue.wav"), bytes);
+        const std::optional<trivens::platform::Pcm> pcm =
+            trivens::platform::DecodeWave(dir.filePath("cue.wav"));
         const std::optional<std::int64_t> length =
-            trivens::platform::WaveLengthMs(dir.filePath("cue.wav"));
+            pcm ? std::optional<std::int64_t>(pcm->lengthMs()) : std::nullopt;
         QCOMPARE(length.value_or(-1), lengthMs);
         QCOMPARE(trivens::platform::SyncCueWaitMs(length), syncWaitMs);
     }
 
-    void aMissingWaveHasNoLength() { QVERIFY(!trivens::platform::WaveLengthMs("no/such/cue.wav")); }
+    void aMissingWaveHasNoLength() { QVERIFY(!trivens::platform::DecodeWave("no/such/cue.wav")); }
+
+    // Every width of integer sample comes out as the same 16-bit sample, channels kept in
+    // their order; a compressed or floating-point wave plays nothing.
+    void waveSamplesOfEveryWidthBecome16Bit_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("frame"); // left then right
+        QTest::addColumn<bool>("decoded");
+        QTest::addRow("8 bits") << 1 << 8 << Raw("\x80\xC0") << true;
+        QTest::addRow("16 bits") << 1 << 16 << Raw("\0\0\0\x40") << true;
+        QTest::addRow("24 bits") << 1 << 24 << Raw("\x7F\0\0\x7F\0\x40") << true;
+        QTest::addRow("32 bits, extensible") << 0xFFFE << 32 << Raw("\0\0\0\0\0\0\0\x40") << true;
+        QTest::addRow("floating point") << 3 << 32 << Raw("\0\0\0\0\0\0\0\x40") << false;
+        QTest::addRow("12 bits") << 1 << 12 << Raw("\0\0\0\x40") << false;
+    }
+    void waveSamplesOfEveryWidthBecome16Bit() {
+        QFETCH(int, kind);
+        QFETCH(int, bits);
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, decoded);
+        const int frameBytes = 2 * ((bits + 7) / 8);
+        QByteArray format = Le(quint32(kind), 2) + Le(2, 2) + Le(8000, 4) +
+                            Le(8000u * quint32(frameBytes), 4) + Le(quint32(frameBytes), 2) +
+                            Le(quint32(bits), 2);
+        if (kind == 0xFFFE) // the extensible format names its sample kind: integer PCM
+            format += Le(22, 2) + Le(quint32(bits), 2) + Le(3, 4) + Le(1, 2) + QByteArray(14, '\0');
+        const QByteArray wave = "RIFF" + Le(quint32(20 + format.size() + frame.size()), 4) +
+                                "WAVEfmt " + Le(quint32(format.size()), 4) + format + "data" +
+                                Le(quint32(frame.size()), 4) + frame;
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("cue.wav"), wave);
+        const std::optional<trivens::platform::Pcm> pcm =
+            trivens::platform::DecodeWave(dir.filePath("cue.wav"));
+        QCOMPARE(bool(pcm), decoded);
+        if (!pcm)
+            return;
+        QCOMPARE(pcm->rate, 8000);
+        QCOMPARE(pcm->channels, 2);
+        QCOMPARE(pcm->samples, (std::vector<std::int16_t>{0, 0x4000}));
+    }
 
     // Headless there is no audio device: the synchronous cue must still come back,
     // within the sound's length.
