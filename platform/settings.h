@@ -23,6 +23,7 @@ inline constexpr char SCALE[] = "display/scale";       // 0 automatic, 1..4 a fa
 inline constexpr char LANGUAGE[] = "display/language"; // a LanguageChoice by its name
 inline constexpr char SAVE_FOLDER[] = "folders/save";  // where a game was last saved
 inline constexpr char OPEN_FOLDER[] = "folders/open";  // where a game was last opened
+inline constexpr char SOUND[] = "sound/on";            // "false" once the player turned it off
 } // namespace keys
 
 // A settings file larger than this is no file of ours: it is set aside unread.

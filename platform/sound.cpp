@@ -97,6 +97,8 @@ public:
             waitFor(SyncCueWaitMs(cue->lengthMs()));
     }
 
+    void stop() { output_.stop(); }
+
 private:
     // Timer ticks go on while we wait, as they do under a modal message box.
     static void waitFor(int ms) {
@@ -110,6 +112,8 @@ private:
 };
 
 bool soundOn = true;
+// Made on the first cue, so that a game without sound never talks to a sound server.
+std::unique_ptr<CuePlayer> player;
 
 } // namespace
 
@@ -175,12 +179,15 @@ void PlayCue(const QString& file, bool synchronous) {
         QApplication::beep();
         return;
     }
-    static CuePlayer player;
-    player.play(path, synchronous);
+    if (!player)
+        player = std::make_unique<CuePlayer>();
+    player->play(path, synchronous);
 }
 
 void SetSoundOn(bool on) {
     soundOn = on;
+    if (!on && player)
+        player->stop();
 }
 
 bool SoundOn() {

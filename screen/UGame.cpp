@@ -194,6 +194,11 @@ void TFGame::connectCommands() {
     };
     for (const auto& [item, handler] : menuItems)
         connect(item, &QAction::triggered, this, handler);
+    // The sound goes off or on at once, the cue already playing included.
+    connect(ui->MSound, &QAction::triggered, this, [this](bool on) {
+        platform::SetSoundOn(on);
+        emit soundChosen(on);
+    });
 }
 
 void TFGame::buildScaleMenu() {
@@ -284,6 +289,11 @@ void TFGame::setScaleChoice(int scale) {
 void TFGame::setLanguageChoice(int choice) {
     const QList<QAction*> items = ui->MLanguageAuto->actionGroup()->actions();
     items.value(choice, ui->MLanguageAuto)->setChecked(true);
+}
+
+void TFGame::setSoundChoice(bool on) {
+    ui->MSound->setChecked(on);
+    platform::SetSoundOn(on);
 }
 
 void TFGame::runRule(const std::function<void()>& rule) {

@@ -20,6 +20,8 @@
 //   - setLanguageChoice() checks the saved choice in the submenu "Язык" (0 automatic,
 //     1 Russian, 2 English); languageChosen() tells the player's new choice, for the
 //     next start.
+//   - setSoundChoice() checks the item "Звук" and turns the cues on or off with it;
+//     soundChosen() tells the player's own turn of it, to remember.
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
 //   - Call keepGame() on every way out of the program: the game in progress is kept.
@@ -61,6 +63,7 @@ public:
     void setPlayerNameSource(std::function<QString()> source);
     void setScaleChoice(int scale);
     void setLanguageChoice(int choice);
+    void setSoundChoice(bool on);
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
     void runRule(const std::function<void()>& rule);
@@ -124,6 +127,7 @@ signals:
     void aboutRequested();
     void scaleChosen(int scale);
     void languageChosen(int choice);
+    void soundChosen(bool on);
 
 protected:
     bool event(QEvent* event) override;

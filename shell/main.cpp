@@ -24,8 +24,10 @@ int main(int argc, char** argv) {
         windows.menu_triven = std::make_unique<trivens::Tmenu_triven>();
         trivens::Tmenu_triven* menu = windows.menu_triven.get();
         std::optional<trivens::KeptGameWatch> keeper;
-        const auto createTheOthers = [&windows, &keeper] {
+        const auto createTheOthers = [&windows, &keeper, &start] {
             trivens::CreateWindowsAfterMenu(windows);
+            if (start.options().mute)
+                windows.FGame->setSoundChoice(false);
             keeper.emplace(windows);
         };
         if (const QString& file = start.options().file; file.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include "platform/settings.h"
 #include "shell/language_choice.h"
 #include "shell/remembered_name.h"
 #include "shell/scale.h"
@@ -39,6 +40,12 @@ void CreateWindowsAfterMenu(ProgramWindows& w) {
     w.FGame->setLanguageChoice(int(SavedLanguage()));
     QObject::connect(w.FGame.get(), &TFGame::languageChosen,
                      [](int choice) { SaveLanguage(platform::LanguageChoice(choice)); });
+    // Sound is on unless the player has turned it off.
+    w.FGame->setSoundChoice(platform::ReadSetting(platform::keys::SOUND) != QLatin1String("false"));
+    QObject::connect(w.FGame.get(), &TFGame::soundChosen, [](bool on) {
+        platform::WriteSetting(platform::keys::SOUND,
+                               on ? QStringLiteral("true") : QStringLiteral("false"));
+    });
 }
 
 } // namespace trivens

@@ -66,6 +66,9 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
             QT_TRANSLATE_NOOP("trivens", "Язык этого запуска: ru - русский, en - английский.")),
         "LANG");
     parser.addOption(language);
+    const QCommandLineOption mute(
+        "mute", Translated(QT_TRANSLATE_NOOP("trivens", "Без звука в этом запуске.")));
+    parser.addOption(mute);
     parser.addPositionalArgument(
         "FILE",
         Translated(QT_TRANSLATE_NOOP("trivens", "Сохранённая игра (.trv), которую открыть сразу.")),
@@ -81,6 +84,7 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
                 QT_TRANSLATE_NOOP("trivens", "--scale принимает целое число от 1 до 4")));
         options.scale = *factor;
     }
+    options.mute = parser.isSet(mute);
     options.language.reset();
     if (parser.isSet(language)) {
         const QString name = parser.value(language);

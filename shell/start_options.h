@@ -22,6 +22,8 @@ struct StartOptions {
     int scale = AUTOMATIC_SCALE;
     // --lang ru|en for this run; nothing leaves it to the settings and the desktop.
     std::optional<platform::LanguageChoice> language;
+    // --mute: no sound in this run, whatever the settings say.
+    bool mute = false;
 };
 
 // Returns the exit code when the program is to end at once: 0 after --help or

@@ -336,6 +336,10 @@ Good hunting, triven!</translation>
         <translation>Language</translation>
     </message>
     <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
         <source>Команды</source>
         <translation>Commands</translation>
     </message>
@@ -606,6 +610,10 @@ Write to us: we read it all.</translation>
     <message>
         <source>Язык этого запуска: ru - русский, en - английский.</source>
         <translation>The language of this run: ru for Russian, en for English.</translation>
+    </message>
+    <message>
+        <source>Без звука в этом запуске.</source>
+        <translation>No sound in this run.</translation>
     </message>
     <message>
         <source>Сохранённая игра (.trv), которую открыть сразу.</source>

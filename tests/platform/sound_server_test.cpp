@@ -228,6 +228,34 @@ private slots:
         QCOMPARE(Bursts(heard, RATE).size(), std::size_t(1));
     }
 
+    // Switched off, the cue playing stops at once, no cue is heard and a synchronous
+    // one does not wait; switched on, the next is heard.
+    void switchedOffNothingIsHeard() {
+        const int rate = cues[0].rate;
+        Recording recording(*server, rate);
+        QVERIFY(recording.started());
+        const Clock::time_point start = Clock::now();
+        trivens::platform::PlayCue("Sabot.wav", false);
+        WaitUntil(start + milliseconds(200));
+        const Clock::time_point off = Clock::now();
+        trivens::platform::SetSoundOn(false);
+        trivens::platform::PlayCue("NewGame.wav", true);
+        const double held = duration<double, std::milli>(Clock::now() - off).count();
+        WaitUntil(Clock::now() + milliseconds(600));
+        trivens::platform::SetSoundOn(true);
+        const Clock::time_point on = Clock::now();
+        trivens::platform::PlayCue("ClickHod.wav", false);
+        WaitUntil(on + milliseconds(400));
+        recording.stop();
+        QVERIFY2(held < 50, qPrintable(QString::number(held)));
+        const std::vector<Burst> bursts = Bursts(recording.samples(), rate);
+        QCOMPARE(bursts.size(), std::size_t(2));
+        const double stopped =
+            duration<double, std::milli>(recording.timeOf(bursts[0].last) - off).count();
+        QVERIFY2(stopped < 50, qPrintable(QString("Sabot went on %1 ms").arg(stopped)));
+        QCOMPARE(Answer(bursts, recording, on), &bursts[1]);
+    }
+
     // The device goes away and another takes its place; then the whole server restarts.
     // Each time the next cue is heard on what is there now.
     void theNextCueFindsANewDeviceAndARestartedServer() {

@@ -28,6 +28,7 @@
 #include "shell/application.h"
 #include "shell/program.h"
 #include "shell/scale.h"
+#include "shell/start_options.h"
 #include "tests/temporary_home.h"
 #include "when_ready.h"
 
@@ -76,6 +77,8 @@ private slots:
     void anEscapedErrorIsShownAndEndsWithZero();
     void cuesAreFoundWhereverTheGameIsStarted();
     void scaleChoiceIsKeptForTheNextStart();
+    void soundSwitchIsKeptForTheNextStart();
+    void muteIsForOneRun();
     void aSavedGameNamedAtStartOpensInTheGame_data();
     void aSavedGameNamedAtStartOpensInTheGame();
 };
@@ -300,6 +303,46 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
         QVERIFY(Child<QAction>(w, "MScale3")->isChecked());
         Child<QAction>(w, "MScaleAuto")->trigger();
         QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
+    }
+}
+
+// "Звук" in the menu "Игра" is on at first; the player's turn of it takes effect at once
+// and is saved for the next start.
+void ProgramTest::soundSwitchIsKeptForTheNextStart() {
+    platform::OpenSettings()->remove(platform::keys::SOUND);
+    {
+        const ProgramWindows w = CreateProgramWindows();
+        auto* sound = Child<QAction>(w, "MSound");
+        QCOMPARE(sound->text(), QString("Звук"));
+        QVERIFY(Child<QMenu>(w, "N1")->actions().contains(sound));
+        QVERIFY(sound->isCheckable() && sound->isChecked());
+        QVERIFY(platform::SoundOn());
+        sound->trigger();
+        QVERIFY(!platform::SoundOn());
+    }
+    {
+        const ProgramWindows w = CreateProgramWindows();
+        auto* sound = Child<QAction>(w, "MSound");
+        QVERIFY(!sound->isChecked());
+        QVERIFY(!platform::SoundOn());
+        sound->trigger();
+        QVERIFY(platform::SoundOn());
+        QCOMPARE(platform::ReadSetting(platform::keys::SOUND).value_or(""), QString("true"));
+    }
+}
+
+void ProgramTest::muteIsForOneRun() {
+    for (const bool mute : {false, true}) {
+        std::vector<std::string> strings{"trivens"};
+        if (mute)
+            strings.push_back("--mute");
+        std::vector<char*> argv;
+        for (std::string& s : strings)
+            argv.push_back(s.data());
+        argv.push_back(nullptr);
+        StartOptions options;
+        QVERIFY(!ReadStartOptions(int(strings.size()), argv.data(), options));
+        QCOMPARE(options.mute, mute);
     }
 }
 
