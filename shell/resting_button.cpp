@@ -4,7 +4,6 @@
 
 #include "shell/resting_button.h"
 
-#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -63,50 +62,90 @@ void RestingButton::KeepLook(const Look& look) {
         *image = window.copy(part);
         image->setDevicePixelRatio(ratio);
     }
+    seeThrough.clear();
+    for (int y = 0; y < overBlack.height(); ++y)
+        for (int x = 0; x < overBlack.width(); ++x)
+            if (overBlack.pixel(x, y) != overWhite.pixel(x, y))
+                seeThrough.emplace_back(x, y);
     kept = look;
+}
+
+bool RestingButton::event(QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        lookStale = true;
+    return QPushButton::event(event);
 }
 
 // Where the window's own picture lies under the button's transparent pixels (its rounded
 // corners), the look over black and over white tell how much of it shows: the style's
 // blend is the same for any picture under it, pixel by pixel.
+bool RestingButton::LayKeptLook(const QRegion& part) {
+    const qreal ratio = devicePixelRatioF();
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    QImage& target = *static_cast<QImage*>(device);
+    const QPointF place = QPointF(-offset) * ratio;
+    if (target.depth() != 32 || target.devicePixelRatio() != ratio || place != place.toPoint())
+        return false;
+    const auto through = [&](QPoint p, QPoint at) {
+        const QRgb k = overBlack.pixel(p), w = overWhite.pixel(p), b = target.pixel(at);
+        return qRgb(int(qRed(k) + Scaled(qRed(b), qRed(w) - qRed(k))),
+                    int(qGreen(k) + Scaled(qGreen(b), qGreen(w) - qGreen(k))),
+                    int(qBlue(k) + Scaled(qBlue(b), qBlue(w) - qBlue(k))));
+    };
+    const int n = int(ratio);
+    if (n != ratio) {
+        // Between whole factors the painter knows which screen pixels the part takes in.
+        QImage look = overBlack;
+        for (const QPoint& p : seeThrough)
+            if (target.rect().contains(place.toPoint() + p))
+                look.setPixel(p, through(p, place.toPoint() + p));
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), look);
+        return true;
+    }
+    // The button's pixels and where they lie on the picture being painted.
+    const QPoint origin = -offset * n;
+    const QRect button = QRect(origin, overBlack.size()) & target.rect();
+    QRegion painted;
+    for (const QRect& r : part)
+        painted += QRect(origin + r.topLeft() * n, r.size() * n) & button;
+    // The picture under the transparent pixels first, before the look covers it.
+    for (const QPoint& p : seeThrough)
+        if (painted.contains(origin + p))
+            target.setPixel(origin + p, through(p, origin + p));
+    for (const QRect& r : painted) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(target.scanLine(y)) + r.left();
+            const auto* black =
+                reinterpret_cast<const QRgb*>(overBlack.constScanLine(y - origin.y())) +
+                (r.left() - origin.x());
+            const auto* white =
+                reinterpret_cast<const QRgb*>(overWhite.constScanLine(y - origin.y())) +
+                (r.left() - origin.x());
+            for (int x = 0; x < r.width(); ++x)
+                if (black[x] == white[x])
+                    line[x] = black[x];
+        }
+    }
+    return true;
+}
+
 void RestingButton::paintEvent(QPaintEvent* event) {
     if (!resting) {
         QPushButton::paintEvent(event);
         return;
     }
-    QBackingStore* store = window()->backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    const qreal ratio = devicePixelRatioF();
-    const QPointF at = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
-    if (!device || device->devType() != QInternal::Image || at != at.toPoint()) {
+    if (lookStale || !kept || kept->text != text() ||
+        bool(kept->state & QStyle::State_Sunken) != isDown()) {
+        if (const Look look = CurrentLook(); look != kept)
+            KeepLook(look);
+        lookStale = false;
+    }
+    if (!LayKeptLook(event->region()))
         QPushButton::paintEvent(event);
-        return;
-    }
-    if (const Look look = CurrentLook(); look != kept)
-        KeepLook(look);
-    const QImage& under = *static_cast<const QImage*>(device);
-    QImage look = overBlack;
-    const QPoint origin = at.toPoint();
-    for (int y = 0; y < look.height(); ++y) {
-        const int sy = origin.y() + y;
-        if (sy < 0 || sy >= under.height())
-            continue;
-        auto* out = reinterpret_cast<QRgb*>(look.scanLine(y));
-        const auto* white = reinterpret_cast<const QRgb*>(overWhite.constScanLine(y));
-        const auto* below = reinterpret_cast<const QRgb*>(under.constScanLine(sy));
-        for (int x = 0; x < look.width(); ++x) {
-            const int sx = origin.x() + x;
-            if (out[x] == white[x] || sx < 0 || sx >= under.width())
-                continue;
-            // The part of the picture that shows through is white's excess over black.
-            const QRgb w = white[x], k = out[x], b = below[sx];
-            out[x] = qRgb(int(qRed(k) + Scaled(qRed(b), qRed(w) - qRed(k))),
-                          int(qGreen(k) + Scaled(qGreen(b), qGreen(w) - qGreen(k))),
-                          int(qBlue(k) + Scaled(qBlue(b), qBlue(w) - qBlue(k))));
-        }
-    }
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), look);
 }
 
 } // namespace trivens

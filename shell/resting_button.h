@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace trivens {
 
@@ -26,6 +27,7 @@ public:
     void setResting(bool on);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -43,10 +45,18 @@ private:
         bool operator==(const Look&) const = default;
     };
     Look CurrentLook() const;
-    // The look as the style draws it over black and over white, in screen pixels.
+    // The look as the style draws it over black and over white, in screen pixels, and
+    // where the two differ: the pixels through which the picture under the button shows.
     void KeepLook(const Look& look);
+    // The kept look over what the window painted under the button, into the picture being
+    // painted, within `part`; false where only a painter can do it.
+    bool LayKeptLook(const QRegion& part);
 
     std::optional<Look> kept;
+    // Any event but a paint may change the look; a paint alone needs no new look unless
+    // the text or the pressed state was changed from the program.
+    bool lookStale = true;
+    std::vector<QPoint> seeThrough;
     QImage overBlack;
     QImage overWhite;
     bool resting = true;
