@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 
@@ -205,6 +206,7 @@ void AddTentacle(int organism) {
             slot.active = 1;
             slot.progress = 0;
             ++g.kolschup;
+            NoteHappening(Happening::Tentacle, organism);
             return;
         }
     }
@@ -212,6 +214,9 @@ void AddTentacle(int organism) {
 
 int Battle(int attacker, int defender, bool real) {
     const bool attackerWon = AttackerWinsFight(Org[attacker], Org[defender]);
+    if (real)
+        NoteHappening(attackerWon ? Happening::AttackWon : Happening::AttackLost, attacker,
+                      defender);
     if (!real)
         TrialOutcome(attacker, defender, attackerWon);
     else if (attackerWon)

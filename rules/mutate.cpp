@@ -7,6 +7,7 @@
 #include "rules/battle.h"
 #include "rules/bounds.h"
 #include "rules/game_state.h"
+#include "rules/history.h"
 
 namespace trivens {
 
@@ -23,6 +24,7 @@ bool TryMutation(int organism, const MutationRow& row, std::int32_t cap) {
     if (cost > g.amin)
         return false;
     g.amin -= std::int32_t(cost);
+    NoteHappening(Happening::Mutation, organism, int(row.trait));
     if (row.trait == Trait::Kolschup)
         AddTentacle(organism);
     else

@@ -6,6 +6,7 @@
 
 #include "rules/animation.h"
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/random.h"
 
 namespace trivens {
@@ -56,6 +57,7 @@ void NewGame(const std::string& playerName) {
         Org[k].name = OPPONENT_NAMES[k];
     Org[PLAYER].name = playerName;
     Turn = 0;
+    History().Start(0);
 }
 
 } // namespace trivens

@@ -7,6 +7,7 @@
 #include "rules/animation.h"
 #include "rules/battle.h"
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/mutate.h"
 #include "rules/screen_requests.h"
 #include "rules/turn.h"
@@ -20,6 +21,7 @@ namespace {
 
 void TakeCell(TCell& cell) {
     TGamer& player = Org[PLAYER];
+    NoteHappening(Happening::Capture, PLAYER, cell.owner);
     ++player.size;
     cell.owner = PLAYER;
     SetCellSprites(cell, PLAYER);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 
@@ -94,6 +95,8 @@ void Sabotage(int owner, int slot) {
     TGamer& victim = Org[victimIndex];
 
     const char* message = ApplyEffect(Random(21), o, victim);
+    if (message)
+        NoteHappening(Happening::Sabotage, owner, victimIndex);
     ScreenRequests& screen = Screen();
     if (owner == PLAYER)
         screen.ShowMessage(message ? screen.Translate(message) + victim.name

@@ -11,6 +11,7 @@
 #include "rules/battle.h"
 #include "rules/bounds.h"
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/mutate.h"
 #include "rules/random.h"
 #include "rules/sabotage.h"
@@ -98,6 +99,7 @@ void CaptureCell(int i) {
         if (Battle(i, o, true) != i)
             return;
     }
+    NoteHappening(Happening::Capture, i, o);
     ++Org[i].size;
     cell.owner = i;
     SetCellSprites(cell, i);
@@ -111,6 +113,9 @@ const char* const VICTORY_MESSAGE =
 void AnnounceVictoryIfWon() {
     if (AnyOpponentAlive())
         return;
+    // Won by a capture, the game ends inside a turn that the turn button never closes.
+    if (HistoryRecording())
+        History().EndOpenTurn();
     Screen().ShowMessage(Screen().Translate(VICTORY_MESSAGE));
     Screen().N2Click();
 }
@@ -156,6 +161,8 @@ void HODClick() {
     GrowAggression(player);
     player.captured = 0;
     player.mutated = 0;
+    if (HistoryRecording())
+        History().EndTurn(Turn);
 
     AnnounceVictoryIfWon();
     screen.SetTurnCaption(TurnCaption());

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "rules/animation.h"
+#include "rules/history.h"
 #include "rules/new_game.h"
 #include "savegame/game_checks.h"
 
@@ -190,6 +191,7 @@ void ApplyGame(const SavedGame& game) {
     for (int k = 0; k < ORGANISM_COUNT; ++k)
         Org[k] = game.org[k];
     Turn = game.turn;
+    History().Start(Turn);
 }
 
 bool NameFitsFile(const std::string& utf8) {

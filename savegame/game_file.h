@@ -89,7 +89,8 @@ constexpr int MAX_FILE_BYTES = FIXED_FILE_BYTES + ORGANISM_COUNT * MAX_STORED_NA
 SavedGame CaptureGame();
 
 // Replaces the program-wide state with the game: the board reset, the owners with their
-// pictures, the records and Turn. Visibility is left to the caller.
+// pictures, the records and Turn; the history starts again there. Visibility is left to
+// the caller.
 void ApplyGame(const SavedGame& game);
 
 // True when the name can be stored unchanged: Windows-1251 text of at most 255 bytes

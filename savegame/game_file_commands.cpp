@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "savegame/history_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,7 +75,10 @@ ReadResult ParseFile(const QString& path, SavedGame& game) {
 ReadResult LoadGameFromFile(const QString& path) {
     SavedGame game;
     // The parse fills `game` before the call looks at it.
-    return ApplyWhenAccepted(ParseFile(path, game), game);
+    const ReadResult result = ApplyWhenAccepted(ParseFile(path, game), game);
+    if (result.accepted())
+        ResumeHistoryBeside(path);
+    return result;
 }
 
 } // namespace trivens

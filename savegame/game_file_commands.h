@@ -23,7 +23,8 @@ bool SaveGameToFile(const QString& path);
 // since it could keep the reader waiting for data or never end.
 ReadResult ParseFile(const QString& path, SavedGame& game);
 
-// Reads and checks the whole file; the game is replaced only when it is accepted.
+// Reads and checks the whole file; the game is replaced only when it is accepted, and
+// its history is then the one kept beside the file or starts at the load.
 ReadResult LoadGameFromFile(const QString& path);
 
 } // namespace trivens

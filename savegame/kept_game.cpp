@@ -16,7 +16,9 @@
 #include <cerrno>
 
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "savegame/game_file.h"
+#include "savegame/history_file.h"
 #include "savegame/safe_write.h"
 
 namespace trivens {
@@ -248,7 +250,10 @@ void KeptGame::keep() {
         return;
     if (GameOver()) {
         if (!current.isEmpty())
-            writer.post([path = current] { QFile::remove(path); });
+            writer.post([path = current] {
+                QFile::remove(path);
+                RemoveHistoryBeside(path);
+            });
         release();
         return;
     }
@@ -267,8 +272,13 @@ void KeptGame::keep() {
             this, [this, g = game, failure] { report(g, {}, failure); }, Qt::QueuedConnection);
         return;
     }
-    writer.post([this, g = game, path = current, bytes = *bytes] {
+    // The history goes beside the game, named after exactly these bytes; written after the
+    // game, it is only ever older than the game, and then not taken for it.
+    writer.post([this, g = game, path = current, bytes = *bytes,
+                 history = EncodeHistory(History(), DigestOf(*bytes))] {
         const WriteFailure failed = WriteFileSafely(path, bytes);
+        if (failed.isEmpty())
+            WriteFileSafely(HistoryPathBeside(path), history);
         QMetaObject::invokeMethod(
             this, [this, g, path, failed] { report(g, path, failed); }, Qt::QueuedConnection);
     });

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Speed of the rules: a whole turn on a crowded board, a battle, the fog of war and
-// the simulator's whole games.
+// Speed of the rules: a whole turn on a crowded board (with and without the game's
+// history), a battle, the fog of war, the simulator's whole games and the memory that
+// the history of a long game takes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "rules/battle.h"
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 #include "rules/turn.h"
@@ -85,18 +87,46 @@ void SetUpCrowdedBoard() {
 void BM_TurnOnCrowdedBoard(benchmark::State& state) {
     Screen() = ScreenRequests{};
     SetUpCrowdedBoard();
+    SetHistoryRecording(state.range(0) == 1);
     Snapshot start;
     start.Take();
     unsigned seed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         start.Restore();
+        History().Start(Turn);
         SeedRandom(++seed % 64);
         state.ResumeTiming();
         HODClick();
     }
+    SetHistoryRecording(true);
 }
-BENCHMARK(BM_TurnOnCrowdedBoard);
+BENCHMARK(BM_TurnOnCrowdedBoard)->Arg(0)->Arg(1)->ArgNames({"history"});
+
+// The history of 10,000 turns as busy as the crowded board's: every organism fights,
+// mutates and has tentacles arriving in every turn.
+void BM_HistoryOfTenThousandTurns(benchmark::State& state) {
+    Screen() = ScreenRequests{};
+    SetUpCrowdedBoard();
+    Snapshot start;
+    start.Take();
+    constexpr int TURNS = 10000;
+    for (auto _ : state) {
+        History().Start(0);
+        for (int turn = 0; turn < TURNS; ++turn) {
+            state.PauseTiming();
+            start.Restore();
+            Turn = turn;
+            SeedRandom(unsigned(turn));
+            state.ResumeTiming();
+            HODClick();
+        }
+    }
+    const GameHistory& history = History();
+    state.counters["events/turn"] = double(history.Events().size()) / TURNS;
+    state.counters["KiB"] = double(history.MemoryBytes()) / 1024;
+}
+BENCHMARK(BM_HistoryOfTenThousandTurns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A trial between two mid-game organisms, and the long fight of two starting ones
 // that only the environment ends.
@@ -137,9 +167,13 @@ void BM_SimulatedGames(benchmark::State& state) {
     options.maxTurns = 10000; // every game plays to its end
     unsigned seed = 0;
     std::int64_t turns = 0;
-    for (auto _ : state)
+    std::size_t historyBytes = 0;
+    for (auto _ : state) {
         turns += sim::PlayGame(++seed, options).turns;
+        historyBytes += History().MemoryBytes();
+    }
     state.SetItemsProcessed(turns);
+    state.counters["history B/turn"] = double(historyBytes) / double(turns);
     state.counters["turns/s"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatedGames)->Unit(benchmark::kMillisecond);

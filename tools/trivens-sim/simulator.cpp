@@ -126,6 +126,8 @@ public:
                     break;
             }
             HODClick();
+            if (options.afterTurn)
+                options.afterTurn();
             if (Stopped("turn"))
                 break;
         }

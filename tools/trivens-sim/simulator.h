@@ -6,6 +6,7 @@
 // player by a simple scripted strategy, every modal message answered at once.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace trivens::sim {
@@ -18,6 +19,8 @@ struct GameOptions {
     int maxTurns = 1000;
     // Run the invariant checker after every action and every turn; stop at the first fault.
     bool check = false;
+    // Called after every turn, before the game is tested for its end.
+    std::function<void()> afterTurn;
 };
 
 struct GameResult {

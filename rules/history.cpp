@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "rules/history.h"
+
+#include "rules/mutations.h"
+
+namespace trivens {
+
+namespace {
+
+bool recording = true;
+
+// The cells are counted on the board itself, so that the history tells what the player saw.
+std::array<std::uint16_t, ORGANISM_COUNT> CountCells() {
+    std::array<std::uint16_t, ORGANISM_COUNT> cells{};
+    for (const auto& column : Board)
+        for (const TCell& cell : column)
+            if (cell.owner >= 0 && cell.owner < ORGANISM_COUNT)
+                ++cells[std::size_t(cell.owner)];
+    return cells;
+}
+
+TurnRecord Snapshot(std::uint32_t eventsEnd) {
+    TurnRecord record;
+    record.cells = CountCells();
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        record.amin[std::size_t(k)] = Org[k].amin;
+    record.eventsEnd = eventsEnd;
+    return record;
+}
+
+bool Holds(const HistoryEvent& e) {
+    if (std::uint8_t(e.kind) >= HAPPENING_KINDS || e.actor >= ORGANISM_COUNT)
+        return false;
+    return e.other <= (e.kind == Happening::Mutation ? int(Trait::Zspory) : FREE);
+}
+
+} // namespace
+
+void GameHistory::Start(std::int32_t turn) {
+    firstTurn = turn;
+    events.clear();
+    turns.assign(1, Snapshot(0));
+}
+
+void GameHistory::Note(Happening kind, int actor, int other) {
+    events.push_back({kind, std::uint8_t(actor), std::uint8_t(other)});
+}
+
+void GameHistory::EndTurn(std::int32_t turn) {
+    // A turn closed twice (or out of order) replaces nothing before it.
+    if (turn <= LastTurn())
+        return;
+    const TurnRecord record = Snapshot(std::uint32_t(events.size()));
+    // Turns skipped (never by the rules) repeat the state they reach.
+    while (LastTurn() < turn)
+        turns.push_back(record);
+}
+
+void GameHistory::EndOpenTurn() {
+    if (events.size() > turns.back().eventsEnd)
+        EndTurn(LastTurn() + 1);
+}
+
+std::span<const HistoryEvent> GameHistory::EventsOf(std::int32_t turn) const {
+    if (turn <= firstTurn || turn > LastTurn())
+        return {};
+    const std::size_t at = std::size_t(turn - firstTurn);
+    const std::uint32_t begin = turns[at - 1].eventsEnd;
+    return std::span<const HistoryEvent>(events).subspan(begin, turns[at].eventsEnd - begin);
+}
+
+std::size_t GameHistory::MemoryBytes() const {
+    return sizeof(*this) + turns.capacity() * sizeof(TurnRecord) +
+           events.capacity() * sizeof(HistoryEvent);
+}
+
+bool GameHistory::Restore(std::int32_t first, std::vector<TurnRecord> records,
+                          std::vector<HistoryEvent> happenings) {
+    if (first < 0 || records.empty() || records.front().eventsEnd != 0 ||
+        records.size() - 1 > std::size_t(INT32_MAX - first))
+        return false;
+    std::uint32_t previous = 0;
+    for (const TurnRecord& r : records) {
+        if (r.eventsEnd < previous || r.eventsEnd > happenings.size())
+            return false;
+        for (std::uint16_t cells : r.cells)
+            if (cells > BOARD_SIZE * BOARD_SIZE)
+                return false;
+        previous = r.eventsEnd;
+    }
+    for (const HistoryEvent& e : happenings)
+        if (!Holds(e))
+            return false;
+    firstTurn = first;
+    turns = std::move(records);
+    events = std::move(happenings);
+    return true;
+}
+
+GameHistory& History() {
+    static GameHistory history;
+    return history;
+}
+
+void SetHistoryRecording(bool on) {
+    recording = on;
+}
+
+bool HistoryRecording() {
+    return recording;
+}
+
+std::array<OrganismTotals, ORGANISM_COUNT> TotalsOf(const GameHistory& history) {
+    std::array<OrganismTotals, ORGANISM_COUNT> totals{};
+    for (const HistoryEvent& e : history.Events()) {
+        OrganismTotals& actor = totals[e.actor];
+        switch (e.kind) {
+        case Happening::AttackWon:
+            ++actor.attacksWon;
+            if (e.other < ORGANISM_COUNT)
+                ++totals[e.other].defencesLost;
+            break;
+        case Happening::AttackLost:
+            ++actor.attacksLost;
+            if (e.other < ORGANISM_COUNT)
+                ++totals[e.other].defencesWon;
+            break;
+        case Happening::Capture:
+            ++actor.takenFrom[e.other];
+            break;
+        case Happening::Mutation:
+            ++actor.mutations;
+            break;
+        case Happening::Tentacle:
+            ++actor.tentacles;
+            break;
+        case Happening::Sabotage:
+            ++actor.sabotages;
+            break;
+        }
+    }
+    for (std::int32_t turn = history.FirstTurn(); turn <= history.LastTurn(); ++turn) {
+        const TurnRecord& r = history.At(turn);
+        for (std::size_t k = 0; k < ORGANISM_COUNT; ++k) {
+            OrganismTotals& t = totals[k];
+            if (r.cells[k] > t.peakCells) {
+                t.peakCells = r.cells[k];
+                t.peakTurn = turn;
+            }
+            if (r.cells[k] == 0 && t.endTurn < 0)
+                t.endTurn = turn;
+        }
+    }
+    return totals;
+}
+
+} // namespace trivens

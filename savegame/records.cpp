@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "savegame/records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
+
+#include "savegame/kept_game.h"
+
+namespace trivens {
+
+namespace {
+
+// Far beyond twenty entries; a larger file is not a table of ours.
+constexpr qint64 MAX_RECORDS_BYTES = 1 << 20;
+
+bool Better(const GameRecord& a, const GameRecord& b) {
+    if (a.turns != b.turns)
+        return a.turns < b.turns;
+    return a.cells > b.cells;
+}
+
+QJsonObject ToJson(const GameRecord& r) {
+    return {{"name", r.name},
+            {"date", r.date.toString(Qt::ISODate)},
+            {"turns", r.turns},
+            {"cells", r.cells},
+            {"victory", r.victory}};
+}
+
+std::optional<GameRecord> FromJson(const QJsonValue& value) {
+    const QJsonObject o = value.toObject();
+    const QJsonValue turns = o.value("turns"), cells = o.value("cells");
+    GameRecord r{o.value("name").toString(),
+                 QDateTime::fromString(o.value("date").toString(), Qt::ISODate), turns.toInt(-1),
+                 cells.toInt(-1), o.value("victory").toBool()};
+    if (!value.isObject() || !o.value("name").isString() || !r.date.isValid() || r.turns < 0 ||
+        r.cells < 0 || !o.value("victory").isBool())
+        return std::nullopt;
+    return r;
+}
+
+std::optional<QList<GameRecord>> ListFromJson(const QJsonValue& value) {
+    if (!value.isArray() || value.toArray().size() > RECORDS_KEPT)
+        return std::nullopt;
+    QList<GameRecord> list;
+    for (const QJsonValue& entry : value.toArray()) {
+        std::optional<GameRecord> r = FromJson(entry);
+        if (!r)
+            return std::nullopt;
+        list.append(*r);
+    }
+    return list;
+}
+
+std::optional<RecordTable> Parse(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const std::optional<QList<GameRecord>> best = ListFromJson(document.object().value("best"));
+    const std::optional<QList<GameRecord>> recent = ListFromJson(document.object().value("recent"));
+    if (!best || !recent ||
+        std::any_of(best->begin(), best->end(), [](const GameRecord& r) { return !r.victory; }))
+        return std::nullopt;
+    return RecordTable{*best, *recent};
+}
+
+QByteArray Serialise(const RecordTable& table) {
+    QJsonArray best, recent;
+    for (const GameRecord& r : table.best)
+        best.append(ToJson(r));
+    for (const GameRecord& r : table.recent)
+        recent.append(ToJson(r));
+    return QJsonDocument(QJsonObject{{"best", best}, {"recent", recent}}).toJson();
+}
+
+// Keeps the damaged file for whoever wants to look at it, under a name not yet taken.
+void SetAside(const QString& path) {
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged-%1").arg(n);
+    QFile::rename(path, aside);
+}
+
+bool Write(const QString& path, const RecordTable& table) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = Serialise(table);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QString RecordsPath() {
+    const QString folder = KeptGameFolder();
+    return folder.isEmpty() ? QString()
+                            : QDir(folder).filePath(QString::fromUtf8(RECORDS_FILE_NAME));
+}
+
+RecordTable ReadRecords(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    QFile file(path);
+    std::optional<RecordTable> table;
+    if (info.isFile() && info.size() <= MAX_RECORDS_BYTES && file.open(QIODevice::ReadOnly))
+        table = Parse(file.readAll());
+    if (table)
+        return *table;
+    file.close();
+    if (info.isFile())
+        SetAside(path);
+    return {};
+}
+
+AddedRecord AddRecord(const QString& path, const GameRecord& game) {
+    AddedRecord added;
+    // Without a folder to keep it in, the game is still shown among the records.
+    const bool kept = !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath());
+    // Another program ending its game now waits here rather than write over this entry.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    const bool locked = kept && lock.tryLock(10000);
+    RecordTable& table = added.table;
+    if (kept)
+        table = ReadRecords(path);
+    table.recent.prepend(game);
+    if (table.recent.size() > RECORDS_KEPT)
+        table.recent.resize(RECORDS_KEPT);
+    if (game.victory) {
+        // An equal result set earlier keeps its place ahead of the new one.
+        const auto at = std::upper_bound(table.best.begin(), table.best.end(), game, Better);
+        const int place = int(at - table.best.begin());
+        if (place < RECORDS_KEPT) {
+            table.best.insert(place, game);
+            added.bestPlace = place;
+        }
+        if (table.best.size() > RECORDS_KEPT)
+            table.best.resize(RECORDS_KEPT);
+    }
+    added.saved = locked && Write(path, table);
+    return added;
+}
+
+} // namespace trivens

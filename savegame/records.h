@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The table of records in the player's data folder: the ten best victories and the ten
+// most recent games. Two programs that end a game at the same moment both get their
+// entry in; a damaged file is set aside beside it and the table starts again.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace trivens {
+
+inline constexpr char RECORDS_FILE_NAME[] = "Рекорды.json";
+constexpr int RECORDS_KEPT = 10;
+
+struct GameRecord {
+    QString name;
+    QDateTime date;
+    int turns = 0;
+    int cells = 0; // the player's cells at the end
+    bool victory = false;
+
+    bool operator==(const GameRecord&) const = default;
+};
+
+struct RecordTable {
+    QList<GameRecord> best;   // victories, fewest turns first, then most cells
+    QList<GameRecord> recent; // every result, the latest first
+};
+
+// The records file of the data folder; empty when the player has no home folder.
+QString RecordsPath();
+
+// The table in the file; an empty one when there is none. A file that cannot be read as
+// a table is renamed aside ("Рекорды.json.damaged", numbered when that exists already).
+RecordTable ReadRecords(const QString& path);
+
+struct AddedRecord {
+    RecordTable table;  // as it stands now, with the new entry
+    int bestPlace = -1; // where the game entered the victories; -1 when it did not
+    bool saved = false;
+};
+
+// Adds a finished game to the file under a lock, from the file as it is at that moment.
+AddedRecord AddRecord(const QString& path, const GameRecord& game);
+
+} // namespace trivens

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The history kept beside the kept game: a resumed game goes on with it, and a history
+// that is not the loaded game's is never taken.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "rules/game_state.h"
+#include "rules/history.h"
+#include "rules/new_game.h"
+#include "rules/random.h"
+#include "rules/turn.h"
+#include "savegame/game_file.h"
+#include "savegame/game_file_commands.h"
+#include "savegame/history_file.h"
+#include "savegame/kept_game.h"
+#include "tests/temporary_home.h"
+
+namespace trivens::testing {
+namespace {
+
+class KeptHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        SeedRandom(5);
+        NewGame("Валеонис");
+        GameReady = true;
+    }
+    void TearDown() override { GameReady = false; }
+
+    void PlayTurns(int n) {
+        for (int i = 0; i < n; ++i)
+            HODClick();
+    }
+
+    TemporaryHome home;
+};
+
+TEST_F(KeptHistoryTest, AResumedGameKeepsItsHistory) {
+    PlayTurns(60);
+    KeepGameInProgress();
+    const GameHistory kept = History();
+    ASSERT_EQ(kept.LastTurn(), 60);
+    ASSERT_TRUE(QFile::exists(HistoryPathBeside(KeptGamePath())));
+
+    NewGame("Другой");
+    ASSERT_TRUE(LoadGameFromFile(KeptGamePath()).accepted());
+    EXPECT_EQ(History(), kept);
+    PlayTurns(1);
+    EXPECT_EQ(History().FirstTurn(), 0);
+    EXPECT_EQ(History().LastTurn(), 61);
+}
+
+// The kept game written again without its history (or by a program that writes none)
+// leaves a history that is no longer the game's.
+TEST_F(KeptHistoryTest, AHistoryOfAnotherGameIsIgnored) {
+    PlayTurns(30);
+    KeepGameInProgress();
+    PlayTurns(1);
+    ASSERT_TRUE(SaveGameToFile(KeptGamePath()));
+    ASSERT_TRUE(LoadGameFromFile(KeptGamePath()).accepted());
+    EXPECT_EQ(History().FirstTurn(), 31);
+    EXPECT_EQ(History().LastTurn(), 31);
+}
+
+TEST_F(KeptHistoryTest, AGameFromAnyOtherFileStartsItsHistoryAtTheLoad) {
+    PlayTurns(12);
+    const QString path = home.path() + QStringLiteral("/saved.trv");
+    ASSERT_TRUE(SaveGameToFile(path));
+    ASSERT_TRUE(LoadGameFromFile(path).accepted());
+    EXPECT_EQ(History().FirstTurn(), 12);
+    EXPECT_EQ(History().Turns().size(), 1u);
+}
+
+TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheHistoryWithTheGame) {
+    PlayTurns(3);
+    KeepGameInProgress();
+    ASSERT_TRUE(QFile::exists(HistoryPathBeside(KeptGamePath())));
+    for (int k = 0; k < OPPONENT_COUNT; ++k)
+        Org[k].alive = 0;
+    KeepGameInProgress();
+    EXPECT_FALSE(QFile::exists(KeptGamePath()));
+    EXPECT_FALSE(QFile::exists(HistoryPathBeside(KeptGamePath())));
+}
+
+// Every way a history file can fail to be the loaded game's, or to be whole.
+TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
+    PlayTurns(20);
+    const QByteArray digest = GameDigest();
+    const QByteArray good = EncodeHistory(History(), digest);
+    QByteArray otherDigest = digest;
+    otherDigest[0] = char(otherDigest[0] ^ 1);
+    QByteArray flipped = good;
+    flipped[flipped.size() - 3] = char(flipped[flipped.size() - 3] ^ 0x55);
+    QByteArray huge = good;
+    // The unpacked size that the packed part claims, far beyond any history.
+    huge[40] = char(0x7f);
+    QByteArray wrongMagic = good;
+    wrongMagic[0] = 'X';
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QByteArray digest;
+        std::int32_t turn;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the game's own", good, digest, 20, true},
+        {"another game's", good, otherDigest, 20, false},
+        {"ending at another turn", good, digest, 21, false},
+        {"cut short", good.first(good.size() - 10), digest, 20, false},
+        {"only the head", good.first(44), digest, 20, false},
+        {"a damaged packed part", flipped, digest, 20, false},
+        {"a claimed size beyond reason", huge, digest, 20, false},
+        {"another kind of file", wrongMagic, digest, 20, false},
+        {"empty", QByteArray(), digest, 20, false},
+    };
+    for (const Case& c : cases) {
+        GameHistory history;
+        history.Start(99);
+        const GameHistory before = history;
+        EXPECT_EQ(DecodeHistory(c.bytes, c.digest, c.turn, history), c.taken) << c.what;
+        EXPECT_EQ(history, c.taken ? History() : before) << c.what;
+    }
+}
+
+} // namespace
+} // namespace trivens::testing
