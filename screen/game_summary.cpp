@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screen/game_summary.h"
+
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/message_box.h"
+#include "screen/records_view.h"
+
+namespace trivens {
+
+namespace {
+
+// The picture is written at twice the window's pixels, sharp when it is looked at closely.
+constexpr qreal PICTURE_RATIO = 2;
+const QSize PICTURE_SIZE(800, 520);
+
+} // namespace
+
+SummaryCanvas::SummaryCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SummaryCanvas"));
+}
+
+void SummaryCanvas::setFacts(const SummaryFacts& f) {
+    facts = f;
+    update();
+}
+
+QSize SummaryCanvas::sizeHint() const {
+    return PICTURE_SIZE;
+}
+
+QSize SummaryCanvas::minimumSizeHint() const {
+    return SummaryMinimumSize();
+}
+
+void SummaryCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintSummary(painter, rect(), facts);
+}
+
+GameSummary::GameSummary(QWidget* parent)
+    : QDialog(parent), pictureDialog(platform::FileDialog::Kind::Save, QStringLiteral("png"),
+                                     tr("Картинка PNG (*.png)"), tr("Итоги игры"),
+                                     QStringLiteral("folders/pictures")) {
+    setWindowTitle(tr("Итоги игры"));
+    canvas = new SummaryCanvas(this);
+    recordsView = new RecordsView(this);
+    tabs = new QTabWidget(this);
+    tabs->addTab(canvas, tr("Ход игры"));
+    tabs->addTab(recordsView, tr("Рекорды"));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* save = buttons->addButton(tr("Сохранить картинку"), QDialogButtonBox::ActionRole);
+    save->setObjectName(QStringLiteral("BSavePicture"));
+    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::AcceptRole);
+    close->setObjectName(QStringLiteral("BClose"));
+    close->setDefault(true);
+    connect(save, &QPushButton::clicked, this, &GameSummary::savePictureClicked);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(buttons);
+}
+
+void GameSummary::showGame(const SummaryFacts& f, const AddedRecord& added) {
+    facts = f;
+    canvas->setFacts(facts);
+    recordsView->showTable(added.table, added.bestPlace, 0);
+    tabs->setCurrentIndex(0);
+    // The whole window on the screen, whatever its factor: the chart shrinks first.
+    QSize size = sizeHint().expandedTo(PICTURE_SIZE + QSize(30, 80));
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size() - QSize(16, 48));
+    resize(size);
+}
+
+bool GameSummary::savePicture(const QString& path) {
+    QSaveFile file(path);
+    const QImage picture = SummaryPicture(facts, PICTURE_SIZE, PICTURE_RATIO);
+    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.flush() &&
+        file.commit())
+        return true;
+    file.cancelWriting();
+    platform::ShowMessage(this, tr("Картинку не удается сохранить... :("));
+    return false;
+}
+
+void GameSummary::savePictureClicked() {
+    if (const std::optional<QString> path = pictureDialog.run(this))
+        savePicture(*path);
+}
+
+} // namespace trivens

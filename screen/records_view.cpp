@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screen/records_view.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace trivens {
+
+namespace {
+
+const QColor MARK(255, 230, 120);
+constexpr int ROW_PIXELS = 17;
+
+QFont Face(const char* family, int pixels, bool bold = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
+    auto* table = new QTableWidget(RECORDS_KEPT, int(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(ROW_PIXELS);
+    table->horizontalHeader()->setFont(Face("MS Sans Serif", 11, true));
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->setFont(Face("MS Sans Serif", 11));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setMinimumHeight(ROW_PIXELS * 4);
+    return table;
+}
+
+QLabel* Title(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(Face("Comic Sans MS", 15, true));
+    label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 200);"));
+    return label;
+}
+
+void Fill(QTableWidget* table, int row, const QStringList& texts, bool marked) {
+    for (int c = 0; c < texts.size(); ++c) {
+        auto* item = new QTableWidgetItem(texts[c]);
+        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        if (marked) {
+            item->setBackground(MARK);
+            QFont f = table->font();
+            f.setBold(true);
+            item->setFont(f);
+            item->setData(Qt::UserRole, true);
+        }
+        table->setItem(row, c, item);
+    }
+}
+
+QString DateText(const QDateTime& date) {
+    return QLocale().toString(date.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+} // namespace
+
+bool IsMarked(const QTableWidget* table, int row) {
+    const QTableWidgetItem* item = table->item(row, 0);
+    return item && item->data(Qt::UserRole).toBool();
+}
+
+RecordsView::RecordsView(QWidget* parent) : QWidget(parent) {
+    bestTable = MakeTable({tr("Имя"), tr("Ходов"), tr("Клеток"), tr("Дата")}, this);
+    recentTable = MakeTable({tr("Имя"), tr("Итог"), tr("Ходов"), tr("Дата")}, this);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (auto [title, table] : {std::pair{tr("Лучшие победы"), bestTable},
+                                std::pair{tr("Последние игры"), recentTable}}) {
+        auto* column = new QVBoxLayout;
+        column->addWidget(Title(title, this));
+        column->addWidget(table, 1);
+        layout->addLayout(column, 1);
+    }
+}
+
+void RecordsView::showTable(const RecordTable& table, int bestPlace, int recentPlace) {
+    bestTable->clearContents();
+    recentTable->clearContents();
+    for (int row = 0; row < table.best.size(); ++row) {
+        const GameRecord& r = table.best[row];
+        Fill(bestTable, row,
+             {QStringLiteral("%1. %2").arg(row + 1).arg(r.name), QString::number(r.turns),
+              QString::number(r.cells), DateText(r.date)},
+             row == bestPlace);
+    }
+    for (int row = 0; row < table.recent.size(); ++row) {
+        const GameRecord& r = table.recent[row];
+        Fill(recentTable, row,
+             {r.name, r.victory ? tr("победа") : tr("поражение"), QString::number(r.turns),
+              DateText(r.date)},
+             row == recentPlace);
+    }
+}
+
+RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Рекорды"));
+    records = new RecordsView(this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("BClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(records, 1);
+    layout->addWidget(buttons);
+    resize(640, 300);
+}
+
+void RecordsWindow::showRecords(const QString& path) {
+    records->showTable(ReadRecords(path));
+    exec();
+}
+
+} // namespace trivens

@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screen/summary_chart.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+#include "rules/game_state.h"
+
+namespace trivens {
+
+namespace {
+
+constexpr int HEADING_HEIGHT = 30;
+constexpr int ROW_HEIGHT = 17;
+constexpr int TABLE_ROWS = ORGANISM_COUNT + 1;
+constexpr int GAP = 6;
+constexpr int Y_LABELS = 34; // room for the numbers of cells left of the plot
+constexpr int X_LABELS = 16; // room for the turn numbers below it
+constexpr int PLAYER_LINE = 3;
+
+const QColor PANEL(192, 192, 192);
+const QColor BOARD(0, 0, 0);
+const QColor GRID(48, 48, 48);
+const QColor AXIS(160, 160, 160);
+const QColor INK(255, 255, 255);
+const QColor TITLE_INK(0, 0, 200);
+const QColor VICTORY_INK(0, 120, 0);
+const QColor DEFEAT_INK(170, 0, 0);
+
+// The table's columns, in the order painted, with their share of the width.
+struct Column {
+    const char* title;
+    int weight;
+};
+constexpr Column COLUMNS[] = {
+    {QT_TRANSLATE_NOOP("GameSummary", "Тривен"), 14},
+    {QT_TRANSLATE_NOOP("GameSummary", "Макс. клеток (ход)"), 15},
+    {QT_TRANSLATE_NOOP("GameSummary", "Макс. амин."), 10},
+    {QT_TRANSLATE_NOOP("GameSummary", "Атаки +/−"), 9},
+    {QT_TRANSLATE_NOOP("GameSummary", "Защиты +/−"), 9},
+    {QT_TRANSLATE_NOOP("GameSummary", "Свободных"), 9},
+    {QT_TRANSLATE_NOOP("GameSummary", "Отнято у других"), 15},
+    {QT_TRANSLATE_NOOP("GameSummary", "Мутаций"), 8},
+    {QT_TRANSLATE_NOOP("GameSummary", "Щупалец"), 8},
+    {QT_TRANSLATE_NOOP("GameSummary", "Саботажей"), 9},
+    {QT_TRANSLATE_NOOP("GameSummary", "Конец"), 7},
+};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("GameSummary", text);
+}
+
+QFont Face(const char* family, int pixels, bool bold = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A round number of cells for the grid: 1, 2 or 5 times a power of ten.
+int GridStep(int top) {
+    int step = 1;
+    for (;;) {
+        for (int m : {1, 2, 5})
+            if (step * m * 5 >= top)
+                return step * m;
+        step *= 10;
+    }
+}
+
+int TurnStep(std::int32_t span, int width) {
+    const int labels = std::max(2, width / 70);
+    int step = 1;
+    for (;;) {
+        for (int m : {1, 2, 5})
+            if (std::int64_t(step) * m * labels >= span)
+                return step * m;
+        step *= 10;
+    }
+}
+
+void Bevel(QPainter& p, const QRect& r) {
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.topLeft() - QPoint(1, 1), r.topRight() + QPoint(1, -1));
+    p.drawLine(r.topLeft() - QPoint(1, 1), r.bottomLeft() + QPoint(-1, 1));
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.bottomLeft() + QPoint(-1, 1), r.bottomRight() + QPoint(1, 1));
+    p.drawLine(r.topRight() + QPoint(1, -1), r.bottomRight() + QPoint(1, 1));
+}
+
+void PaintHeading(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
+    p.setFont(Face("Comic Sans MS", 20, true));
+    p.setPen(f.victory ? VICTORY_INK : DEFEAT_INK);
+    const QString result = f.victory ? Tr(QT_TRANSLATE_NOOP("GameSummary", "Победа!"))
+                                     : Tr(QT_TRANSLATE_NOOP("GameSummary", "Поражение..."));
+    p.drawText(l.heading.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, result);
+    p.setFont(Face("Comic Sans MS", 15, true));
+    p.setPen(TITLE_INK);
+    p.drawText(l.heading.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+               Tr(QT_TRANSLATE_NOOP("GameSummary", "Ходов сыграно: %1")).arg(f.turns));
+}
+
+void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
+    p.fillRect(l.chart, BOARD);
+    Bevel(p, l.chart);
+    p.setFont(Face("Courier New", 11));
+    const int cellStep = GridStep(l.cellsTop);
+    for (int cells = 0; cells <= l.cellsTop; cells += cellStep) {
+        const int y = l.YOfCells(cells);
+        p.setPen(cells == 0 ? AXIS : GRID);
+        p.drawLine(l.plot.left(), y, l.plot.right(), y);
+        p.setPen(INK);
+        p.drawText(QRect(l.chart.left(), y - 7, Y_LABELS - 4, 14),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(cells));
+    }
+    const std::int32_t span = l.lastTurn - l.firstTurn;
+    const int turnStep = TurnStep(span, l.plot.width());
+    const std::int32_t firstTick = (l.firstTurn + turnStep - 1) / turnStep * turnStep;
+    for (std::int64_t turn = firstTick; turn <= l.lastTurn; turn += turnStep) {
+        const int x = l.XOfTurn(std::int32_t(turn));
+        p.setPen(GRID);
+        p.drawLine(x, l.plot.top(), x, l.plot.bottom());
+        p.setPen(INK);
+        p.drawText(QRect(x - 30, l.plot.bottom() + 2, 60, X_LABELS - 2), Qt::AlignCenter,
+                   QString::number(turn));
+    }
+    p.setPen(AXIS);
+    p.drawLine(l.plot.left(), l.plot.top(), l.plot.left(), l.plot.bottom());
+    if (!f.history)
+        return;
+
+    // The player's line goes last, over the others.
+    for (int k : {0, 1, 2, 3, PLAYER}) {
+        const OrganismTotals& t = f.totals[std::size_t(k)];
+        const std::int32_t end = t.endTurn >= 0 ? t.endTurn : l.lastTurn;
+        QPolygon line;
+        int lastX = -1;
+        for (std::int32_t turn = l.firstTurn; turn <= end; ++turn) {
+            const QPoint point(l.XOfTurn(turn),
+                               l.YOfCells(f.history->At(turn).cells[std::size_t(k)]));
+            // Many turns to a pixel column: the column keeps its first and last points.
+            if (point.x() == lastX && turn != end && line.size() > 1 &&
+                line[line.size() - 2].x() == lastX)
+                line.back() = point;
+            else
+                line << point;
+            lastX = point.x();
+        }
+        QPen pen(OrganismColour(k), k == PLAYER ? PLAYER_LINE : 1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.drawPolyline(line);
+        // An aliased line may leave out its last pixel, and the end is what matters.
+        p.drawPoint(line.back());
+    }
+    // Each organism's end: a white cross where its line stops.
+    p.setPen(QPen(INK, 1));
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        const std::int32_t end = f.totals[std::size_t(k)].endTurn;
+        if (end < 0)
+            continue;
+        const QPoint at(l.XOfTurn(end), l.YOfCells(0) - 4);
+        p.drawLine(at + QPoint(-2, -2), at + QPoint(2, 2));
+        p.drawLine(at + QPoint(-2, 2), at + QPoint(2, -2));
+    }
+}
+
+QString Pair(int won, int lost) {
+    return QStringLiteral("%1/%2").arg(won).arg(lost);
+}
+
+void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
+    p.fillRect(l.table, BOARD);
+    Bevel(p, l.table);
+    int weights = 0;
+    for (const Column& c : COLUMNS)
+        weights += c.weight;
+    std::array<QRect, std::size(COLUMNS)> cells;
+    int x = l.table.left() + 4;
+    const int width = l.table.width() - 8;
+    for (std::size_t c = 0; c < std::size(COLUMNS); ++c) {
+        const int w = width * COLUMNS[c].weight / weights;
+        cells[c] = QRect(x, l.table.top() + 1, w, ROW_HEIGHT);
+        x += w;
+    }
+    const std::vector<QStringList> rows = SummaryRows(f);
+    p.setFont(Face("MS Sans Serif", 11, true));
+    p.setPen(INK);
+    for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
+        p.drawText(cells[c], Qt::AlignCenter, rows[0][qsizetype(c)]);
+    p.setPen(GRID);
+    p.drawLine(l.table.left(), l.table.top() + ROW_HEIGHT + 1, l.table.right(),
+               l.table.top() + ROW_HEIGHT + 1);
+
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        const QStringList& texts = rows[std::size_t(k) + 1];
+        const QPoint down(0, (k + 1) * ROW_HEIGHT + 2);
+        auto cell = [&](std::size_t c) { return cells[c].translated(down); };
+        p.setFont(Face("MS Sans Serif", 11, k == PLAYER));
+        const QRect name = cell(0);
+        p.fillRect(QRect(name.left(), name.top() + 4, 9, 9), OrganismColour(k));
+        p.setPen(OrganismColour(k));
+        p.drawText(name.adjusted(13, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(texts[0], Qt::ElideRight, name.width() - 13));
+        p.setPen(INK);
+        for (std::size_t c = 1; c < std::size(COLUMNS); ++c)
+            if (c != TAKEN_COLUMN)
+                p.drawText(cell(c), Qt::AlignCenter, texts[qsizetype(c)]);
+        // Taken from each of the others, each number in the colour of the one it was taken from.
+        const QRect taken = cell(TAKEN_COLUMN);
+        const QStringList numbers = texts[TAKEN_COLUMN].split(QLatin1Char(' '));
+        const int slot = taken.width() / (ORGANISM_COUNT - 1);
+        int n = 0;
+        for (int other = 0; other < ORGANISM_COUNT; ++other) {
+            if (other == k)
+                continue;
+            p.setPen(OrganismColour(other));
+            p.drawText(QRect(taken.left() + n * slot, taken.top(), slot, taken.height()),
+                       Qt::AlignCenter, numbers.value(n));
+            ++n;
+        }
+    }
+}
+
+} // namespace
+
+QColor OrganismColour(int organism) {
+    // The same colours as the cells of the board, by organism and not by picture row.
+    static const QColor colours[ORGANISM_COUNT] = {
+        {250, 140, 20}, {30, 125, 45}, {150, 88, 38}, {240, 232, 150}, {50, 115, 245}};
+    return organism >= 0 && organism < ORGANISM_COUNT ? colours[organism] : QColor(Qt::gray);
+}
+
+SummaryFacts FactsOfTheGame(bool victory) {
+    SummaryFacts f;
+    const GameHistory& history = History();
+    f.victory = victory;
+    f.turns = history.LastTurn();
+    f.history = &history;
+    f.totals = TotalsOf(history);
+    for (int k = 0; k < ORGANISM_COUNT; ++k)
+        f.names[std::size_t(k)] = QString::fromStdString(Org[k].name);
+    for (const TurnRecord& r : history.Turns())
+        for (std::size_t k = 0; k < ORGANISM_COUNT; ++k)
+            f.mostAmin[k] = std::max(f.mostAmin[k], r.amin[k]);
+    return f;
+}
+
+std::vector<QStringList> SummaryRows(const SummaryFacts& f) {
+    std::vector<QStringList> rows(1);
+    for (const Column& c : COLUMNS)
+        rows[0] << Tr(c.title);
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        const OrganismTotals& t = f.totals[std::size_t(k)];
+        QStringList taken;
+        for (int other = 0; other < ORGANISM_COUNT; ++other)
+            if (other != k)
+                taken << QString::number(t.takenFrom[std::size_t(other)]);
+        rows.push_back({
+            f.names[std::size_t(k)],
+            QStringLiteral("%1 (%2)").arg(t.peakCells).arg(t.peakTurn),
+            QString::number(f.mostAmin[std::size_t(k)]),
+            Pair(t.attacksWon, t.attacksLost),
+            Pair(t.defencesWon, t.defencesLost),
+            QString::number(t.takenFrom[FREE]),
+            taken.join(QLatin1Char(' ')),
+            QString::number(t.mutations),
+            QString::number(t.tentacles),
+            QString::number(t.sabotages),
+            t.endTurn >= 0 ? QString::number(t.endTurn) : QStringLiteral("—"),
+        });
+    }
+    return rows;
+}
+
+SummaryLayout::SummaryLayout(const QRect& area, const SummaryFacts& facts) {
+    const QRect inner = area.adjusted(GAP, GAP / 2, -GAP, -GAP);
+    heading = QRect(inner.left(), inner.top(), inner.width(), HEADING_HEIGHT);
+    const int tableHeight = TABLE_ROWS * ROW_HEIGHT + 4;
+    table = QRect(inner.left(), inner.bottom() - tableHeight + 1, inner.width(), tableHeight);
+    chart = QRect(inner.left(), heading.bottom() + GAP, inner.width(),
+                  table.top() - GAP - heading.bottom() - GAP);
+    plot = chart.adjusted(Y_LABELS, 10, -12, -X_LABELS);
+    if (facts.history) {
+        firstTurn = facts.history->FirstTurn();
+        lastTurn = facts.history->LastTurn();
+        int most = 1;
+        for (const OrganismTotals& t : facts.totals)
+            most = std::max(most, t.peakCells);
+        const int step = GridStep(most);
+        cellsTop = (most + step - 1) / step * step;
+    }
+}
+
+int SummaryLayout::XOfTurn(std::int32_t turn) const {
+    const std::int64_t span = std::max<std::int64_t>(1, std::int64_t(lastTurn) - firstTurn);
+    return plot.left() + int((std::int64_t(turn) - firstTurn) * (plot.width() - 1) / span);
+}
+
+int SummaryLayout::YOfCells(int cells) const {
+    // Nothing held lies just above the axis, so that an ended line stays in sight.
+    const int bottom = plot.bottom() - 2;
+    return bottom - int(std::int64_t(cells) * (bottom - plot.top()) / std::max(1, cellsTop));
+}
+
+void PaintSummary(QPainter& painter, const QRect& area, const SummaryFacts& facts) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(area, PANEL);
+    const SummaryLayout layout(area, facts);
+    PaintHeading(painter, layout, facts);
+    PaintChart(painter, layout, facts);
+    PaintTable(painter, layout, facts);
+    painter.restore();
+}
+
+QImage SummaryPicture(const SummaryFacts& facts, QSize size, qreal pixelRatio) {
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&image);
+    PaintSummary(painter, QRect(QPoint(0, 0), size), facts);
+    return image;
+}
+
+QSize SummaryMinimumSize() {
+    return {600, 330};
+}
+
+} // namespace trivens

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The picture of "Итоги игры": the result, a chart of the cells each organism held in
+// every turn and the table of its figures, painted by one function for the window and
+// for the saved picture alike.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+#include "rules/history.h"
+
+class QPainter;
+
+namespace trivens {
+
+// The body colour of an organism's cells on the board.
+QColor OrganismColour(int organism);
+
+struct SummaryFacts {
+    bool victory = false;
+    std::int32_t turns = 0;
+    std::array<QString, ORGANISM_COUNT> names;
+    const GameHistory* history = nullptr;
+    std::array<OrganismTotals, ORGANISM_COUNT> totals{};
+    std::array<std::int32_t, ORGANISM_COUNT> mostAmin{};
+};
+
+// The figures of the game in progress as it ends.
+SummaryFacts FactsOfTheGame(bool victory);
+
+// Where the parts of the picture go in `area`, and where a turn and a number of cells
+// fall on the chart.
+struct SummaryLayout {
+    SummaryLayout(const QRect& area, const SummaryFacts& facts);
+    QRect heading, chart, plot, table;
+    int XOfTurn(std::int32_t turn) const;
+    int YOfCells(int cells) const;
+
+    std::int32_t firstTurn = 0, lastTurn = 0;
+    int cellsTop = 1; // the number of cells at the top of the plot
+};
+
+// The table's texts: the titles, then one row for each organism. The column of cells
+// taken from the others holds their four numbers, in the order of the organisms.
+constexpr int TAKEN_COLUMN = 6;
+std::vector<QStringList> SummaryRows(const SummaryFacts& facts);
+
+void PaintSummary(QPainter& painter, const QRect& area, const SummaryFacts& facts);
+
+// The picture as "Сохранить картинку" writes it.
+QImage SummaryPicture(const SummaryFacts& facts, QSize size, qreal pixelRatio);
+
+// The smallest size at which the picture stays readable.
+QSize SummaryMinimumSize();
+
+} // namespace trivens

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "Итоги игры" and "Рекорды" from a made history: the table's figures, the chart's lines
+// read back from the painted picture, the saved picture and the marked new entry.
+#include <QFile>
+#include <QImage>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/fonts.h"
+#include "screen/game_summary.h"
+#include "screen/records_view.h"
+#include "screen/summary_chart.h"
+
+using namespace trivens;
+
+namespace {
+
+// Twenty turns: the player grows by one cell a turn, organism k dies at turn 6 + 3k and
+// the player wins at turn 20. Turn 5 holds a battle won by the player over organism 1, a
+// lost one against organism 2, and a capture from organism 1.
+GameHistory MadeHistory() {
+    std::vector<TurnRecord> turns;
+    std::vector<HistoryEvent> events;
+    for (int turn = 0; turn <= 20; ++turn) {
+        TurnRecord r;
+        for (int k = 0; k < 4; ++k) {
+            const int end = 6 + 3 * k;
+            r.cells[std::size_t(k)] = std::uint16_t(turn >= end ? 0 : 4 + turn * (k + 1) % 9);
+            r.amin[std::size_t(k)] = turn * 10 * (k + 1);
+        }
+        r.cells[PLAYER] = std::uint16_t(1 + turn);
+        r.amin[PLAYER] = 1000 - turn;
+        if (turn == 5) {
+            events.push_back({Happening::AttackWon, PLAYER, 1});
+            events.push_back({Happening::Capture, PLAYER, 1});
+            events.push_back({Happening::AttackLost, PLAYER, 2});
+            events.push_back({Happening::Capture, PLAYER, FREE});
+            events.push_back({Happening::Mutation, 0, 3});
+            events.push_back({Happening::Tentacle, 3, 0});
+            events.push_back({Happening::Sabotage, 3, PLAYER});
+        }
+        r.eventsEnd = std::uint32_t(events.size());
+        turns.push_back(r);
+    }
+    GameHistory history;
+    if (!history.Restore(0, turns, events))
+        qFatal("the made history does not hold together");
+    return history;
+}
+
+SummaryFacts MadeFacts(const GameHistory& history) {
+    SummaryFacts f;
+    f.victory = true;
+    f.turns = history.LastTurn();
+    f.history = &history;
+    f.totals = TotalsOf(history);
+    f.names = {"Зеномиус", "Акиус", "Уренус", "Свиус", "Валеонис"};
+    for (const TurnRecord& r : history.Turns())
+        for (std::size_t k = 0; k < ORGANISM_COUNT; ++k)
+            f.mostAmin[k] = std::max(f.mostAmin[k], r.amin[k]);
+    return f;
+}
+
+// The rightmost column of the plot that holds the colour, or -1.
+int RightmostColumnOf(const QImage& image, const QRect& plot, QColor colour) {
+    for (int x = plot.right(); x >= plot.left(); --x)
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            if (image.pixelColor(x, y) == colour)
+                return x;
+    return -1;
+}
+
+} // namespace
+
+class SummaryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::InstallGameFonts(); }
+
+    void tableHoldsTheFigures() {
+        const GameHistory history = MadeHistory();
+        const std::vector<QStringList> rows = SummaryRows(MadeFacts(history));
+        QCOMPARE(rows.size(), std::size_t(ORGANISM_COUNT + 1));
+        QCOMPARE(rows[0].front(), QStringLiteral("Тривен"));
+        // Name, most cells (turn), most amino acids, attacks, defences, free cells, taken
+        // from the others, mutations, tentacles, sabotages, end.
+        QCOMPARE(rows[PLAYER + 1], (QStringList{"Валеонис", "21 (20)", "1000", "1/1", "0/0", "1",
+                                                "0 1 0 0", "0", "0", "0", "—"}));
+        QCOMPARE(rows[1 + 1].mid(3, 2), (QStringList{"0/0", "0/1"}));
+        QCOMPARE(rows[2 + 1].mid(3, 2), (QStringList{"0/0", "1/0"}));
+        QCOMPARE(rows[0 + 1][7], QStringLiteral("1"));
+        QCOMPARE(rows[3 + 1].mid(8, 3), (QStringList{"1", "1", "15"}));
+        QCOMPARE(rows[0 + 1][10], QStringLiteral("6"));
+        // Organism 0 holds 4 + turn cells before its end at 6: the most is 9, at turn 5.
+        QCOMPARE(rows[0 + 1][1], QStringLiteral("9 (5)"));
+    }
+
+    // Each line stops at its organism's end, read back from the painted picture.
+    void chartLinesEndAtTheirTurns() {
+        const GameHistory history = MadeHistory();
+        const SummaryFacts facts = MadeFacts(history);
+        for (const QSize size : {QSize(800, 520), SummaryMinimumSize()}) {
+            const QImage picture = SummaryPicture(facts, size, 1);
+            const SummaryLayout layout(QRect(QPoint(0, 0), size), facts);
+            for (int k = 0; k < 4; ++k) {
+                const int end = 6 + 3 * k;
+                QCOMPARE(RightmostColumnOf(picture, layout.plot, OrganismColour(k)),
+                         layout.XOfTurn(end));
+                // The last turn alive is drawn where its cells put it.
+                const int cells = history.At(end - 1).cells[std::size_t(k)];
+                const QColor at =
+                    picture.pixelColor(layout.XOfTurn(end - 1), layout.YOfCells(cells));
+                QVERIFY2(at == OrganismColour(k) || at == OrganismColour(PLAYER),
+                         qPrintable(at.name()));
+            }
+            // The player's heavier line reaches the last turn, three pixels thick.
+            const int last = layout.XOfTurn(20);
+            QVERIFY(qAbs(RightmostColumnOf(picture, layout.plot, OrganismColour(PLAYER)) - last) <=
+                    1);
+            const int y = layout.YOfCells(11);
+            int thick = 0;
+            for (int dy = -3; dy <= 3; ++dy)
+                thick += picture.pixelColor(layout.XOfTurn(10), y + dy) == OrganismColour(PLAYER);
+            QCOMPARE(thick, 3);
+        }
+    }
+
+    void savedPictureIsThePngOfTheChart() {
+        const GameHistory history = MadeHistory();
+        GameSummary summary;
+        summary.showGame(MadeFacts(history), {});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("итоги.png");
+        QVERIFY(summary.savePicture(path));
+        const QImage saved(path, "PNG");
+        QCOMPARE(saved.size(), QSize(1600, 1040));
+        QVERIFY(!QFile::exists(dir.filePath("нет/итоги.png")));
+    }
+
+    void newEntryIsMarked() {
+        RecordTable table;
+        const QDateTime date(QDate(2026, 12, 25), QTime(5, 0), Qt::UTC);
+        for (int i = 0; i < 3; ++i) {
+            table.best.append({QStringLiteral("Игрок%1").arg(i), date, 100 + i, 50, true});
+            table.recent.append({QStringLiteral("Игрок%1").arg(i), date, 100 + i, 50, i != 1});
+        }
+        GameSummary summary;
+        summary.showGame({}, {table, 1, true});
+        QTableWidget* best = summary.records()->best();
+        QVERIFY(!IsMarked(best, 0));
+        QVERIFY(IsMarked(best, 1));
+        QCOMPARE(best->item(1, 0)->text(), QStringLiteral("2. Игрок1"));
+        QCOMPARE(best->item(1, 1)->text(), QStringLiteral("101"));
+        QTableWidget* recent = summary.records()->recent();
+        QVERIFY(IsMarked(recent, 0));
+        QVERIFY(!IsMarked(recent, 1));
+        QCOMPARE(recent->item(1, 1)->text(), QStringLiteral("поражение"));
+    }
+};
+
+QTEST_MAIN(SummaryTest)
+#include "summary_test.moc"
