@@ -18,12 +18,16 @@
 #include "platform/sound.h"
 #include "platform/window_placement.h"
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/mutations.h"
 #include "rules/new_game.h"
 #include "rules/player_actions.h"
 #include "rules/turn.h"
 #include "rules/visibility.h"
 #include "savegame/game_file_commands.h"
+#include "savegame/records.h"
+#include "screen/game_summary.h"
+#include "screen/records_view.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -190,7 +194,7 @@ void TFGame::connectCommands() {
         {ui->N2, &TFGame::N2Click},         {ui->N4, &TFGame::N4Click},
         {ui->N6, &TFGame::BMutClick},       {ui->N8, &TFGame::HODClick},
         {ui->MenuGo, &TFGame::MenuGoClick}, {ui->N10, &TFGame::N10Click},
-        {ui->N12, &TFGame::N12Click},
+        {ui->N12, &TFGame::N12Click},       {ui->MRecords, &TFGame::MRecordsClick},
     };
     for (const auto& [item, handler] : menuItems)
         connect(item, &QAction::triggered, this, handler);
@@ -270,7 +274,7 @@ void TFGame::installScreenRequests() {
     s.ShowHint = [this](const std::string& text) { ShowHint(Text(text)); };
     s.ShowStats = [this](int index) { ShowStats(index); };
     s.PaintAffordable = [this] { PaintAffordable(); };
-    s.N2Click = [this] { afterRule.whenFree("menu", [this] { N2Click(); }); };
+    s.N2Click = [this] { afterRule.whenFree("menu", [this] { EndOfGame(); }); };
     s.MutationMode = [this] { return mutationMode(); };
     s.SetMutationMode = [this](bool on) { setMutationMode(on); };
     s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
@@ -500,6 +504,23 @@ bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers) {
             return true;
         }
     return false;
+}
+
+void TFGame::EndOfGame() {
+    const bool victory = Org[PLAYER].alive && !AnyOpponentAlive();
+    if (victory || !Org[PLAYER].alive) {
+        const AddedRecord added =
+            AddRecord(RecordsPath(), {Text(Org[PLAYER].name), QDateTime::currentDateTime(),
+                                      History().LastTurn(), Org[PLAYER].size, victory});
+        GameSummary summary(this);
+        summary.showGame(FactsOfTheGame(victory), added);
+        summary.exec();
+    }
+    N2Click();
+}
+
+void TFGame::MRecordsClick() {
+    RecordsWindow(this).showRecords(RecordsPath());
 }
 
 void TFGame::N2Click() {

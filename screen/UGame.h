@@ -26,6 +26,8 @@
 //     edit box); without one the player is called "Валеонис".
 //   - Call keepGame() on every way out of the program: the game in progress is kept.
 //     keptGame().path() is the file that keeps it, for the files that go with it.
+//   - A game won or lost goes into the records, and "Итоги игры" shows it (modally)
+//     before the window goes back to the menu.
 // runRule() runs a piece of the rules the way every command does: a return to the menu
 // that the rules ask for happens after it.
 #pragma once
@@ -109,6 +111,7 @@ public:
     void MenuGoClick();
     void MSaveClick();
     void MOpenClick();
+    void MRecordsClick(); // "Рекорды": the best victories and the last games
     void MScaleClick(int scale);
     void MLanguageClick(int choice);
     // The load of MOpenClick from a path: false, with the message shown, when the file
@@ -147,6 +150,8 @@ private:
     void installScreenRequests();
     // The board and the hearts as they stand, on screen at once; nothing steps.
     void drawNow();
+    // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
+    void EndOfGame();
     QLabel* label(const char* name) const;
     void showKeepingFailed(const QString& text, bool first);
     void clearKeepingFailed();

@@ -7,6 +7,7 @@
 // a disk that refuses the file is told and costs nothing; and the player's name and
 // folders outlive the run, whatever the settings file holds.
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,9 @@
 #include "rules/new_game.h"
 #include "rules/random.h"
 #include "savegame/game_file.h"
+#include "savegame/history_file.h"
 #include "savegame/kept_game.h"
+#include "screen/game_summary.h"
 #include "shell/application.h"
 #include "shell/kept_game_watch.h"
 #include "shell/program.h"
@@ -335,6 +338,14 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     QString file;
     Kept(w, &file);
     QVERIFY(QFile::exists(file));
+    QVERIFY(QFile::exists(HistoryPathBeside(file)));
+    // "Итоги игры" comes between the last message and the menu.
+    bool summarised = false;
+    WhenReady([] { return qobject_cast<GameSummary*>(QApplication::activeModalWidget()); },
+              [&] {
+                  summarised = !program.messages.isEmpty() && w.FGame->isVisible();
+                  QApplication::activeModalWidget()->findChild<QPushButton*>("BClose")->click();
+              });
     if (won) {
         // Every opponent's cells are freed; the next turn finds them all dead.
         for (auto& column : Board)
@@ -350,9 +361,11 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     }
     QVERIFY(!program.messages.isEmpty());
     QVERIFY(program.messages.last().startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
+    QVERIFY(summarised);
     QVERIFY(!w.FGame->isVisible());
     Kept(w);
     QVERIFY(!QFile::exists(file));
+    QVERIFY(!QFile::exists(HistoryPathBeside(file)));
     w.FGame->keepGame(); // a way out after the end keeps nothing either
     Kept(w);
     QVERIFY(!QFile::exists(file));
@@ -381,7 +394,9 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     const QString folder = KeptGameFolder();
     QString file;
     const QByteArray kept = Kept(w, &file);
+    const QByteArray keptHistory = Contents(HistoryPathBeside(file));
     QCOMPARE(TurnIn(kept), 2);
+    QVERIFY(!keptHistory.isEmpty());
 
     {
         testing::RefusingDisk disk(refusal == "read-only" ? testing::RefusingDisk::Kind::ReadOnly
@@ -399,6 +414,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QVERIFY2(HintLine(w).contains(reason) && HintLine(w).contains(file), qPrintable(HintLine(w)));
     QCOMPARE(Turn, 5);
     QCOMPARE(Contents(file), kept);
+    QCOMPARE(Contents(HistoryPathBeside(file)), keptHistory);
     QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".tmp-"));
 
     QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
