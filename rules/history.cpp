@@ -4,6 +4,8 @@
 
 #include "rules/history.h"
 
+#include <algorithm>
+
 #include "rules/mutations.h"
 
 namespace trivens {
@@ -12,21 +14,15 @@ namespace {
 
 bool recording = true;
 
-// The cells are counted on the board itself, so that the history tells what the player saw.
-std::array<std::uint16_t, ORGANISM_COUNT> CountCells() {
-    std::array<std::uint16_t, ORGANISM_COUNT> cells{};
-    for (const auto& column : Board)
-        for (const TCell& cell : column)
-            if (cell.owner >= 0 && cell.owner < ORGANISM_COUNT)
-                ++cells[std::size_t(cell.owner)];
-    return cells;
-}
-
+// The records' sizes, which every capture keeps equal to the board's count: reading the
+// board itself would touch every cell's pictures in every turn.
 TurnRecord Snapshot(std::uint32_t eventsEnd) {
     TurnRecord record;
-    record.cells = CountCells();
-    for (int k = 0; k < ORGANISM_COUNT; ++k)
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        record.cells[std::size_t(k)] =
+            std::uint16_t(std::clamp(Org[k].size, 0, BOARD_SIZE * BOARD_SIZE));
         record.amin[std::size_t(k)] = Org[k].amin;
+    }
     record.eventsEnd = eventsEnd;
     return record;
 }
@@ -41,8 +37,9 @@ bool Holds(const HistoryEvent& e) {
 
 void GameHistory::Start(std::int32_t turn) {
     firstTurn = turn;
-    events.clear();
-    turns.assign(1, Snapshot(0));
+    // Fresh vectors: a long game before this one keeps none of its memory.
+    events = {};
+    turns = {Snapshot(0)};
 }
 
 void GameHistory::Note(Happening kind, int actor, int other) {

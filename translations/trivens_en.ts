@@ -656,8 +656,8 @@ Write to us: we read it all.</translation>
         <translation>No line per game, only the summary.</translation>
     </message>
     <message>
-        <source>Записать последнее состояние каждой партии в DIR/seed-N.trv.</source>
-        <translation>Write the last state of every game to DIR/seed-N.trv.</translation>
+        <source>Записать последнее состояние каждой партии в DIR/seed-N.trv, а рядом его историю.</source>
+        <translation>Write the last state of every game to DIR/seed-N.trv, its history beside it.</translation>
     </message>
     <message>
         <source>лишний аргумент %1</source>

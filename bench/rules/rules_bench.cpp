@@ -167,13 +167,15 @@ void BM_SimulatedGames(benchmark::State& state) {
     options.maxTurns = 10000; // every game plays to its end
     unsigned seed = 0;
     std::int64_t turns = 0;
-    std::size_t historyBytes = 0;
+    std::size_t historyBytes = 0, events = 0;
     for (auto _ : state) {
         turns += sim::PlayGame(++seed, options).turns;
         historyBytes += History().MemoryBytes();
+        events += History().Events().size();
     }
     state.SetItemsProcessed(turns);
     state.counters["history B/turn"] = double(historyBytes) / double(turns);
+    state.counters["events/turn"] = double(events) / double(turns);
     state.counters["turns/s"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatedGames)->Unit(benchmark::kMillisecond);

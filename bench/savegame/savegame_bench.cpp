@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writing and reading a whole saved game through an in-memory device, and keeping the
-// game in progress in its file on disk, as every turn and every way out does.
+// game in progress in its file on disk with its history, as every turn and every way out
+// does.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -11,10 +12,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <vector>
+
 #include "rules/battle.h"
+#include "rules/history.h"
 #include "rules/new_game.h"
 #include "rules/random.h"
 #include "savegame/game_file.h"
+#include "savegame/history_file.h"
 #include "savegame/kept_game.h"
 
 namespace trivens {
@@ -71,13 +77,33 @@ void BM_ReadGameFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGameFile);
 
+// A history of `turns` turns up to the game's turn, five happenings in each, the cells
+// and amino acids changing as in a game.
+void MakeHistory(std::int32_t turns) {
+    std::vector<TurnRecord> records(std::size_t(turns) + 1);
+    std::vector<HistoryEvent> events;
+    for (std::size_t t = 1; t < records.size(); ++t) {
+        for (int k = 0; k < ORGANISM_COUNT; ++k) {
+            records[t].cells[std::size_t(k)] = std::uint16_t((t * (k + 3)) % 1296);
+            records[t].amin[std::size_t(k)] = std::int32_t(t * 37 * (k + 1));
+            events.push_back({Happening(k % HAPPENING_KINDS), std::uint8_t(k), std::uint8_t(k)});
+        }
+        records[t].eventsEnd = std::uint32_t(events.size());
+    }
+    if (!History().Restore(Turn - turns, std::move(records), std::move(events)))
+        std::abort();
+}
+
 // A keep of the game in progress on the disk, from the copy of the game to the file
-// synced and renamed into place, into a data folder of a temporary home.
+// synced and renamed into place, into a data folder of a temporary home, with its
+// history beside it: a game just begun, and one of 10,000 turns.
 void BM_KeepGame(benchmark::State& state) {
     const QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     SetUpLateGame();
+    Turn = 10000;
+    MakeHistory(std::int32_t(state.range(0)));
     GameReady = true;
     KeptGame kept;
     kept.beginNewGame();
@@ -86,11 +112,17 @@ void BM_KeepGame(benchmark::State& state) {
         kept.waitForWrites();
     }
     QFile file(kept.path());
-    if (!file.exists())
+    QFile history(HistoryPathBeside(kept.path()));
+    if (!file.exists() || !history.exists())
         state.SkipWithError("nothing was kept");
-    state.SetBytesProcessed(state.iterations() * file.size());
+    state.SetBytesProcessed(state.iterations() * (file.size() + history.size()));
+    state.counters["history KiB"] = double(history.size()) / 1024;
 }
-BENCHMARK(BM_KeepGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepGame)
+    ->Arg(0)
+    ->Arg(10000)
+    ->ArgNames({"history turns"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace trivens

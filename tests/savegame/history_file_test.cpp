@@ -6,6 +6,7 @@
 // that is not the loaded game's is never taken.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include "rules/game_state.h"
@@ -95,10 +96,17 @@ TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
     QByteArray otherDigest = digest;
     otherDigest[0] = char(otherDigest[0] ^ 1);
     QByteArray flipped = good;
-    flipped[flipped.size() - 3] = char(flipped[flipped.size() - 3] ^ 0x55);
+    flipped[flipped.size() - 100] = char(flipped[flipped.size() - 100] ^ 1);
+    // Counts of turns and events beyond the bytes, with the digest of the rest made to fit:
+    // the counts are checked before anything is allocated for them.
     QByteArray huge = good;
-    // The unpacked size that the packed part claims, far beyond any history.
-    huge[40] = char(0x7f);
+    huge[72 + 7] = char(0x7f);
+    huge.replace(40, 32, QCryptographicHash::hash(huge.sliced(72), QCryptographicHash::Sha256));
+    // A value the game never holds, with a fitting digest.
+    QByteArray unknownKind = good;
+    unknownKind[unknownKind.size() - 3] = char(HAPPENING_KINDS);
+    unknownKind.replace(
+        40, 32, QCryptographicHash::hash(unknownKind.sliced(72), QCryptographicHash::Sha256));
     QByteArray wrongMagic = good;
     wrongMagic[0] = 'X';
     struct Case {
@@ -113,9 +121,10 @@ TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
         {"another game's", good, otherDigest, 20, false},
         {"ending at another turn", good, digest, 21, false},
         {"cut short", good.first(good.size() - 10), digest, 20, false},
-        {"only the head", good.first(44), digest, 20, false},
-        {"a damaged packed part", flipped, digest, 20, false},
-        {"a claimed size beyond reason", huge, digest, 20, false},
+        {"only the head", good.first(72), digest, 20, false},
+        {"a damaged byte", flipped, digest, 20, false},
+        {"counts beyond the bytes", huge, digest, 20, false},
+        {"an unknown happening", unknownKind, digest, 20, false},
         {"another kind of file", wrongMagic, digest, 20, false},
         {"empty", QByteArray(), digest, 20, false},
     };

@@ -16,15 +16,18 @@
 #include "platform/command_line.h"
 #include "platform/language.h"
 #include "savegame/game_file.h"
+#include "savegame/history_file.h"
 #include "tools/trivens-sim/simulator.h"
 
 namespace {
 
-// The final state of the game just played, as the game itself would save it.
+// The final state of the game just played, as the game itself would save it, with its
+// history beside it as the kept game has it: the game loaded from there goes on with it.
 bool SaveFinalState(const QString& dir, unsigned seed) {
-    QFile file(QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed)));
+    const QString path = QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed));
+    QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && trivens::WriteGameFile(file) &&
-           file.flush();
+           file.flush() && trivens::KeepHistoryBeside(path);
 }
 
 bool ParseCount(const char* text, long long max, long long& out) {
@@ -79,8 +82,8 @@ int main(int argc, char** argv) {
         "quiet", Translated(QT_TRANSLATE_NOOP("trivens", "Без строки на партию, только итог.")));
     const QCommandLineOption saveOption(
         "save",
-        Translated(QT_TRANSLATE_NOOP(
-            "trivens", "Записать последнее состояние каждой партии в DIR/seed-N.trv.")),
+        Translated(QT_TRANSLATE_NOOP("trivens", "Записать последнее состояние каждой "
+                                                "партии в DIR/seed-N.trv, а рядом его историю.")),
         "DIR");
     for (const auto& n : numbers)
         parser.addOption(n.option);
