@@ -21,7 +21,7 @@ namespace {
 
 // The picture is written at twice the window's pixels, sharp when it is looked at closely.
 constexpr qreal PICTURE_RATIO = 2;
-const QSize PICTURE_SIZE(800, 520);
+const QSize PICTURE_SIZE(920, 540);
 
 } // namespace
 
@@ -60,6 +60,8 @@ GameSummary::GameSummary(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* save = buttons->addButton(tr("Сохранить картинку"), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("BSavePicture"));
+    // Enter closes the window even after a picture has been saved.
+    save->setAutoDefault(false);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("BClose"));
     close->setDefault(true);

@@ -17,7 +17,6 @@ namespace trivens {
 namespace {
 
 const QColor MARK(255, 230, 120);
-constexpr int ROW_PIXELS = 17;
 
 QFont Face(const char* family, int pixels, bool bold = false) {
     QFont f(QString::fromLatin1(family));
@@ -30,16 +29,21 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
     auto* table = new QTableWidget(RECORDS_KEPT, int(headers.size()), parent);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(ROW_PIXELS);
     table->horizontalHeader()->setFont(Face("MS Sans Serif", 11, true));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->setFont(Face("MS Sans Serif", 11));
+    // Rows as tight as the game's panel lines, not the style's roomy default.
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() + 4);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(false);
-    table->setMinimumHeight(ROW_PIXELS * 4);
+    // Ten rows and no empty space below them.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          table->verticalHeader()->length() + 2 * table->frameWidth());
     return table;
 }
 
@@ -85,7 +89,8 @@ RecordsView::RecordsView(QWidget* parent) : QWidget(parent) {
                                 std::pair{tr("Последние игры"), recentTable}}) {
         auto* column = new QVBoxLayout;
         column->addWidget(Title(title, this));
-        column->addWidget(table, 1);
+        column->addWidget(table);
+        column->addStretch(1);
         layout->addLayout(column, 1);
     }
 }
@@ -119,7 +124,7 @@ RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(records, 1);
     layout->addWidget(buttons);
-    resize(640, 300);
+    resize(760, sizeHint().height());
 }
 
 void RecordsWindow::showRecords(const QString& path) {

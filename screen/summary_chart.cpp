@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <functional>
 
 #include "rules/game_state.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int HEADING_HEIGHT = 30;
 constexpr int ROW_HEIGHT = 17;
-constexpr int TABLE_ROWS = ORGANISM_COUNT + 1;
+constexpr int HEADER_HEIGHT = 28; // two lines of titles
 constexpr int GAP = 6;
 constexpr int Y_LABELS = 34; // room for the numbers of cells left of the plot
 constexpr int X_LABELS = 16; // room for the turn numbers below it
@@ -39,17 +40,17 @@ struct Column {
     int weight;
 };
 constexpr Column COLUMNS[] = {
-    {QT_TRANSLATE_NOOP("GameSummary", "Тривен"), 14},
-    {QT_TRANSLATE_NOOP("GameSummary", "Макс. клеток (ход)"), 15},
-    {QT_TRANSLATE_NOOP("GameSummary", "Макс. амин."), 10},
-    {QT_TRANSLATE_NOOP("GameSummary", "Атаки +/−"), 9},
-    {QT_TRANSLATE_NOOP("GameSummary", "Защиты +/−"), 9},
-    {QT_TRANSLATE_NOOP("GameSummary", "Свободных"), 9},
-    {QT_TRANSLATE_NOOP("GameSummary", "Отнято у других"), 15},
+    {QT_TRANSLATE_NOOP("GameSummary", "Тривен"), 12},
+    {QT_TRANSLATE_NOOP("GameSummary", "Больше всего\nклеток (ход)"), 12},
+    {QT_TRANSLATE_NOOP("GameSummary", "Аминокислот,\nбольше всего"), 12},
+    {QT_TRANSLATE_NOOP("GameSummary", "Нападения:\nпобеды/пораж."), 12},
+    {QT_TRANSLATE_NOOP("GameSummary", "Оборона:\nпобеды/пораж."), 12},
+    {QT_TRANSLATE_NOOP("GameSummary", "Свободных\nклеток"), 10},
+    {QT_TRANSLATE_NOOP("GameSummary", "Отнято\nу других"), 17},
     {QT_TRANSLATE_NOOP("GameSummary", "Мутаций"), 8},
     {QT_TRANSLATE_NOOP("GameSummary", "Щупалец"), 8},
     {QT_TRANSLATE_NOOP("GameSummary", "Саботажей"), 9},
-    {QT_TRANSLATE_NOOP("GameSummary", "Конец"), 7},
+    {QT_TRANSLATE_NOOP("GameSummary", "Конец\n(ход)"), 6},
 };
 
 QString Tr(const char* text) {
@@ -61,6 +62,16 @@ QFont Face(const char* family, int pixels, bool bold = false) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+// The largest face of the table, 11 pixels down to 8, for which `fits` holds.
+// Measured on the painter's own device, whose scale changes the widths a little.
+QFont FittingFace(QPaintDevice* device, bool bold,
+                  const std::function<bool(const QFontMetrics&)>& fits) {
+    QFont face = Face("MS Sans Serif", 11, bold);
+    while (face.pixelSize() > 8 && !fits(QFontMetrics(face, device)))
+        face.setPixelSize(face.pixelSize() - 1);
+    return face;
 }
 
 // A round number of cells for the grid: 1, 2 or 5 times a power of ten.
@@ -191,19 +202,40 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
         x += w;
     }
     const std::vector<QStringList> rows = SummaryRows(f);
-    p.setFont(Face("MS Sans Serif", 11, true));
+    // The titles and the figures take the largest faces at which all of them fit their
+    // columns; a name may be shortened instead.
+    const int slot = cells[TAKEN_COLUMN].width() / (ORGANISM_COUNT - 1);
+    const QFont titles = FittingFace(p.device(), true, [&](const QFontMetrics& m) {
+        for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
+            for (const QString& line : rows[0][qsizetype(c)].split(QLatin1Char('\n')))
+                if (m.horizontalAdvance(line) > cells[c].width() - 4)
+                    return false;
+        return true;
+    });
+    const int figures =
+        FittingFace(p.device(), true, [&](const QFontMetrics& m) {
+            for (std::size_t r = 1; r < rows.size(); ++r)
+                for (std::size_t c = 1; c < std::size(COLUMNS); ++c)
+                    for (const QString& text : rows[r][qsizetype(c)].split(QLatin1Char(' ')))
+                        if (m.horizontalAdvance(text) >
+                            (c == TAKEN_COLUMN ? slot : cells[c].width()) - 6)
+                            return false;
+            return true;
+        }).pixelSize();
+    p.setFont(titles);
     p.setPen(INK);
     for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
-        p.drawText(cells[c], Qt::AlignCenter, rows[0][qsizetype(c)]);
+        p.drawText(cells[c].adjusted(0, 0, 0, HEADER_HEIGHT - ROW_HEIGHT), Qt::AlignCenter,
+                   rows[0][qsizetype(c)]);
     p.setPen(GRID);
-    p.drawLine(l.table.left(), l.table.top() + ROW_HEIGHT + 1, l.table.right(),
-               l.table.top() + ROW_HEIGHT + 1);
+    p.drawLine(l.table.left(), l.table.top() + HEADER_HEIGHT + 1, l.table.right(),
+               l.table.top() + HEADER_HEIGHT + 1);
 
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         const QStringList& texts = rows[std::size_t(k) + 1];
-        const QPoint down(0, (k + 1) * ROW_HEIGHT + 2);
+        const QPoint down(0, HEADER_HEIGHT + k * ROW_HEIGHT + 2);
         auto cell = [&](std::size_t c) { return cells[c].translated(down); };
-        p.setFont(Face("MS Sans Serif", 11, k == PLAYER));
+        p.setFont(Face("MS Sans Serif", figures, k == PLAYER));
         const QRect name = cell(0);
         p.fillRect(QRect(name.left(), name.top() + 4, 9, 9), OrganismColour(k));
         p.setPen(OrganismColour(k));
@@ -216,7 +248,6 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
         // Taken from each of the others, each number in the colour of the one it was taken from.
         const QRect taken = cell(TAKEN_COLUMN);
         const QStringList numbers = texts[TAKEN_COLUMN].split(QLatin1Char(' '));
-        const int slot = taken.width() / (ORGANISM_COUNT - 1);
         int n = 0;
         for (int other = 0; other < ORGANISM_COUNT; ++other) {
             if (other == k)
@@ -283,7 +314,7 @@ std::vector<QStringList> SummaryRows(const SummaryFacts& f) {
 SummaryLayout::SummaryLayout(const QRect& area, const SummaryFacts& facts) {
     const QRect inner = area.adjusted(GAP, GAP / 2, -GAP, -GAP);
     heading = QRect(inner.left(), inner.top(), inner.width(), HEADING_HEIGHT);
-    const int tableHeight = TABLE_ROWS * ROW_HEIGHT + 4;
+    const int tableHeight = HEADER_HEIGHT + ORGANISM_COUNT * ROW_HEIGHT + 4;
     table = QRect(inner.left(), inner.bottom() - tableHeight + 1, inner.width(), tableHeight);
     chart = QRect(inner.left(), heading.bottom() + GAP, inner.width(),
                   table.top() - GAP - heading.bottom() - GAP);

@@ -137,7 +137,7 @@ private slots:
         const QString path = dir.filePath("итоги.png");
         QVERIFY(summary.savePicture(path));
         const QImage saved(path, "PNG");
-        QCOMPARE(saved.size(), QSize(1600, 1040));
+        QCOMPARE(saved.size(), QSize(1840, 1080));
         QVERIFY(!QFile::exists(dir.filePath("нет/итоги.png")));
     }
 
