@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "screen/records_view.h"
 
@@ -48,21 +49,27 @@ void SummaryCanvas::paintEvent(QPaintEvent*) {
 }
 
 GameSummary::GameSummary(QWidget* parent)
-    : QDialog(parent), pictureDialog(platform::FileDialog::Kind::Save, QStringLiteral("png"),
-                                     tr("Картинка PNG (*.png)"), tr("Итоги игры"),
-                                     QStringLiteral("folders/pictures")) {
-    setWindowTitle(tr("Итоги игры"));
+    : QDialog(parent),
+      pictureDialog(platform::FileDialog::Kind::Save, QStringLiteral("png"),
+                    platform::Translated(QT_TRANSLATE_NOOP("trivens", "Картинка PNG (*.png)")),
+                    platform::Translated(QT_TRANSLATE_NOOP("trivens", "Итоги игры")),
+                    QStringLiteral("folders/pictures")) {
+    setWindowTitle(platform::Translated(QT_TRANSLATE_NOOP("trivens", "Итоги игры")));
     canvas = new SummaryCanvas(this);
     recordsView = new RecordsView(this);
     tabs = new QTabWidget(this);
-    tabs->addTab(canvas, tr("Ход игры"));
-    tabs->addTab(recordsView, tr("Рекорды"));
+    tabs->addTab(canvas, platform::Translated(QT_TRANSLATE_NOOP("trivens", "Ход игры")));
+    tabs->addTab(recordsView, platform::Translated(QT_TRANSLATE_NOOP("trivens", "Рекорды")));
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* save = buttons->addButton(tr("Сохранить картинку"), QDialogButtonBox::ActionRole);
+    QPushButton* save =
+        buttons->addButton(platform::Translated(QT_TRANSLATE_NOOP("trivens", "Сохранить картинку")),
+                           QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("BSavePicture"));
     // Enter closes the window even after a picture has been saved.
     save->setAutoDefault(false);
-    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::AcceptRole);
+    QPushButton* close =
+        buttons->addButton(platform::Translated(QT_TRANSLATE_NOOP("trivens", "Закрыть")),
+                           QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("BClose"));
     close->setDefault(true);
     connect(save, &QPushButton::clicked, this, &GameSummary::savePictureClicked);
@@ -91,7 +98,8 @@ bool GameSummary::savePicture(const QString& path) {
         file.commit())
         return true;
     file.cancelWriting();
-    platform::ShowMessage(this, tr("Картинку не удается сохранить... :("));
+    platform::ShowMessage(this, platform::Translated(QT_TRANSLATE_NOOP(
+                                    "trivens", "Картинку не удается сохранить... :(")));
     return false;
 }
 

@@ -47,6 +47,7 @@ public:
     bool savePicture(const QString& path);
 
     RecordsView* records() const { return recordsView; }
+    const SummaryFacts& shownFacts() const { return facts; }
 
 private:
     void savePictureClicked();

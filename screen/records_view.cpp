@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/language.h"
+
 namespace trivens {
 
 namespace {
@@ -81,12 +83,22 @@ bool IsMarked(const QTableWidget* table, int row) {
 }
 
 RecordsView::RecordsView(QWidget* parent) : QWidget(parent) {
-    bestTable = MakeTable({tr("Имя"), tr("Ходов"), tr("Клеток"), tr("Дата")}, this);
-    recentTable = MakeTable({tr("Имя"), tr("Итог"), tr("Ходов"), tr("Дата")}, this);
+    bestTable = MakeTable({platform::Translated(QT_TRANSLATE_NOOP("trivens", "Имя")),
+                           platform::Translated(QT_TRANSLATE_NOOP("trivens", "Ходов")),
+                           platform::Translated(QT_TRANSLATE_NOOP("trivens", "Клеток")),
+                           platform::Translated(QT_TRANSLATE_NOOP("trivens", "Дата"))},
+                          this);
+    recentTable = MakeTable({platform::Translated(QT_TRANSLATE_NOOP("trivens", "Имя")),
+                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Итог")),
+                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Ходов")),
+                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Дата"))},
+                            this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (auto [title, table] : {std::pair{tr("Лучшие победы"), bestTable},
-                                std::pair{tr("Последние игры"), recentTable}}) {
+    for (auto [title, table] :
+         {std::pair{platform::Translated(QT_TRANSLATE_NOOP("trivens", "Лучшие победы")), bestTable},
+          std::pair{platform::Translated(QT_TRANSLATE_NOOP("trivens", "Последние игры")),
+                    recentTable}}) {
         auto* column = new QVBoxLayout;
         column->addWidget(Title(title, this));
         column->addWidget(table);
@@ -108,17 +120,21 @@ void RecordsView::showTable(const RecordTable& table, int bestPlace, int recentP
     for (int row = 0; row < table.recent.size(); ++row) {
         const GameRecord& r = table.recent[row];
         Fill(recentTable, row,
-             {r.name, r.victory ? tr("победа") : tr("поражение"), QString::number(r.turns),
-              DateText(r.date)},
+             {r.name,
+              r.victory ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "победа"))
+                        : platform::Translated(QT_TRANSLATE_NOOP("trivens", "поражение")),
+              QString::number(r.turns), DateText(r.date)},
              row == recentPlace);
     }
 }
 
 RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("Рекорды"));
+    setWindowTitle(platform::Translated(QT_TRANSLATE_NOOP("trivens", "Рекорды")));
     records = new RecordsView(this);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
+    QPushButton* close =
+        buttons->addButton(platform::Translated(QT_TRANSLATE_NOOP("trivens", "Закрыть")),
+                           QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("BClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

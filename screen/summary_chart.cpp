@@ -4,13 +4,13 @@
 
 #include "screen/summary_chart.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygon>
 
 #include <algorithm>
 #include <functional>
 
+#include "platform/language.h"
 #include "rules/game_state.h"
 
 namespace trivens {
@@ -40,22 +40,18 @@ struct Column {
     int weight;
 };
 constexpr Column COLUMNS[] = {
-    {QT_TRANSLATE_NOOP("GameSummary", "Тривен"), 12},
-    {QT_TRANSLATE_NOOP("GameSummary", "Больше всего\nклеток (ход)"), 12},
-    {QT_TRANSLATE_NOOP("GameSummary", "Аминокислот,\nбольше всего"), 12},
-    {QT_TRANSLATE_NOOP("GameSummary", "Нападения:\nпобеды/пораж."), 12},
-    {QT_TRANSLATE_NOOP("GameSummary", "Оборона:\nпобеды/пораж."), 12},
-    {QT_TRANSLATE_NOOP("GameSummary", "Свободных\nклеток"), 10},
-    {QT_TRANSLATE_NOOP("GameSummary", "Отнято\nу других"), 17},
-    {QT_TRANSLATE_NOOP("GameSummary", "Мутаций"), 8},
-    {QT_TRANSLATE_NOOP("GameSummary", "Щупалец"), 8},
-    {QT_TRANSLATE_NOOP("GameSummary", "Саботажей"), 9},
-    {QT_TRANSLATE_NOOP("GameSummary", "Конец\n(ход)"), 6},
+    {QT_TRANSLATE_NOOP("trivens", "Тривен"), 12},
+    {QT_TRANSLATE_NOOP("trivens", "Больше всего\nклеток (ход)"), 12},
+    {QT_TRANSLATE_NOOP("trivens", "Аминокислот,\nбольше всего"), 12},
+    {QT_TRANSLATE_NOOP("trivens", "Нападения:\nпобеды/пораж."), 12},
+    {QT_TRANSLATE_NOOP("trivens", "Оборона:\nпобеды/пораж."), 12},
+    {QT_TRANSLATE_NOOP("trivens", "Свободных\nклеток"), 10},
+    {QT_TRANSLATE_NOOP("trivens", "Отнято\nу других"), 17},
+    {QT_TRANSLATE_NOOP("trivens", "Мутаций"), 8},
+    {QT_TRANSLATE_NOOP("trivens", "Щупалец"), 8},
+    {QT_TRANSLATE_NOOP("trivens", "Саботажей"), 9},
+    {QT_TRANSLATE_NOOP("trivens", "Конец\n(ход)"), 6},
 };
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("GameSummary", text);
-}
 
 QFont Face(const char* family, int pixels, bool bold = false) {
     QFont f(QString::fromLatin1(family));
@@ -106,15 +102,13 @@ void Bevel(QPainter& p, const QRect& r) {
 }
 
 void PaintHeading(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
+    const QStringList heading = SummaryHeading(f);
     p.setFont(Face("Comic Sans MS", 20, true));
     p.setPen(f.victory ? VICTORY_INK : DEFEAT_INK);
-    const QString result = f.victory ? Tr(QT_TRANSLATE_NOOP("GameSummary", "Победа!"))
-                                     : Tr(QT_TRANSLATE_NOOP("GameSummary", "Поражение..."));
-    p.drawText(l.heading.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, result);
+    p.drawText(l.heading.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, heading[0]);
     p.setFont(Face("Comic Sans MS", 15, true));
     p.setPen(TITLE_INK);
-    p.drawText(l.heading.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-               Tr(QT_TRANSLATE_NOOP("GameSummary", "Ходов сыграно: %1")).arg(f.turns));
+    p.drawText(l.heading.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, heading[1]);
 }
 
 void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
@@ -284,10 +278,16 @@ SummaryFacts FactsOfTheGame(bool victory) {
     return f;
 }
 
+QStringList SummaryHeading(const SummaryFacts& f) {
+    return {f.victory ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Победа!"))
+                      : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Поражение...")),
+            platform::Translated(QT_TRANSLATE_NOOP("trivens", "Ходов сыграно: %1")).arg(f.turns)};
+}
+
 std::vector<QStringList> SummaryRows(const SummaryFacts& f) {
     std::vector<QStringList> rows(1);
     for (const Column& c : COLUMNS)
-        rows[0] << Tr(c.title);
+        rows[0] << platform::Translated(c.title);
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         const OrganismTotals& t = f.totals[std::size_t(k)];
         QStringList taken;

@@ -49,6 +49,9 @@ struct SummaryLayout {
     int cellsTop = 1; // the number of cells at the top of the plot
 };
 
+// The heading: the result, then the number of turns.
+QStringList SummaryHeading(const SummaryFacts& facts);
+
 // The table's texts: the titles, then one row for each organism. The column of cells
 // taken from the others holds their four numbers, in the order of the organisms.
 constexpr int TAKEN_COLUMN = 6;

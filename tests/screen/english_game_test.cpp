@@ -6,13 +6,17 @@
 // text the game window, its menus, its hints and its messages show is free of Cyrillic
 // but for the organisms' names, and the help keeps its five sections.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,6 +30,8 @@
 #include "rules/screen_requests.h"
 #include "rules/turn.h"
 #include "screen/UGame.h"
+#include "screen/game_summary.h"
+#include "screen/records_view.h"
 #include "tests/shell/scripted_random.h"
 #include "tests/temporary_home.h"
 
@@ -66,6 +72,27 @@ class EnglishGameTest : public QObject {
         const int dx = CurX < BOARD_SIZE - 1 ? 1 : -1;
         Board[CurX + dx][CurY].visible = 1;
         return QPoint(CurX + dx, CurY);
+    }
+
+    // "Итоги игры" with its records: what it shows in words.
+    void seeSummary(const GameSummary& summary) {
+        see("summary title", summary.windowTitle());
+        for (const QString& text : SummaryHeading(summary.shownFacts()))
+            see("summary heading", text);
+        see("summary table", SummaryRows(summary.shownFacts()).front().join(' '));
+        for (const QTabWidget* tabs : summary.findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                see("summary tab", tabs->tabText(i));
+        for (const QPushButton* b : summary.findChildren<QPushButton*>())
+            see("summary " + b->objectName(), b->text());
+        for (const QLabel* l : summary.findChildren<QLabel*>())
+            see("summary records", l->text());
+        for (const QTableWidget* table : summary.findChildren<QTableWidget*>())
+            for (int c = 0; c < table->columnCount(); ++c) {
+                see("summary records", table->horizontalHeaderItem(c)->text());
+                if (const QTableWidgetItem* item = table->item(0, c))
+                    see("summary records", item->text());
+            }
     }
 
     void hover(QPoint cell) { w->GameBoxMouseMove(cell.x() * CELL_PX, cell.y() * CELL_PX); }
@@ -157,7 +184,18 @@ private slots:
         w->MLanguageClick(1);
         seeWindow("after load");
 
-        // Battles and sabotage both ways, then victory and defeat.
+        // Battles and sabotage both ways, then victory and defeat, each closing with its
+        // summary.
+        int summaries = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* summary = qobject_cast<GameSummary*>(QApplication::activeModalWidget())) {
+                seeSummary(*summary);
+                ++summaries;
+                summary->findChild<QPushButton*>("BClose")->click();
+            }
+        });
+        closer.start(5);
         testing::ScriptedRandom draws;
         draws.Repeat(0);
         for (TGamer& g : Org)
@@ -185,7 +223,10 @@ private slots:
         Battle(0, PLAYER, true);
         for (int k = 0; k < OPPONENT_COUNT; ++k)
             Org[k].alive = 0;
+        // Alive again, so that the victory has its own summary.
+        Org[PLAYER].alive = 1;
         AnnounceVictoryIfWon();
+        QCOMPARE(summaries, 2);
 
         // The names are names, and each language in the menu is called by its own name;
         // nothing else may be Cyrillic.
