@@ -6,6 +6,9 @@
 // that is not the loaded game's is never taken.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -23,6 +26,23 @@
 namespace trivens::testing {
 namespace {
 
+// The kept games tell their failures from the event loop of an application object.
+class ApplicationObject : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!QCoreApplication::instance())
+            application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { application.reset(); }
+
+private:
+    int argc = 1;
+    char name[16] = "savegame_tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+};
+const auto* const applicationObject = ::testing::AddGlobalTestEnvironment(new ApplicationObject);
+
 class KeptHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,6 +50,7 @@ protected:
         SeedRandom(5);
         NewGame("Валеонис");
         GameReady = true;
+        kept.beginNewGame();
     }
     void TearDown() override { GameReady = false; }
 
@@ -38,19 +59,27 @@ protected:
             HODClick();
     }
 
+    // Keeps the game as the window does after a turn; the kept file, once on the disk.
+    QString Keep() {
+        kept.keep();
+        kept.waitForWrites();
+        return kept.path();
+    }
+
     TemporaryHome home;
+    KeptGame kept;
 };
 
 TEST_F(KeptHistoryTest, AResumedGameKeepsItsHistory) {
     PlayTurns(60);
-    KeepGameInProgress();
-    const GameHistory kept = History();
-    ASSERT_EQ(kept.LastTurn(), 60);
-    ASSERT_TRUE(QFile::exists(HistoryPathBeside(KeptGamePath())));
+    const QString file = Keep();
+    const GameHistory played = History();
+    ASSERT_EQ(played.LastTurn(), 60);
+    ASSERT_TRUE(QFile::exists(HistoryPathBeside(file)));
 
     NewGame("Другой");
-    ASSERT_TRUE(LoadGameFromFile(KeptGamePath()).accepted());
-    EXPECT_EQ(History(), kept);
+    ASSERT_TRUE(LoadGameFromFile(file).accepted());
+    EXPECT_EQ(History(), played);
     PlayTurns(1);
     EXPECT_EQ(History().FirstTurn(), 0);
     EXPECT_EQ(History().LastTurn(), 61);
@@ -60,10 +89,10 @@ TEST_F(KeptHistoryTest, AResumedGameKeepsItsHistory) {
 // leaves a history that is no longer the game's.
 TEST_F(KeptHistoryTest, AHistoryOfAnotherGameIsIgnored) {
     PlayTurns(30);
-    KeepGameInProgress();
+    const QString file = Keep();
     PlayTurns(1);
-    ASSERT_TRUE(SaveGameToFile(KeptGamePath()));
-    ASSERT_TRUE(LoadGameFromFile(KeptGamePath()).accepted());
+    ASSERT_TRUE(SaveGameToFile(file));
+    ASSERT_TRUE(LoadGameFromFile(file).accepted());
     EXPECT_EQ(History().FirstTurn(), 31);
     EXPECT_EQ(History().LastTurn(), 31);
 }
@@ -79,13 +108,13 @@ TEST_F(KeptHistoryTest, AGameFromAnyOtherFileStartsItsHistoryAtTheLoad) {
 
 TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheHistoryWithTheGame) {
     PlayTurns(3);
-    KeepGameInProgress();
-    ASSERT_TRUE(QFile::exists(HistoryPathBeside(KeptGamePath())));
+    const QString file = Keep();
+    ASSERT_TRUE(QFile::exists(HistoryPathBeside(file)));
     for (int k = 0; k < OPPONENT_COUNT; ++k)
         Org[k].alive = 0;
-    KeepGameInProgress();
-    EXPECT_FALSE(QFile::exists(KeptGamePath()));
-    EXPECT_FALSE(QFile::exists(HistoryPathBeside(KeptGamePath())));
+    Keep();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(HistoryPathBeside(file)));
 }
 
 // Every way a history file can fail to be the loaded game's, or to be whole.
