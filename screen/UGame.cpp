@@ -25,6 +25,7 @@
 #include "rules/turn.h"
 #include "rules/visibility.h"
 #include "savegame/game_file_commands.h"
+#include "savegame/history_file.h"
 #include "savegame/records.h"
 #include "screen/game_summary.h"
 #include "screen/records_view.h"
@@ -585,6 +586,7 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
         return false;
     }
     ApplyGame(game);
+    ResumeHistoryBeside(path);
     ui->HOD->setText(Text(TurnCaption()));
     hideHelp();
     UpdateVisibility();

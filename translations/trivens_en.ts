@@ -391,6 +391,10 @@ Good hunting, triven!</translation>
         <source>О программе</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
 </context>
 <context>
     <name>TFNastroiki</name>
@@ -886,6 +890,140 @@ Write to us: we read it all.</translation>
     <message>
         <source>нет прав на чтение этого файла</source>
         <translation>you have no right to read this file</translation>
+    </message>
+    <message>
+        <source>Картинка PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Итоги игры</source>
+        <translation>Game summary</translation>
+    </message>
+    <message>
+        <source>Ход игры</source>
+        <translation>How the game went</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Картинку не удается сохранить... :(</source>
+        <translation>The picture cannot be saved... :(</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Клеток</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Лучшие победы</source>
+        <translation>Best victories</translation>
+    </message>
+    <message>
+        <source>Последние игры</source>
+        <translation>Last games</translation>
+    </message>
+    <message>
+        <source>победа</source>
+        <translation>victory</translation>
+    </message>
+    <message>
+        <source>поражение</source>
+        <translation>defeat</translation>
+    </message>
+    <message>
+        <source>Тривен</source>
+        <translation>Triven</translation>
+    </message>
+    <message>
+        <source>Больше всего
+клеток (ход)</source>
+        <translation>Most cells
+(turn)</translation>
+    </message>
+    <message>
+        <source>Аминокислот,
+больше всего</source>
+        <translation>Most amino
+acids</translation>
+    </message>
+    <message>
+        <source>Нападения:
+победы/пораж.</source>
+        <translation>Attacks:
+won/lost</translation>
+    </message>
+    <message>
+        <source>Оборона:
+победы/пораж.</source>
+        <translation>Defences:
+won/lost</translation>
+    </message>
+    <message>
+        <source>Свободных
+клеток</source>
+        <translation>Free cells
+taken</translation>
+    </message>
+    <message>
+        <source>Отнято
+у других</source>
+        <translation>Taken from
+the others</translation>
+    </message>
+    <message>
+        <source>Мутаций</source>
+        <translation>Mutations</translation>
+    </message>
+    <message>
+        <source>Щупалец</source>
+        <translation>Tentacles</translation>
+    </message>
+    <message>
+        <source>Саботажей</source>
+        <translation>Sabotages</translation>
+    </message>
+    <message>
+        <source>Конец
+(ход)</source>
+        <translation>End
+(turn)</translation>
+    </message>
+    <message>
+        <source>Победа!</source>
+        <translation>Victory!</translation>
+    </message>
+    <message>
+        <source>Поражение...</source>
+        <translation>Defeat...</translation>
+    </message>
+    <message>
+        <source>Ходов сыграно: %1</source>
+        <translation>Turns played: %1</translation>
     </message>
 </context>
 </TS>

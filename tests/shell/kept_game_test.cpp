@@ -29,6 +29,7 @@
 #include "platform/settings.h"
 #include "rules/battle.h"
 #include "rules/game_state.h"
+#include "rules/history.h"
 #include "rules/new_game.h"
 #include "rules/random.h"
 #include "savegame/game_file.h"
@@ -249,12 +250,14 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
 // board and the turn to come, and the game goes on in its own file.
 void KeptGameTest::theKeptGameIsOneClickAway() {
     QByteArray kept;
+    GameHistory history;
     QString file;
     {
         Program first;
         first.openGame();
         PlayTurns(first.w, 5);
         kept = GameNow();
+        history = History();
         QTest::keyClick(first.w.FGame.get(), Qt::Key_Delete);
         Kept(first.w, &file);
     }
@@ -269,6 +272,8 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     FileDialog::SetAnswerer({});
     QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
     QCOMPARE(GameNow(), kept);
+    // The game goes on with its history from the first turn.
+    QVERIFY(History() == history);
     PlayTurns(w, 1);
     QCOMPARE(TurnIn(Kept(w)), 6);
     QCOMPARE(KeptGameFiles(), QStringList{file});
