@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "rules/history.h"
+
 namespace trivens {
 
 TCell Board[BOARD_SIZE][BOARD_SIZE];
@@ -71,6 +73,7 @@ void ResetProgramState() {
     QuickBattle = 1;
     CurX = CurY = 0;
     SelAnim = TAnim{};
+    History().Start(0);
 }
 
 } // namespace trivens

@@ -50,10 +50,13 @@ void GameHistory::EndTurn(std::int32_t turn) {
     // A turn closed twice (or out of order) replaces nothing before it.
     if (turn <= LastTurn())
         return;
-    const TurnRecord record = Snapshot(std::uint32_t(events.size()));
-    // Turns skipped (never by the rules) repeat the state they reach.
-    while (LastTurn() < turn)
-        turns.push_back(record);
+    // The rules count one turn at a time; a game whose turn was set from outside starts a
+    // history of its own there rather than fill the turns between.
+    if (turn != LastTurn() + 1) {
+        Start(turn);
+        return;
+    }
+    turns.push_back(Snapshot(std::uint32_t(events.size())));
 }
 
 void GameHistory::EndOpenTurn() {

@@ -187,6 +187,17 @@ TEST_F(HistoryRulesTest, VictoryByACaptureClosesTheTurnInProgress) {
     EXPECT_EQ(totals[PLAYER].peakTurn, 8);
 }
 
+// A turn set from outside (a test, a bound) starts a history there: the turns between
+// are never filled in.
+TEST_F(HistoryRulesTest, ATurnSetFromOutsideStartsAHistoryOfItsOwn) {
+    GiveEveryoneOneCell();
+    History().Start(0);
+    Turn = 399'999'999;
+    HODClick();
+    EXPECT_EQ(History().FirstTurn(), 400'000'000);
+    EXPECT_EQ(History().Turns().size(), 1u);
+}
+
 TEST_F(HistoryRulesTest, SwitchedOffRecordsNothing) {
     GiveEveryoneOneCell();
     History().Start(0);
