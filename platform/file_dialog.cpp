@@ -38,7 +38,7 @@ FileDialog::Answerer& TestAnswerer() {
 QString SizeText(qint64 bytes) {
     if (bytes >= 1024)
         return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-    if (InstalledLanguage() != Language::Russian)
+    if (InstalledLanguage() != QLatin1String(RUSSIAN))
         return QCoreApplication::translate("trivens", "%n байт", nullptr, int(bytes));
     const qint64 ones = bytes % 10;
     const bool few = ones >= 2 && ones <= 4 && (bytes % 100 < 12 || bytes % 100 > 14);

@@ -5,6 +5,7 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,16 +13,6 @@
 namespace trivens::platform {
 
 namespace {
-
-struct ChoiceName {
-    LanguageChoice choice;
-    const char* name;
-};
-constexpr ChoiceName CHOICE_NAMES[] = {
-    {LanguageChoice::Automatic, "auto"},
-    {LanguageChoice::Russian, "ru"},
-    {LanguageChoice::English, "en"},
-};
 
 // The translations live as long as the program: the application only borrows them.
 QTranslator& GameTranslator() {
@@ -34,68 +25,74 @@ QTranslator& QtTranslator() {
     return translator;
 }
 
-Language installed = Language::Russian;
+QString installed = QString::fromLatin1(RUSSIAN);
+
+QString TranslationFile(const QString& language) {
+    return QStringLiteral(":/i18n/trivens_%1.qm").arg(language);
+}
+
+//: The name of the language of this translation, in that language itself, for the
+//: menu of languages.
+const char* const LANGUAGE_NAME = QT_TRANSLATE_NOOP("trivens", "Русский");
 
 } // namespace
 
-Language DesktopLanguage(const QStringList& uiLanguages) {
-    const QString first = uiLanguages.value(0);
-    if (first.isEmpty() || first == QLatin1String("C") || first == QLatin1String("POSIX"))
-        return Language::Russian;
-    return QLocale(first).language() == QLocale::Russian ? Language::Russian : Language::English;
+QStringList AvailableLanguages() {
+    QStringList languages{QString::fromLatin1(RUSSIAN)};
+    const QStringList files =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("trivens_*.qm")}, QDir::Files);
+    for (const QString& file : files)
+        languages << file.mid(int(qstrlen("trivens_")), file.size() - int(qstrlen("trivens_.qm")));
+    return languages;
 }
 
-Language LanguageOf(LanguageChoice choice, const QStringList& uiLanguages) {
-    switch (choice) {
-    case LanguageChoice::Russian:
-        return Language::Russian;
-    case LanguageChoice::English:
-        return Language::English;
-    case LanguageChoice::Automatic:
-        break;
-    }
+QString DesktopLanguage(const QStringList& uiLanguages) {
+    const QString first = uiLanguages.value(0);
+    if (first.isEmpty() || first == QLatin1String("C") || first == QLatin1String("POSIX"))
+        return QString::fromLatin1(RUSSIAN);
+    // "de-AT" and "de_AT" speak "de".
+    const QString code = QLocale(first).name().section('_', 0, 0);
+    if (AvailableLanguages().contains(code))
+        return code;
+    return QString::fromLatin1(ENGLISH);
+}
+
+QString LanguageOf(const QString& choice, const QStringList& uiLanguages) {
+    if (choice != QLatin1String(AUTOMATIC_LANGUAGE) && AvailableLanguages().contains(choice))
+        return choice;
     return DesktopLanguage(uiLanguages);
 }
 
-std::optional<LanguageChoice> LanguageChoiceNamed(const QString& name) {
-    for (const ChoiceName& row : CHOICE_NAMES)
-        if (name == QLatin1String(row.name))
-            return row.choice;
-    return std::nullopt;
+bool IsLanguageChoice(const QString& choice) {
+    return choice == QLatin1String(AUTOMATIC_LANGUAGE) || AvailableLanguages().contains(choice);
 }
 
-QString NameOfLanguageChoice(LanguageChoice choice) {
-    for (const ChoiceName& row : CHOICE_NAMES)
-        if (row.choice == choice)
-            return QString::fromLatin1(row.name);
-    return QStringLiteral("auto");
+QString NameOfLanguage(const QString& language) {
+    QTranslator translator;
+    if (language == QLatin1String(RUSSIAN) || !translator.load(TranslationFile(language)))
+        return QString::fromUtf8(LANGUAGE_NAME);
+    return translator.translate("trivens", LANGUAGE_NAME);
 }
 
-Language SystemLanguage() {
+QString SystemLanguage() {
     return DesktopLanguage(QLocale::system().uiLanguages());
 }
 
-void LoadTranslations(Language language) {
+void LoadTranslations(const QString& language) {
     installed = language;
     // Dates, numbers and file types of Qt's dialogs follow the default locale, which is
     // the system's (English "C" where none is set, as on a minimal Debian) unless set.
-    const bool russian = language == Language::Russian;
-    const QLocale locale = russian ? QLocale(QLocale::Russian, QLocale::Russia)
-                                   : QLocale(QLocale::English, QLocale::UnitedStates);
-    QLocale::setDefault(locale);
-    // The game's texts are Russian as written; English comes from the built-in
-    // translation. Qt's own texts are English as written; Russian comes from Qt's
-    // translations when they are installed.
-    if (russian)
+    QLocale::setDefault(QLocale(language));
+    // The game's texts are written in Russian; other languages come from the built-in
+    // translations. Qt's own texts come from Qt's translations when they are installed.
+    if (language == QLatin1String(RUSSIAN) || !GameTranslator().load(TranslationFile(language)))
         GameTranslator().load(QString());
-    else
-        GameTranslator().load(QStringLiteral(":/i18n/trivens_en.qm"));
-    if (!russian || !QtTranslator().load(QStringLiteral("qtbase_ru"),
-                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!QtTranslator().load(QStringLiteral("qtbase_") + language,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QtTranslator().load(QString());
 }
 
-void InstallTranslations(Language language) {
+void InstallTranslations(const QString& language) {
     QCoreApplication::removeTranslator(&GameTranslator());
     QCoreApplication::removeTranslator(&QtTranslator());
     LoadTranslations(language);
@@ -103,7 +100,7 @@ void InstallTranslations(Language language) {
     QCoreApplication::installTranslator(&QtTranslator());
 }
 
-Language InstalledLanguage() {
+QString InstalledLanguage() {
     return installed;
 }
 

@@ -217,13 +217,22 @@ void TFGame::buildScaleMenu() {
     ui->MScaleAuto->setChecked(true);
 }
 
-// "Автоматически", "Русский", "English": the choices in the order of LanguageChoice.
+// "Автоматически", "Русский", then each language of a translation built in, by its own
+// name; each item carries its choice.
 void TFGame::buildLanguageMenu() {
     auto* languages = new QActionGroup(this);
-    for (QAction* item : {ui->MLanguageAuto, ui->MLanguageRu, ui->MLanguageEn}) {
-        const int choice = int(languages->actions().size());
+    ui->MLanguageAuto->setData(QString::fromLatin1(platform::AUTOMATIC_LANGUAGE));
+    ui->MLanguageRu->setData(QString::fromLatin1(platform::RUSSIAN));
+    for (const QString& language : platform::AvailableLanguages().mid(1)) {
+        QAction* item = ui->MLanguage->addAction(platform::NameOfLanguage(language));
+        item->setObjectName(QStringLiteral("MLanguage_") + language);
+        item->setCheckable(true);
+        item->setData(language);
+    }
+    for (QAction* item : ui->MLanguage->actions()) {
         languages->addAction(item);
-        connect(item, &QAction::triggered, this, [this, choice] { MLanguageClick(choice); });
+        connect(item, &QAction::triggered, this,
+                [this, item] { MLanguageClick(item->data().toString()); });
     }
     ui->MLanguageAuto->setChecked(true);
 }
@@ -291,9 +300,10 @@ void TFGame::setScaleChoice(int scale) {
     items.value(scale, ui->MScaleAuto)->setChecked(true);
 }
 
-void TFGame::setLanguageChoice(int choice) {
-    const QList<QAction*> items = ui->MLanguageAuto->actionGroup()->actions();
-    items.value(choice, ui->MLanguageAuto)->setChecked(true);
+void TFGame::setLanguageChoice(const QString& choice) {
+    for (QAction* item : ui->MLanguage->actions())
+        if (item->data().toString() == choice)
+            item->setChecked(true);
 }
 
 void TFGame::setSoundChoice(bool on) {
@@ -607,10 +617,9 @@ void TFGame::MScaleClick(int scale) {
 
 // The texts already shown (the hints, the turn, the help) cannot all follow at once,
 // so the choice waits for the next start, as the scale does.
-void TFGame::MLanguageClick(int choice) {
-    const platform::Language chosen =
-        platform::LanguageOf(platform::LanguageChoice(choice), QLocale::system().uiLanguages());
-    if (chosen != platform::InstalledLanguage())
+void TFGame::MLanguageClick(const QString& choice) {
+    if (platform::LanguageOf(choice, QLocale::system().uiLanguages()) !=
+        platform::InstalledLanguage())
         ShowHint(platform::Translated(LANGUAGE_LATER_HINT));
     emit languageChosen(choice);
 }

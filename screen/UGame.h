@@ -17,9 +17,9 @@
 //     ends at once. Connect aboutRequested() to showing the about box modally.
 //   - setScaleChoice() checks the saved choice in the submenu "Масштаб" (0 automatic,
 //     1..4 a factor); scaleChosen() tells the player's new choice, for the next start.
-//   - setLanguageChoice() checks the saved choice in the submenu "Язык" (0 automatic,
-//     1 Russian, 2 English); languageChosen() tells the player's new choice, for the
-//     next start.
+//   - setLanguageChoice() checks the saved choice in the submenu "Язык" ("auto" or a
+//     language's code); languageChosen() tells the player's new choice, for the next
+//     start.
 //   - setSoundChoice() checks the item "Звук" and turns the cues on or off with it;
 //     soundChosen() tells the player's own turn of it, to remember.
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
@@ -64,7 +64,7 @@ public:
 
     void setPlayerNameSource(std::function<QString()> source);
     void setScaleChoice(int scale);
-    void setLanguageChoice(int choice);
+    void setLanguageChoice(const QString& choice);
     void setSoundChoice(bool on);
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
@@ -113,7 +113,7 @@ public:
     void MOpenClick();
     void MRecordsClick(); // "Рекорды": the best victories and the last games
     void MScaleClick(int scale);
-    void MLanguageClick(int choice);
+    void MLanguageClick(const QString& choice);
     // The load of MOpenClick from a path: false, with the message shown, when the file
     // cannot be opened or is refused (the box says which file and why), and when its
     // player has already lost (the game then ends, and this window goes back to the
@@ -129,7 +129,7 @@ signals:
     void exitRequested();
     void aboutRequested();
     void scaleChosen(int scale);
-    void languageChosen(int choice);
+    void languageChosen(const QString& choice);
     void soundChosen(bool on);
 
 protected:

@@ -6,23 +6,23 @@
 
 #include <QLocale>
 
+#include "platform/language.h"
 #include "platform/settings.h"
 
 namespace trivens {
 
-platform::LanguageChoice SavedLanguage() {
-    const std::optional<QString> saved =
-        platform::ReadSetting(QLatin1String(platform::keys::LANGUAGE));
-    return platform::LanguageChoiceNamed(saved.value_or(QString()))
-        .value_or(platform::LanguageChoice::Automatic);
+QString SavedLanguage() {
+    const QString saved =
+        platform::ReadSetting(QLatin1String(platform::keys::LANGUAGE)).value_or(QString());
+    return platform::IsLanguageChoice(saved) ? saved
+                                             : QString::fromLatin1(platform::AUTOMATIC_LANGUAGE);
 }
 
-void SaveLanguage(platform::LanguageChoice choice) {
-    platform::WriteSetting(QLatin1String(platform::keys::LANGUAGE),
-                           platform::NameOfLanguageChoice(choice));
+void SaveLanguage(const QString& choice) {
+    platform::WriteSetting(QLatin1String(platform::keys::LANGUAGE), choice);
 }
 
-platform::Language StartLanguage(std::optional<platform::LanguageChoice> commandLine) {
+QString StartLanguage(const std::optional<QString>& commandLine) {
     return platform::LanguageOf(commandLine.value_or(SavedLanguage()),
                                 QLocale::system().uiLanguages());
 }

@@ -6,18 +6,18 @@
 // choice from the menu "Язык", else the desktop's language.
 #pragma once
 
-#include <optional>
+#include <QString>
 
-#include "platform/language.h"
+#include <optional>
 
 namespace trivens {
 
 // "display/language" of the player's settings: missing, unreadable or unknown is
-// automatic.
-platform::LanguageChoice SavedLanguage();
-void SaveLanguage(platform::LanguageChoice choice);
+// automatic (platform::AUTOMATIC_LANGUAGE).
+QString SavedLanguage();
+void SaveLanguage(const QString& choice);
 
 // The language to start in; `commandLine` is --lang's choice, when given.
-platform::Language StartLanguage(std::optional<platform::LanguageChoice> commandLine);
+QString StartLanguage(const std::optional<QString>& commandLine);
 
 } // namespace trivens

@@ -37,9 +37,9 @@ void CreateWindowsAfterMenu(ProgramWindows& w) {
     QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
     w.FGame->setScaleChoice(SavedScale());
     QObject::connect(w.FGame.get(), &TFGame::scaleChosen, [](int scale) { SaveScale(scale); });
-    w.FGame->setLanguageChoice(int(SavedLanguage()));
+    w.FGame->setLanguageChoice(SavedLanguage());
     QObject::connect(w.FGame.get(), &TFGame::languageChosen,
-                     [](int choice) { SaveLanguage(platform::LanguageChoice(choice)); });
+                     [](const QString& choice) { SaveLanguage(choice); });
     // Sound is on unless the player has turned it off.
     w.FGame->setSoundChoice(platform::ReadSetting(platform::keys::SOUND) != QLatin1String("false"));
     QObject::connect(w.FGame.get(), &TFGame::soundChosen, [](bool on) {

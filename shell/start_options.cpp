@@ -62,8 +62,8 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
     parser.addOption(scale);
     const QCommandLineOption language(
         "lang",
-        Translated(
-            QT_TRANSLATE_NOOP("trivens", "Язык этого запуска: ru - русский, en - английский.")),
+        Translated(QT_TRANSLATE_NOOP("trivens", "Язык этого запуска, по его коду: %1."))
+            .arg(platform::AvailableLanguages().join(QStringLiteral(", "))),
         "LANG");
     parser.addOption(language);
     const QCommandLineOption mute(
@@ -87,11 +87,11 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
     options.mute = parser.isSet(mute);
     options.language.reset();
     if (parser.isSet(language)) {
-        const QString name = parser.value(language);
-        options.language = platform::LanguageChoiceNamed(name);
-        if (name == QLatin1String("auto") || !options.language)
+        options.language = parser.value(language);
+        if (!platform::AvailableLanguages().contains(*options.language))
             return commandLine.error(
-                Translated(QT_TRANSLATE_NOOP("trivens", "--lang принимает ru или en")));
+                Translated(QT_TRANSLATE_NOOP("trivens", "--lang принимает код языка: %1"))
+                    .arg(platform::AvailableLanguages().join(QStringLiteral(", "))));
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

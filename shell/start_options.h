@@ -20,8 +20,8 @@ struct StartOptions {
     QString file;
     // --scale N, or AUTOMATIC_SCALE when the command line leaves it to the settings.
     int scale = AUTOMATIC_SCALE;
-    // --lang ru|en for this run; nothing leaves it to the settings and the desktop.
-    std::optional<platform::LanguageChoice> language;
+    // --lang CODE for this run; nothing leaves it to the settings and the desktop.
+    std::optional<QString> language;
     // --mute: no sound in this run, whatever the settings say.
     bool mute = false;
 };

@@ -612,10 +612,6 @@ Write to us: we read it all.</translation>
         <translation>Show every window N times bigger for this run, N from 1 to 4.</translation>
     </message>
     <message>
-        <source>Язык этого запуска: ru - русский, en - английский.</source>
-        <translation>The language of this run: ru for Russian, en for English.</translation>
-    </message>
-    <message>
         <source>Без звука в этом запуске.</source>
         <translation>No sound in this run.</translation>
     </message>
@@ -626,10 +622,6 @@ Write to us: we read it all.</translation>
     <message>
         <source>--scale принимает целое число от 1 до 4</source>
         <translation>--scale takes a whole number from 1 to 4</translation>
-    </message>
-    <message>
-        <source>--lang принимает ru или en</source>
-        <translation>--lang takes ru or en</translation>
     </message>
     <message>
         <source>можно открыть только одну сохранённую игру</source>
@@ -1024,6 +1016,19 @@ the others</translation>
     <message>
         <source>Ходов сыграно: %1</source>
         <translation>Turns played: %1</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <extracomment>The name of the language of this translation, in that language itself, for the menu of languages.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Язык этого запуска, по его коду: %1.</source>
+        <translation>The language of this run, by its code: %1.</translation>
+    </message>
+    <message>
+        <source>--lang принимает код языка: %1</source>
+        <translation>--lang takes the code of a language: %1</translation>
     </message>
 </context>
 </TS>

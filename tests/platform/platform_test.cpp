@@ -311,7 +311,7 @@ private slots:
     // Qt's own dialog, whatever the desktop's language (none where the tests run): the
     // size, the type of a folder and the date of the file list are Russian.
     void fileDialogListsFilesInRussian() {
-        trivens::platform::InstallTranslations(trivens::platform::Language::Russian);
+        trivens::platform::InstallTranslations(trivens::platform::RUSSIAN);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         QFile file(dir.filePath("eight.trv"));

@@ -100,7 +100,7 @@ class EnglishGameTest : public QObject {
 private slots:
     void initTestCase() {
         platform::InstallGameFonts();
-        platform::InstallTranslations(platform::Language::English);
+        platform::InstallTranslations(platform::ENGLISH);
         sheets = SpriteSheets::FromResources();
     }
 
@@ -181,7 +181,7 @@ private slots:
         w->MSaveClick();
         w->MOpenClick();
         w->MScaleClick(2);
-        w->MLanguageClick(1);
+        w->MLanguageClick(QString::fromLatin1(platform::RUSSIAN));
         seeWindow("after load");
 
         // Battles and sabotage both ways, then victory and defeat, each closing with its

@@ -49,7 +49,7 @@ void CommandLineTest::answersOrRefuses_data() {
     QTest::newRow("game scale 5") << game << QStringList{"--scale=5"} << 2
                                   << "trivens: --scale takes a whole number from 1 to 4";
     QTest::newRow("game lang") << game << QStringList{"--lang", "auto"} << 2
-                               << "trivens: --lang takes ru or en";
+                               << "trivens: --lang takes the code of a language: ru, en";
     QTest::newRow("game scale 1.5") << game << QStringList{"--scale", "1.5"} << 2
                                     << "trivens: --scale takes a whole number from 1 to 4";
     QTest::newRow("game scale missing")
@@ -87,7 +87,7 @@ void CommandLineTest::answersOrRefusesInRussianWithoutALocale_data() {
     QTest::newRow("game scale 5") << game << QStringList{"--scale=5"} << 2
                                   << "trivens: --scale принимает целое число от 1 до 4";
     QTest::newRow("game lang") << game << QStringList{"--lang", "de"} << 2
-                               << "trivens: --lang принимает ru или en";
+                               << "trivens: --lang принимает код языка: ru, en";
     QTest::newRow("inspect no file")
         << inspect << QStringList{} << 2 << "trv-inspect: нужна одна сохранённая игра";
     QTest::newRow("sim bad number") << sim << QStringList{"--games", "-1"} << 2

@@ -303,8 +303,7 @@ class LetteringTest : public QObject {
 private slots:
     void initTestCase() {
         platform::InstallGameFonts();
-        platform::InstallTranslations(InEnglish() ? platform::Language::English
-                                                  : platform::Language::Russian);
+        platform::InstallTranslations(InEnglish() ? platform::ENGLISH : platform::RUSSIAN);
         windows = CreateProgramWindows();
         // The English run really shows the translation.
         QCOMPARE(windows.menu_triven->windowTitle(),
