@@ -20,7 +20,7 @@ namespace trivens::platform {
 namespace keys {
 inline constexpr char PLAYER_NAME[] = "player/name";   // the name of the next new game
 inline constexpr char SCALE[] = "display/scale";       // 0 automatic, 1..4 a factor
-inline constexpr char LANGUAGE[] = "display/language"; // a LanguageChoice by its name
+inline constexpr char LANGUAGE[] = "display/language"; // "auto" or a language's code
 inline constexpr char SAVE_FOLDER[] = "folders/save";  // where a game was last saved
 inline constexpr char OPEN_FOLDER[] = "folders/open";  // where a game was last opened
 inline constexpr char SOUND[] = "sound/on";            // "false" once the player turned it off

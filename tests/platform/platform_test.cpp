@@ -354,7 +354,7 @@ private slots:
     // Every heading of the file list and every type name shows whole, and the columns
     // fit beside the names without a scroll bar.
     void fileDialogColumnsHoldTheirRussianTexts() {
-        trivens::platform::InstallTranslations(trivens::platform::Language::Russian);
+        trivens::platform::InstallTranslations(trivens::platform::RUSSIAN);
         QTemporaryDir dir;
         QFile unknown(dir.filePath("game.trv"));
         QVERIFY(unknown.open(QIODevice::WriteOnly));
