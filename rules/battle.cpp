@@ -141,7 +141,7 @@ void AttackerLost(int attacker) {
         a.amin = 0;
     if (attacker == PLAYER) {
         Screen().PlaySound(Cue::Smeh_2, Playback::Async);
-        Screen().ShowMessage(Screen().Translate(RULES_TEXT("Битва проиграна! :-(")));
+        Screen().ShowNews(Screen().Translate(RULES_TEXT("Битва проиграна! :-(")));
     }
 }
 
@@ -168,7 +168,7 @@ void RealVictory(int attacker, int defender) {
     if (Random(3) == 1)
         RaiseProtection(d, Random(5));
     if (defender == PLAYER) {
-        screen.ShowMessage(
+        screen.ShowNews(
             FillIn(screen.Translate(RULES_TEXT("На нас напал %1 и победил! :-(")), {a.name}));
         if (!d.alive) {
             screen.PlaySound(Cue::Smeh_1, Playback::Async);

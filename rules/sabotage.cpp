@@ -99,11 +99,11 @@ void Sabotage(int owner, int slot) {
         NoteHappening(Happening::Sabotage, owner, victimIndex);
     ScreenRequests& screen = Screen();
     if (owner == PLAYER)
-        screen.ShowMessage(message ? screen.Translate(message) + victim.name
-                                   : screen.Translate(RULES_TEXT("Саботаж не удался! :-(")));
+        screen.ShowNews(message ? screen.Translate(message) + victim.name
+                                : screen.Translate(RULES_TEXT("Саботаж не удался! :-(")));
     if (victimIndex == PLAYER && message) {
         screen.PlaySound(Cue::Sabot, Playback::Async);
-        screen.ShowMessage(screen.Translate(RULES_TEXT("ВНИМАНИЕ! Враг провел саботаж!")));
+        screen.ShowNews(screen.Translate(RULES_TEXT("ВНИМАНИЕ! Враг провел саботаж!")));
     }
 }
 

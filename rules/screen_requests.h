@@ -24,10 +24,21 @@ const char* CueFileName(Cue cue);
 
 enum class Playback { Async, Sync };
 
+struct ScreenRequests;
+
+// The one set of requests in force: the game window fills it when it is created and
+// empties it when it goes; tests fill it with substitutes.
+ScreenRequests& Screen();
+
 struct ScreenRequests {
     std::function<void(Cue, Playback)> PlaySound = [](Cue, Playback) {};
     // A modal message box with an OK button; returns when the player has closed it.
     std::function<void(const std::string&)> ShowMessage = [](const std::string&) {};
+    // The news of a battle or a sabotage: a modal message like ShowMessage, unless the
+    // player has asked the screen to put such news into the journal and the hint line.
+    std::function<void(const std::string&)> ShowNews = [](const std::string& text) {
+        Screen().ShowMessage(text);
+    };
     std::function<void(const std::string&)> ShowHint = [](const std::string&) {};
     std::function<void(int)> ShowStats = [](int) {};
     std::function<void()> PaintAffordable = [] {};
@@ -47,9 +58,5 @@ struct ScreenRequests {
 // The text with "%1", "%2", ... replaced by the values, in their order: the translation
 // of a message decides where the names go.
 std::string FillIn(std::string text, std::initializer_list<std::string> values);
-
-// The one set of requests in force: the game window fills it when it is created and
-// empties it when it goes; tests fill it with substitutes.
-ScreenRequests& Screen();
 
 } // namespace trivens

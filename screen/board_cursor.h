@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one selection of the board, moved by the mouse and by the arrow keys alike: the
+// cell (CurX, CurY) with its frame. Whichever moved it last wins; no Qt here.
+#pragma once
+
+#include <optional>
+
+namespace trivens {
+
+struct CellPos {
+    int x = 0; // column
+    int y = 0; // row
+
+    bool operator==(const CellPos&) const = default;
+};
+
+// The selected cell.
+CellPos SelectedCell();
+
+// Selects `cell` and puts the selection frame on it at the next tick.
+void SelectCell(CellPos cell);
+
+// The cell under a pixel of the board; a pixel outside it counts as the nearest edge cell
+// (the mouse reports such pixels while a button is held and the pointer is dragged out).
+CellPos CellAtPixel(int X, int Y);
+
+// The top left pixel of a cell, where a click acts on it.
+int CellPixel(int index);
+
+// One step from `from`, stopping at the edges of the board.
+CellPos Stepped(CellPos from, int dx, int dy);
+
+// The player's cell nearest to `from` (straight-line distance; of equals, the first by
+// row, then by column), or nothing when the player holds no cell.
+std::optional<CellPos> NearestOwnCell(CellPos from);
+
+} // namespace trivens
