@@ -14,8 +14,10 @@ namespace trivens {
 int Random(int n);
 
 struct CellPos {
-    int x;
-    int y;
+    int x; // column
+    int y; // row
+
+    bool operator==(const CellPos&) const = default;
 };
 
 // Draws x = Random(BOARD_SIZE), then y = Random(BOARD_SIZE), until the cell qualifies, so

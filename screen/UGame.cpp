@@ -6,6 +6,7 @@
 
 #include <QActionGroup>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -15,6 +16,8 @@
 #include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/pixel_art.h"
+#include "platform/russian_keys.h"
+#include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
 #include "rules/game_state.h"
@@ -27,7 +30,9 @@
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "savegame/records.h"
+#include "screen/accessible_names.h"
 #include "screen/game_summary.h"
+#include "screen/journal_window.h"
 #include "screen/records_view.h"
 #include "ui_UGame.h"
 
@@ -88,6 +93,9 @@ const char* const SCALE_LATER_HINT =
 const char* const LANGUAGE_LATER_HINT =
     QT_TRANSLATE_NOOP("trivens", "Язык изменится при следующем запуске");
 
+// Where the choice of "Сообщения в журнал" is remembered.
+const char* const NEWS_TO_JOURNAL_KEY = "journal/news";
+
 constexpr int TIM_GAME_MS = 40;
 constexpr int T1_MS = 4500;
 constexpr int T2_MS = 3000;
@@ -95,6 +103,12 @@ constexpr int T2_MS = 3000;
 // The player's level of a row and whether its cap still allows a raise.
 bool BelowCap(const MutationRow& row, std::int32_t level) {
     return row.playerCap == NO_CAP || level < row.playerCap;
+}
+
+bool Affordable(const MutationRow& row) {
+    const TGamer& p = Org[PLAYER];
+    const std::int32_t level = p.*row.field;
+    return BelowCap(row, level) && p.amin >= MutationCost(row.trait, level);
 }
 
 // The form's fonts carry the design's character heights in pixels where Designer can
@@ -153,6 +167,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     watchPanel();
     FormCreate(menuWindow);
     installScreenRequests();
+    addKeyboardPlay();
     ui->HOD->setFocus();
 }
 
@@ -275,13 +290,33 @@ void TFGame::FormCreate(QWidget* menuWindow) {
     ui->Memo1->viewport()->setCursor(Qt::ArrowCursor);
 }
 
+// The cursor, the mutation mode's frame, the journal, the menus by their underlined
+// letters and what a screen reader says.
+void TFGame::addKeyboardPlay() {
+    journalView = new JournalWindow(gameJournal, this);
+    mutationFocus = std::make_unique<MutationFocus>(ui->Panel4);
+    connect(ui->MJournal, &QAction::triggered, this, &TFGame::MJournalClick);
+    ui->MNewsToJournal->setChecked(platform::ReadSetting(NEWS_TO_JOURNAL_KEY) ==
+                                   QStringLiteral("true"));
+    connect(ui->MNewsToJournal, &QAction::triggered, this, &TFGame::MNewsToJournalClick);
+    platform::AcceptLatinMnemonics(ui->MainMenu);
+    GiveAccessibleNames(this);
+}
+
 void TFGame::installScreenRequests() {
     ScreenRequests& s = Screen();
     s.PlaySound = [](Cue cue, Playback playback) {
         platform::PlayCue(QString::fromLatin1(CueFileName(cue)), playback == Playback::Sync);
     };
-    s.ShowMessage = [this](const std::string& text) { platform::ShowMessage(this, Text(text)); };
-    s.ShowHint = [this](const std::string& text) { ShowHint(Text(text)); };
+    s.ShowMessage = [this](const std::string& text) {
+        record(text);
+        platform::ShowMessage(this, Text(text));
+    };
+    s.ShowNews = [this](const std::string& text) { showNews(text); };
+    s.ShowHint = [this](const std::string& text) {
+        record(text);
+        ShowHint(Text(text));
+    };
     s.ShowStats = [this](int index) { ShowStats(index); };
     s.PaintAffordable = [this] { PaintAffordable(); };
     s.N2Click = [this] { afterRule.whenFree("menu", [this] { EndOfGame(); }); };
@@ -331,7 +366,42 @@ void TFGame::clearKeepingFailed() {
 }
 
 void TFGame::keepGame() {
-    afterRule.whenFree("keep", [this] { kept.keep(); });
+    afterRule.whenFree("keep", [this] { keepGameNow(); });
+}
+
+// The journal follows the kept game: written with it, gone with it.
+void TFGame::keepGameNow() {
+    const QString before = kept.path();
+    kept.keep();
+    const QString now = kept.path();
+    if (!now.isEmpty())
+        SaveJournal(gameJournal.entries(), JournalPathFor(now));
+    else if (!before.isEmpty()) // won or lost: the game's file goes, and its journal
+        QFile::remove(JournalPathFor(before));
+}
+
+void TFGame::record(const std::string& text) {
+    gameJournal.add(resolvingTurn ? Turn : Turn + 1, Text(text));
+}
+
+// The news goes where the player asked: a message box as any message (which writes it
+// into the journal too), or the journal and the hint line.
+void TFGame::showNews(const std::string& text) {
+    if (!ui->MNewsToJournal->isChecked()) {
+        Screen().ShowMessage(text);
+        return;
+    }
+    record(text);
+    ShowHint(Text(text));
+}
+
+void TFGame::MJournalClick() {
+    journalView->toggle();
+}
+
+void TFGame::MNewsToJournalClick(bool on) {
+    platform::WriteSetting(NEWS_TO_JOURNAL_KEY,
+                           on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QLabel* TFGame::label(const char* name) const {
@@ -347,6 +417,21 @@ void TFGame::setMutationMode(bool on) {
     ui->HOD->setEnabled(!on);
     ui->BMut->setText(on ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Отмена"))
                          : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Мутация +")));
+    if (!on)
+        mutationFocus->hide();
+    else if (!mutationFocus->shown())
+        startMutationFocus();
+}
+
+// On the first caption the player can afford, where there is one.
+void TFGame::startMutationFocus() {
+    int first = 0;
+    for (std::size_t i = 0; i < std::size(MUTATIONS); ++i)
+        if (Affordable(MUTATIONS[i])) {
+            first = int(i);
+            break;
+        }
+    mutationFocus->show(first);
 }
 
 void TFGame::hideHelp() {
@@ -359,6 +444,7 @@ void TFGame::FormActivate() {
         setMutationMode(false);
         NewGame(playerName().toStdString());
         kept.beginNewGame();
+        gameJournal.reset();
         ui->HOD->setText(Text(TurnCaption()));
         QuickBattle = ui->MenuGo->isChecked() ? 1 : 0;
         PaintAffordable();
@@ -405,12 +491,8 @@ void TFGame::ShowStats(int index) {
 }
 
 void TFGame::PaintAffordable() {
-    const TGamer& p = Org[PLAYER];
-    for (const MutationRow& row : MUTATIONS) {
-        const std::int32_t level = p.*row.field;
-        const bool affordable = BelowCap(row, level) && p.amin >= MutationCost(row.trait, level);
-        label(row.label)->setFont(affordable ? ui->L1->font() : ui->L2->font());
-    }
+    for (const MutationRow& row : MUTATIONS)
+        label(row.label)->setFont(Affordable(row) ? ui->L1->font() : ui->L2->font());
 }
 
 void TFGame::ShowHint(const QString& text) {
@@ -439,10 +521,8 @@ void TFGame::GameBoxMouseMove(int X, int Y) {
         return;
     PaintAffordable();
     // While a button is held the pointer may leave the box: it stays on the edge cell.
-    CurX = std::clamp(X, 0, BOARD_PX - 1) / CELL_PX;
-    CurY = std::clamp(Y, 0, BOARD_PX - 1) / CELL_PX;
-    SelAnim.x = CurX * CELL_PX;
-    SelAnim.y = CurY * CELL_PX;
+    SelectCell(CellAtPixel(X, Y));
+    ui->GameBox->setAccessibleDescription(CellDescription(SelectedCell()));
     const TCell& c = Board[CurX][CurY];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)
@@ -486,7 +566,11 @@ void TFGame::Label3Click(const QString& senderName) {
 }
 
 void TFGame::HODClick() {
+    const bool outer = !resolvingTurn;
+    resolvingTurn = true;
     runRule(trivens::HODClick);
+    if (outer)
+        resolvingTurn = false;
     keepGame();
 }
 
@@ -494,7 +578,7 @@ void TFGame::BMutClick() {
     runRule(trivens::BMutClick);
 }
 
-bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers) {
+bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers shift) {
     // The keys act by their place on the keyboard, also with the Russian layout; Shift,
     // Ctrl and Alt do not matter.
     struct KeyCommand {
@@ -514,6 +598,50 @@ bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers) {
             (this->*c.action)();
             return true;
         }
+    return BoardKeyDown(key, shift);
+}
+
+bool TFGame::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
+    // With Ctrl or Alt a key belongs to the menus.
+    if (shift & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    struct Step {
+        int key;
+        int dx, dy;
+    };
+    static constexpr Step STEPS[] = {
+        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    const bool acts = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (mutationMode()) {
+        // The board ignores the keys as it ignores the mouse; the captions take them.
+        for (const Step& step : STEPS)
+            if (key == step.key) {
+                if (step.dy != 0) {
+                    mutationFocus->step(step.dy);
+                    Label3MouseMove(mutationFocus->label());
+                }
+                return true;
+            }
+        if (acts)
+            Label3Click(mutationFocus->label());
+        return acts || key == Qt::Key_Home;
+    }
+    for (const Step& step : STEPS)
+        if (key == step.key) {
+            moveCursorTo(Stepped(SelectedCell(), step.dx, step.dy));
+            return true;
+        }
+    if (key == Qt::Key_Home) {
+        if (const std::optional<CellPos> home = NearestOwnCell(SelectedCell()))
+            moveCursorTo(*home);
+        return true;
+    }
+    if (acts) {
+        // Exactly a click on the cell.
+        const CellPos cell = SelectedCell();
+        GameBoxMouseDown(CellPixel(cell.x), CellPixel(cell.y));
+        return true;
+    }
     return false;
 }
 
@@ -532,6 +660,11 @@ void TFGame::EndOfGame() {
 
 void TFGame::MRecordsClick() {
     RecordsWindow(this).showRecords(RecordsPath());
+}
+
+// The keys move the one selection as the mouse does, hints and panel included.
+void TFGame::moveCursorTo(CellPos cell) {
+    GameBoxMouseMove(CellPixel(cell.x), CellPixel(cell.y));
 }
 
 void TFGame::N2Click() {
@@ -598,6 +731,9 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     ApplyGame(game);
     ResumeHistoryBeside(path);
     ui->HOD->setText(Text(TurnCaption()));
+    gameJournal.reset(LoadJournal(JournalPathFor(path)));
+    if (const std::optional<CellPos> home = NearestOwnCell(SelectedCell()))
+        SelectCell(*home);
     hideHelp();
     UpdateVisibility();
     PaintAffordable();
@@ -664,13 +800,15 @@ void TFGame::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (HODKeyDown(event->key(), event->modifiers()))
+    if (HODKeyDown(event->key(), event->modifiers()) ||
+        platform::OpenMenuByKey(ui->MainMenu, event))
         return;
     QDialog::keyPressEvent(event);
 }
 
 void TFGame::done(int result) {
     timGame.stop();
+    journalView->hide();
     keepGame();
     QDialog::done(result);
 }

@@ -25,7 +25,8 @@
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
 //   - Call keepGame() on every way out of the program: the game in progress is kept.
-//     keptGame().path() is the file that keeps it, for the files that go with it.
+//     keptGame().path() is the file that keeps it, for the files that go with it (its
+//     journal).
 //   - A game won or lost goes into the records, and "Итоги игры" shows it (modally)
 //     before the window goes back to the menu.
 // runRule() runs a piece of the rules the way every command does: a return to the menu
@@ -44,10 +45,17 @@
 #include "rules/screen_requests.h"
 #include "savegame/kept_game.h"
 #include "screen/after_rule.h"
+#include "screen/board_cursor.h"
 #include "screen/board_drawing.h"
+#include "screen/journal.h"
+#include "screen/mutation_focus.h"
 #include "screen/sprite_sheets.h"
 
 class QLabel;
+
+namespace trivens {
+class JournalWindow;
+}
 
 namespace Ui {
 class TFGame;
@@ -125,6 +133,17 @@ public:
     void setMutationMode(bool on);
     void hideHelp();
 
+    // The keys beyond the design's: the arrows, Home, Enter and Space on the board and, in
+    // mutation mode, over the priced captions. True when the key was one of them.
+    bool BoardKeyDown(int key, Qt::KeyboardModifiers shift);
+    // "Журнал" and J: shows or hides the journal window beside the game window.
+    void MJournalClick();
+    // "Сообщения в журнал": battle and sabotage news go to the journal and the hint line
+    // instead of message boxes; remembered for the next start.
+    void MNewsToJournalClick(bool on);
+    const Journal& journal() const { return gameJournal; }
+    JournalWindow& journalWindow() { return *journalView; }
+
 signals:
     void exitRequested();
     void aboutRequested();
@@ -152,9 +171,16 @@ private:
     void drawNow();
     // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
     void EndOfGame();
+    void addKeyboardPlay();
+    void keepGameNow();
     QLabel* label(const char* name) const;
     void showKeepingFailed(const QString& text, bool first);
     void clearKeepingFailed();
+    void moveCursorTo(CellPos cell);
+    void startMutationFocus();
+    // A message of the game into the journal, under the turn the player sees it in.
+    void record(const std::string& text);
+    void showNews(const std::string& text);
 
     std::unique_ptr<Ui::TFGame> ui;
     const SpriteSheets& sheets;
@@ -167,6 +193,11 @@ private:
     // Going back to the menu and keeping the game wait for a rule halfway through.
     AfterRule afterRule;
     std::unique_ptr<BoardPictures> pictures;
+    Journal gameJournal;
+    JournalWindow* journalView;
+    std::unique_ptr<MutationFocus> mutationFocus;
+    // While a turn is resolved, its messages belong to it; between turns, to the next.
+    bool resolvingTurn = false;
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv",
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
                              "NewTriven", platform::keys::SAVE_FOLDER};

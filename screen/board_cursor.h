@@ -8,14 +8,9 @@
 
 #include <optional>
 
+#include "rules/random.h" // CellPos
+
 namespace trivens {
-
-struct CellPos {
-    int x = 0; // column
-    int y = 0; // row
-
-    bool operator==(const CellPos&) const = default;
-};
 
 // The selected cell.
 CellPos SelectedCell();

@@ -283,7 +283,7 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
         const ProgramWindows w = CreateProgramWindows();
         const QList<QAction*> game = Child<QMenu>(w, "N1")->actions();
         auto* scale = Child<QMenu>(w, "MScale");
-        QCOMPARE(scale->title(), QString("Масштаб"));
+        QCOMPARE(scale->title().remove('&'), QString("Масштаб"));
         QCOMPARE(game.indexOf(scale->menuAction()), game.indexOf(Child<QAction>(w, "N2")) + 1);
         QStringList texts;
         for (QAction* item : scale->actions())
