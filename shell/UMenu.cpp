@@ -15,6 +15,7 @@
 #include "platform/window_placement.h"
 #include "rules/random.h"
 #include "screen/UGame.h"
+#include "screen/accessible_names.h"
 #include "screen/board_drawing.h"
 #include "shell/UNastroiki.h"
 #include "ui_UMenu.h"
@@ -33,6 +34,10 @@ Tmenu_triven::Tmenu_triven(QWidget* parent)
     connect(ui->BNewGame, &QPushButton::clicked, this, &Tmenu_triven::BNewGameClick);
     connect(ui->BNastroiki, &QPushButton::clicked, this, &Tmenu_triven::BNastroikiClick);
     connect(ui->BExit, &QPushButton::clicked, this, &Tmenu_triven::BExitClick);
+    // Enter presses the button with the focus, as Space does.
+    for (QPushButton* b : {ui->BNewGame, ui->BNastroiki, ui->BExit})
+        b->setAutoDefault(true);
+    GiveAccessibleNames(this);
     Timer.setInterval(30);
     connect(&Timer, &QTimer::timeout, this, &Tmenu_triven::TimerTimer);
     FormCreate();

@@ -5,6 +5,7 @@
 #include "shell/UNastroiki.h"
 
 #include "platform/window_placement.h"
+#include "screen/accessible_names.h"
 #include "shell/name_validator.h"
 #include "shell/title_bar_room.h"
 #include "ui_UNastroiki.h"
@@ -26,6 +27,7 @@ TFNastroiki::TFNastroiki(QWidget* parent)
     platform::CentreWhenShown(this);
     ui->EName->setValidator(new Windows1251Validator(ui->EName));
     connect(ui->Button1, &QPushButton::clicked, this, &TFNastroiki::Button1Click);
+    GiveAccessibleNames(this);
 }
 
 TFNastroiki::~TFNastroiki() = default;

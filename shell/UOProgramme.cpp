@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "platform/window_placement.h"
+#include "screen/accessible_names.h"
 #include "ui_UOProgramme.h"
 
 namespace trivens {
@@ -22,6 +23,7 @@ TFOProgramme::TFOProgramme(QWidget* parent)
     platform::CentreWhenShown(this);
     ui->Label1->installEventFilter(this);
     ui->Label2->installEventFilter(this);
+    GiveAccessibleNames(this);
 }
 
 TFOProgramme::~TFOProgramme() = default;

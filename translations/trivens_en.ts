@@ -2,6 +2,184 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Начать новую игру</source>
+        <translation>Start a new game</translation>
+    </message>
+    <message>
+        <source>Ввести имя своего тривена</source>
+        <translation>Enter the name of your triven</translation>
+    </message>
+    <message>
+        <source>Закрыть программу</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <source>Имя тривена</source>
+        <translation>Name of the triven</translation>
+    </message>
+    <message>
+        <source>Имя, с которым начнётся следующая игра</source>
+        <translation>The name the next game starts with</translation>
+    </message>
+    <message>
+        <source>Запомнить имя и закрыть окно</source>
+        <translation>Keep the name and close the window</translation>
+    </message>
+    <message>
+        <source>Название игры</source>
+        <translation>Title of the game</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Версия программы и её создатели</source>
+        <translation>Version of the program and its makers</translation>
+    </message>
+    <message>
+        <source>Открыть сайт игры в обозревателе</source>
+        <translation>Open the game&apos;s web site in the browser</translation>
+    </message>
+    <message>
+        <source>Написать письмо создателям игры</source>
+        <translation>Write a letter to the makers of the game</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Стрелки двигают рамку, Enter или пробел заражают клетку</source>
+        <translation>The arrows move the frame, Enter or Space infects the cell</translation>
+    </message>
+    <message>
+        <source>Сердце</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>Бьётся, пока тривен жив</source>
+        <translation>Beats while the triven is alive</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Новая подсказка</source>
+        <translation>The newest hint</translation>
+    </message>
+    <message>
+        <source>Прошлая подсказка</source>
+        <translation>Previous hint</translation>
+    </message>
+    <message>
+        <source>Подсказка перед новой</source>
+        <translation>The hint before the newest</translation>
+    </message>
+    <message>
+        <source>Закончить ход, клавиша H</source>
+        <translation>End the turn, key H</translation>
+    </message>
+    <message>
+        <source>Режим мутации, клавиша M; стрелки вверх и вниз выбирают характеристику, Enter покупает</source>
+        <translation>Mutation mode, key M; the Up and Down arrows choose a trait, Enter buys it</translation>
+    </message>
+    <message>
+        <source>Чьи характеристики показаны</source>
+        <translation>Whose traits are shown</translation>
+    </message>
+    <message>
+        <source>Запас аминокислот</source>
+        <translation>Amino acids in store</translation>
+    </message>
+    <message>
+        <source>Характеристика</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>Клавиши игры</source>
+        <translation>Keys of the game</translation>
+    </message>
+    <message>
+        <source>Клавиша</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Заголовок справки</source>
+        <translation>Heading of the help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Правила игры и её клавиши</source>
+        <translation>Rules of the game and its keys</translation>
+    </message>
+    <message>
+        <source>Закрыть справку, клавиша F1</source>
+        <translation>Close the help, key F1</translation>
+    </message>
+    <message>
+        <source>Создатели игры</source>
+        <translation>Makers of the game</translation>
+    </message>
+    <message>
+        <source>Меню игры</source>
+        <translation>Game menu</translation>
+    </message>
+    <message>
+        <source>Открывается клавишей Alt с подчёркнутой буквой</source>
+        <translation>Opens with Alt and the underlined letter</translation>
+    </message>
+    <message>
+        <source>Характеристика; в режиме мутации Enter или щелчок покупает уровень</source>
+        <translation>Trait; in mutation mode Enter or a click buys a level</translation>
+    </message>
+    <message>
+        <source>своя</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>не видна</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>свободная</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>враг %1</source>
+        <translation>enemy %1</translation>
+    </message>
+    <message>
+        <source>клетка %1, %2: %3</source>
+        <translation>cell %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Журнал - ТРИВЕНЫ</source>
+        <translation>Journal - TRIVENS</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Все сообщения игры с номером хода, последнее внизу</source>
+        <translation>Every message of the game with its turn, the newest at the bottom</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>Turn %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TFGame</name>
     <message>
         <source>Игра - ТРИВЕНЫ (версия 1.0)</source>
@@ -14,186 +192,6 @@
     <message>
         <source>СПРАВКА</source>
         <translation>HELP</translation>
-    </message>
-    <message>
-        <source>******* НЕМНОГО ИСТОРИИ.
-Ты - тривен, живой организм, которому
-выпало родиться в очень враждебной
-среде. Рядом с тобой живут и растут
-другие тривены, такие же голодные,
-как ты сам. Договориться с ними
-нельзя: они не знают слова &quot;дружба&quot;
-и понимают только силу.
-Так что готовься - сражений
-не избежать. Выживет сильнейший!
-______________________________________
-******* НАЧАЛО ИГРЫ.
-Слева находится игровое поле. Сначала
-на нем видна только твоя собственная
-клетка, всё остальное скрыто.
-Нажми &quot;Ход&quot; - твои сенсоры
-включатся и покажут соседние
-клетки. Чем выше уровень сенсоров,
-тем дальше ты видишь.
-Уровень агрессии растет сам собой,
-а все остальные характеристики
-ты развиваешь сам.
-Старайся каждый ход захватывать
-одну свободную клетку, насколько
-позволяет уровень агрессии.
-За один ход можно провести один
-захват и одну мутацию.
-Каждая клетка приносит за ход одну
-аминокислоту, а аминокислотами
-оплачиваются мутации.
-______________________________________
-******* ОПИСАНИЕ ХАРАКТЕРИСТИК
-Жизнеспособность - запас единиц
-жизни.
-Регенерация - сколько единиц жизни
-восстанавливается в бою после
-полученного урона.
-Подвижность - чем она выше, тем
-больше атак за раунд боя.
-Уровень агрессии - сколько клеток
-можно захватить, то есть наибольший
-размер организма.
-Уровень сенсоров - как далеко вокруг
-своего тела видит тривен.
-Щупальца - органы, которые сразу
-после появления ползут к врагу и,
-добравшись до цели, вредят ей,
-понижая его характеристики.
-Щупальце пропадает по прибытии, но
-их число не падает ниже одного.
-Уровень щупалец - их скорость,
-не больше 10.
-Оружие тривена:
-Шип - колющая атака, спереди.
-Лезвия - режущая атака, по бокам.
-Клешни - рубящая атака, спереди
-по бокам.
-Боевой хвост - удушающая атака,
-сзади.
-Споры - кислотная атака, всем
-телом.
-Для каждого вида атаки есть своя
-защита, которая ослабляет урон.
-______________________________________
-******* СИСТЕМА БОЯ
-Бой идет без твоего участия,
-раунд за раундом. Первым бьет
-нападающий - на одну атаку больше
-своей подвижности, затем так же
-отвечает защитник. Каждая атака
-пускает в ход всё оружие, защиты
-смягчают урон, а после него
-работает регенерация.
-Если бой затянулся дольше 21
-раунда, среда начинает ранить
-обоих бойцов, и с каждым раундом
-всё сильнее.
-Проигравший защитник может усилить
-одну из своих защит.
-______________________________________
-******* ОБЩАЯ ИНФОРМАЦИЯ
-Игра &quot;Тривены&quot;, версия 1.0.
-Придумала и сделала команда
-Тривенов.
-Почта: team@trivens.example
-Сайт: trivens.example
-Рисунки и звуки игры тоже
-сделаны нами.
-Удачной охоты, тривен!</source>
-        <translation>******* A BIT OF HISTORY.
-You are a triven, a living organism
-that happened to be born in a very
-hostile world. Beside you live and
-grow other trivens, every bit as
-hungry as you are. There is no
-bargaining: they don&apos;t know the word
-&quot;friendship&quot; and respect only force.
-So get ready - battles cannot
-be avoided. The strongest survives!
-______________________________________
-******* THE START.
-On the left is the board. At first
-only your own cell can be seen on
-it, all the rest is hidden.
-Press &quot;Turn&quot; - your sensors will
-switch on and show the neighbouring
-cells. The higher your sensor level,
-the farther you see.
-Your aggression level grows by
-itself, and all your other traits
-you develop yourself.
-Try to capture one free cell every
-turn, as far as your aggression
-level allows.
-In one turn you may make one
-capture and one mutation.
-Every cell yields one amino acid
-per turn, and amino acids pay
-for mutations.
-______________________________________
-******* THE TRAITS
-Vitality - your store of life
-units.
-Regeneration - how many life units
-come back in battle after the
-damage taken.
-Mobility - the higher it is, the
-more attacks in a round of battle.
-Aggression level - how many cells
-you can capture, that is, the
-largest size of the organism.
-Sensor level - how far around its
-body the triven sees.
-Tentacles - organs that crawl
-towards an enemy as soon as they
-appear and, having reached it,
-harm it by lowering its traits.
-A tentacle is gone once it arrives,
-but never fewer than one remain.
-Tentacle level - their speed,
-no more than 10.
-The triven&apos;s weapons:
-Spike - piercing attack, in front.
-Blades - cutting attack, at the sides.
-Claws - chopping attack, at the
-front sides.
-Battle tail - choking attack,
-from behind.
-Spores - acid attack, with the
-whole body.
-For every kind of attack there is a
-defence that softens the damage.
-______________________________________
-******* THE BATTLE
-The battle goes on without you,
-round after round. The attacker
-strikes first - one attack more than
-its mobility, then the defender
-answers the same way. Every attack
-brings all weapons into play, the
-defences soften the damage, and
-regeneration works after it.
-If a battle lasts longer than 21
-rounds, the world starts to wound
-both fighters, harder with every
-round.
-A beaten defender may strengthen
-one of its defences.
-______________________________________
-******* ABOUT THE GAME
-The game &quot;Trivens&quot;, version 1.0.
-Thought up and made by the
-Trivens team.
-Mail: team@trivens.example
-Site: trivens.example
-The game&apos;s pictures and sounds
-are our own work too.
-Good hunting, triven!</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -324,14 +322,6 @@ Good hunting, triven!</translation>
         <translation>Trivens - a game by the Trivens team</translation>
     </message>
     <message>
-        <source>Игра</source>
-        <translation>Game</translation>
-    </message>
-    <message>
-        <source>Масштаб</source>
-        <translation>Scale</translation>
-    </message>
-    <message>
         <source>Язык</source>
         <translation>Language</translation>
     </message>
@@ -340,56 +330,284 @@ Good hunting, triven!</translation>
         <translation>Sound</translation>
     </message>
     <message>
-        <source>Команды</source>
-        <translation>Commands</translation>
-    </message>
-    <message>
         <source>Настройки</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Помощь</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Загрузить</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Меню</source>
-        <translation>Menu</translation>
     </message>
     <message>
         <source>Автоматически</source>
         <translation>Automatic</translation>
     </message>
     <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Мутировать +</source>
-        <translation>Mutate +</translation>
-    </message>
-    <message>
-        <source>Ход</source>
-        <translation>Turn</translation>
-    </message>
-    <message>
         <source>Быстрая битва</source>
         <translation>Quick battle</translation>
     </message>
     <message>
-        <source>Справка</source>
-        <translation>How to play</translation>
+        <source>******* НЕМНОГО ИСТОРИИ.
+Ты - тривен, живой организм, которому
+выпало родиться в очень враждебной
+среде. Рядом с тобой живут и растут
+другие тривены, такие же голодные,
+как ты сам. Договориться с ними
+нельзя: они не знают слова &quot;дружба&quot;
+и понимают только силу.
+Так что готовься - сражений
+не избежать. Выживет сильнейший!
+______________________________________
+******* НАЧАЛО ИГРЫ.
+Слева находится игровое поле. Сначала
+на нем видна только твоя собственная
+клетка, всё остальное скрыто.
+Нажми &quot;Ход&quot; - твои сенсоры
+включатся и покажут соседние
+клетки. Чем выше уровень сенсоров,
+тем дальше ты видишь.
+Уровень агрессии растет сам собой,
+а все остальные характеристики
+ты развиваешь сам.
+Старайся каждый ход захватывать
+одну свободную клетку, насколько
+позволяет уровень агрессии.
+За один ход можно провести один
+захват и одну мутацию.
+Каждая клетка приносит за ход одну
+аминокислоту, а аминокислотами
+оплачиваются мутации.
+______________________________________
+******* ОПИСАНИЕ ХАРАКТЕРИСТИК
+Жизнеспособность - запас единиц
+жизни.
+Регенерация - сколько единиц жизни
+восстанавливается в бою после
+полученного урона.
+Подвижность - чем она выше, тем
+больше атак за раунд боя.
+Уровень агрессии - сколько клеток
+можно захватить, то есть наибольший
+размер организма.
+Уровень сенсоров - как далеко вокруг
+своего тела видит тривен.
+Щупальца - органы, которые сразу
+после появления ползут к врагу и,
+добравшись до цели, вредят ей,
+понижая его характеристики.
+Щупальце пропадает по прибытии, но
+их число не падает ниже одного.
+Уровень щупалец - их скорость,
+не больше 10.
+Оружие тривена:
+Шип - колющая атака, спереди.
+Лезвия - режущая атака, по бокам.
+Клешни - рубящая атака, спереди
+по бокам.
+Боевой хвост - удушающая атака,
+сзади.
+Споры - кислотная атака, всем
+телом.
+Для каждого вида атаки есть своя
+защита, которая ослабляет урон.
+______________________________________
+******* СИСТЕМА БОЯ
+Бой идет без твоего участия,
+раунд за раундом. Первым бьет
+нападающий - на одну атаку больше
+своей подвижности, затем так же
+отвечает защитник. Каждая атака
+пускает в ход всё оружие, защиты
+смягчают урон, а после него
+работает регенерация.
+Если бой затянулся дольше 21
+раунда, среда начинает ранить
+обоих бойцов, и с каждым раундом
+всё сильнее.
+Проигравший защитник может усилить
+одну из своих защит.
+______________________________________
+******* ОБЩАЯ ИНФОРМАЦИЯ
+Игра &quot;Тривены&quot;, версия 1.0.
+Придумала и сделала команда
+Тривенов.
+Почта: team@trivens.example
+Сайт: trivens.example
+Рисунки и звуки игры тоже
+сделаны нами.
+Удачной охоты, тривен!
+______________________________________
+******* КЛАВИШИ
+Всю игру можно провести без мыши.
+Стрелки - двигают рамку по полю.
+Enter или пробел - то же, что
+щелчок по клетке под рамкой.
+Home - рамка к ближайшей своей
+клетке.
+В режиме мутации (M) стрелки вверх
+и вниз выбирают характеристику,
+а Enter покупает её.
+J - журнал игры.
+Ctrl+S - сохранить,
+Ctrl+O - загрузить.
+Alt с подчёркнутой буквой - меню.</source>
+        <translation>******* A BIT OF HISTORY.
+You are a triven, a living organism
+that happened to be born in a very
+hostile world. Beside you live and
+grow other trivens, every bit as
+hungry as you are. There is no
+bargaining: they don&apos;t know the word
+&quot;friendship&quot; and respect only force.
+So get ready - battles cannot
+be avoided. The strongest survives!
+______________________________________
+******* THE START.
+On the left is the board. At first
+only your own cell can be seen on
+it, all the rest is hidden.
+Press &quot;Turn&quot; - your sensors will
+switch on and show the neighbouring
+cells. The higher your sensor level,
+the farther you see.
+Your aggression level grows by
+itself, and all your other traits
+you develop yourself.
+Try to capture one free cell every
+turn, as far as your aggression
+level allows.
+In one turn you may make one
+capture and one mutation.
+Every cell yields one amino acid
+per turn, and amino acids pay
+for mutations.
+______________________________________
+******* THE TRAITS
+Vitality - your store of life
+units.
+Regeneration - how many life units
+come back in battle after the
+damage taken.
+Mobility - the higher it is, the
+more attacks in a round of battle.
+Aggression level - how many cells
+you can capture, that is, the
+largest size of the organism.
+Sensor level - how far around its
+body the triven sees.
+Tentacles - organs that crawl
+towards an enemy as soon as they
+appear and, having reached it,
+harm it by lowering its traits.
+A tentacle is gone once it arrives,
+but never fewer than one remain.
+Tentacle level - their speed,
+no more than 10.
+The triven&apos;s weapons:
+Spike - piercing attack, in front.
+Blades - cutting attack, at the sides.
+Claws - chopping attack, at the
+front sides.
+Battle tail - choking attack,
+from behind.
+Spores - acid attack, with the
+whole body.
+For every kind of attack there is a
+defence that softens the damage.
+______________________________________
+******* THE BATTLE
+The battle goes on without you,
+round after round. The attacker
+strikes first - one attack more than
+its mobility, then the defender
+answers the same way. Every attack
+brings all weapons into play, the
+defences soften the damage, and
+regeneration works after it.
+If a battle lasts longer than 21
+rounds, the world starts to wound
+both fighters, harder with every
+round.
+A beaten defender may strengthen
+one of its defences.
+______________________________________
+******* ABOUT THE GAME
+The game &quot;Trivens&quot;, version 1.0.
+Thought up and made by the
+Trivens team.
+Mail: team@trivens.example
+Site: trivens.example
+The game&apos;s pictures and sounds
+are our own work too.
+Good hunting, triven!
+______________________________________
+******* KEYS
+The whole game can be played
+without a mouse.
+Arrows - move the frame on the board.
+Enter or Space - the same as a click
+on the cell under the frame.
+Home - the frame back to the nearest
+cell of your own.
+In mutation mode (M) the Up and Down
+arrows choose a trait, and Enter
+buys it.
+J - the journal of the game.
+Ctrl+S - save,
+Ctrl+O - load.
+Alt with the underlined letter -
+the menus.</translation>
     </message>
     <message>
-        <source>О программе</source>
-        <translation>About</translation>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Мас&amp;штаб</source>
+        <translation>S&amp;cale</translation>
+    </message>
+    <message>
+        <source>&amp;Команды</source>
+        <translation>&amp;Commands</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Меню	Delete</source>
+        <translation>&amp;Menu	Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Выход	Esc</source>
+        <translation>E&amp;xit	Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Мутировать +	M</source>
+        <translation>M&amp;utate +	M</translation>
+    </message>
+    <message>
+        <source>&amp;Ход	H</source>
+        <translation>&amp;Turn	H</translation>
+    </message>
+    <message>
+        <source>&amp;Справка	F1</source>
+        <translation>&amp;Help	F1</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Журнал</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Сообщения в журна&amp;л</source>
+        <translation>&amp;News to the journal</translation>
     </message>
     <message>
         <source>Рекорды</source>

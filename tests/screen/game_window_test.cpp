@@ -115,13 +115,20 @@ private slots:
         QCOMPARE(widget("GameBox")->cursor().shape(), Qt::BitmapCursor);
     }
 
-    void helpTextHasItsFiveSections() {
-        const QStringList lines = control<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
+    // The five sections of the story and the rules, then one on the keys.
+    void helpTextHasItsFiveSectionsThenTheKeys() {
+        const QStringList all = control<QPlainTextEdit>("Memo1")->toPlainText().split('\n');
+        const qsizetype keys = all.indexOf(QStringLiteral("******* КЛАВИШИ"));
+        QVERIFY(keys > 0);
+        const QStringList lines = all.first(keys - 1);
         QCOMPARE(lines.size(), 89);
         QCOMPARE(lines.filter(QRegularExpression("^\\*{7} ")).size(), 5);
         QCOMPARE(lines.count(QString(38, '_')), 4);
         QCOMPARE(lines.first(), QStringLiteral("******* НЕМНОГО ИСТОРИИ."));
         QVERIFY(lines.contains(QStringLiteral("******* ОБЩАЯ ИНФОРМАЦИЯ")));
+        QCOMPARE(all[keys - 1], QString(38, '_'));
+        for (const char* key : {"Стрелки", "Enter", "Home", "J ", "Ctrl+S", "Ctrl+O", "Alt"})
+            QVERIFY2(all.mid(keys).join('\n').contains(QString::fromUtf8(key)), key);
     }
 
     void keysRunTheirCommandsWithOrWithoutShift_data() {
