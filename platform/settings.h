@@ -24,6 +24,7 @@ inline constexpr char LANGUAGE[] = "display/language"; // "auto" or a language's
 inline constexpr char SAVE_FOLDER[] = "folders/save";  // where a game was last saved
 inline constexpr char OPEN_FOLDER[] = "folders/open";  // where a game was last opened
 inline constexpr char SOUND[] = "sound/on";            // "false" once the player turned it off
+inline constexpr char NEWS_TO_JOURNAL[] = "journal/news"; // "Сообщения в журнал": true, false
 } // namespace keys
 
 // A settings file larger than this is no file of ours: it is set aside unread.

@@ -93,9 +93,6 @@ const char* const SCALE_LATER_HINT =
 const char* const LANGUAGE_LATER_HINT =
     QT_TRANSLATE_NOOP("trivens", "Язык изменится при следующем запуске");
 
-// Where the choice of "Сообщения в журнал" is remembered.
-const char* const NEWS_TO_JOURNAL_KEY = "journal/news";
-
 constexpr int TIM_GAME_MS = 40;
 constexpr int T1_MS = 4500;
 constexpr int T2_MS = 3000;
@@ -296,7 +293,7 @@ void TFGame::addKeyboardPlay() {
     journalView = new JournalWindow(gameJournal, this);
     mutationFocus = std::make_unique<MutationFocus>(ui->Panel4);
     connect(ui->MJournal, &QAction::triggered, this, &TFGame::MJournalClick);
-    ui->MNewsToJournal->setChecked(platform::ReadSetting(NEWS_TO_JOURNAL_KEY) ==
+    ui->MNewsToJournal->setChecked(platform::ReadSetting(platform::keys::NEWS_TO_JOURNAL) ==
                                    QStringLiteral("true"));
     connect(ui->MNewsToJournal, &QAction::triggered, this, &TFGame::MNewsToJournalClick);
     platform::AcceptLatinMnemonics(ui->MainMenu);
@@ -400,7 +397,7 @@ void TFGame::MJournalClick() {
 }
 
 void TFGame::MNewsToJournalClick(bool on) {
-    platform::WriteSetting(NEWS_TO_JOURNAL_KEY,
+    platform::WriteSetting(platform::keys::NEWS_TO_JOURNAL,
                            on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 

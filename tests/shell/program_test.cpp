@@ -4,13 +4,16 @@
 
 // The program as a whole: its windows created in their order, the way into a game and
 // back, the name, the ways out, and an error that escapes a handler.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -81,6 +84,7 @@ private slots:
     void muteIsForOneRun();
     void aSavedGameNamedAtStartOpensInTheGame_data();
     void aSavedGameNamedAtStartOpensInTheGame();
+    void everyControlTellsAScreenReaderWhatItIs();
 };
 
 void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
@@ -425,6 +429,36 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     QVERIFY(w.menu_triven->isVisible());
     QVERIFY(!w.FGame->isVisible());
     QVERIFY(!GameReady);
+}
+
+// A name and a description for every control of the four windows, what a screen reader
+// says of it; the font samples that nobody ever sees are
+// left out.
+void ProgramTest::everyControlTellsAScreenReaderWhatItIs() {
+    const ProgramWindows w = CreateProgramWindows();
+    w.FGame->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.FGame.get()));
+    w.FGame->ShowHint("подсказка");
+    w.FGame->ShowHint("ещё одна");
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             w.menu_triven.get(), w.FGame.get(), w.FNastroiki.get(), w.FOProgramme.get()}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool isControl =
+                qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
+                qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+                qobject_cast<PixelBox*>(control) || qobject_cast<QMenuBar*>(control);
+            const QWidget* samples = window->findChild<QWidget*>("Panel5");
+            // Qt's own parts (qt_menubar_ext_button, ...) speak for themselves.
+            if (!isControl || control->objectName().startsWith("qt_") ||
+                (samples && samples->isAncestorOf(control)))
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(spoken);
+            const QString where = window->objectName() + "/" + control->objectName();
+            QVERIFY2(!spoken->text(QAccessible::Name).isEmpty(), qPrintable(where));
+            QVERIFY2(!spoken->text(QAccessible::Description).isEmpty(), qPrintable(where));
+        }
+    }
 }
 
 int main(int argc, char** argv) {

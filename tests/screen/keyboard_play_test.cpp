@@ -1,0 +1,463 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game played from the keyboard alone (the cursor, mutation mode, the menus) and
+// the journal that takes the place of the message boxes when the player asks for it.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "platform/file_dialog.h"
+#include "platform/fonts.h"
+#include "platform/settings.h"
+#include "rules/animation.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/screen_requests.h"
+#include "savegame/game_file_commands.h"
+#include "savegame/kept_game.h"
+#include "screen/UGame.h"
+#include "screen/journal_window.h"
+#include "tests/temporary_home.h"
+#include "tests/window_control.h"
+
+using namespace trivens;
+using platform::FileDialog;
+
+namespace {
+
+// Fails on any mouse event that reaches a window of the game: a keyboard test must not
+// lean on one by mistake.
+class NoMouse : public QObject {
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonDblClick:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// Closes every message box as soon as it stands, noting its text; a message box stands
+// in a nested loop, where this timer's ticks still arrive.
+class BoxCloser : public QObject {
+public:
+    QStringList texts;
+    BoxCloser() {
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+
+private:
+    QTimer timer;
+};
+
+const char* const DEFEAT = "Ну, все, БЛИН! Замочили меня! :-(";
+const char* const VICTORY = "УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)";
+
+} // namespace
+
+class KeyboardPlayTest : public QObject {
+    Q_OBJECT
+
+    const testing::TemporaryHome home;
+    QTemporaryDir files;
+    SpriteSheets sheets;
+    std::unique_ptr<TFGame> w;
+
+    template <class T> T* control(const char* name) { return testing::Control<T>(*w, name); }
+    QAction* action(const char* name) { return control<QAction>(name); }
+    QLabel* label(const char* name) { return control<QLabel>(name); }
+
+    void openWindow() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(GameReady);
+    }
+    // A key pressed as the player presses it: into the widget with the focus, or into the
+    // window while a closed message box has just handed the focus back.
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : w.get(), key, mods);
+    }
+    void pressTimes(Qt::Key key, int n) {
+        for (int i = 0; i < n; ++i)
+            press(key);
+    }
+    QString hint() { return label("H1")->text(); }
+
+    // The player in a block of cells in the middle, walled in by four strong opponents
+    // that attack, win and sabotage; written to a file and loaded as a player would.
+    void loadBattleHeavyGame() {
+        for (auto& column : Board)
+            for (TCell& c : column) {
+                c.owner = FREE;
+                c.visible = 0;
+            }
+        auto own = [](int x, int y, int k) {
+            Board[x][y].owner = k;
+            SetCellSprites(Board[x][y], k);
+        };
+        for (int x = 14; x < 20; ++x)
+            for (int y = 14; y < 20; ++y)
+                own(x, y, PLAYER);
+        for (int i = 14; i < 20; ++i) {
+            own(i, 13, 0);
+            own(i, 20, 1);
+            own(13, i, 2);
+            own(20, i, 3);
+        }
+        for (int k = 0; k < ORGANISM_COUNT; ++k) {
+            TGamer& g = Org[k];
+            g.alive = 1;
+            g.size = k == PLAYER ? 36 : 6;
+            g.agsize = k == PLAYER ? 36 : 200;
+            g.vital = k == PLAYER ? 1 : 20;
+            g.live = g.vital * 10;
+            g.speed = k == PLAYER ? 1 : 4;
+            g.schip = g.lezvie = g.kleschni = k == PLAYER ? 0 : 30;
+            g.kolschup = 2;
+            g.urschup = 10;
+            g.schup[0].active = g.schup[1].active = 1;
+        }
+        Turn = 20;
+        const QString path = files.filePath(QStringLiteral("battles.trv"));
+        QVERIFY(SaveGameToFile(path));
+        QVERIFY(w->LoadGame(path));
+    }
+
+    // Plays turns until the game ends (the window goes back to the menu) or 300 turns have
+    // passed; every message the rules give is noted with the turn it came in.
+    QList<JournalEntry> playUntilTheEnd() {
+        QList<JournalEntry> said;
+        ScreenRequests& s = Screen();
+        // News shown in a box goes on as a message: it is one message, not two.
+        bool news = false;
+        for (std::function<void(const std::string&)>* request :
+             {&s.ShowMessage, &s.ShowNews, &s.ShowHint}) {
+            const bool isNews = request == &s.ShowNews;
+            *request = [&said, &news, isNews, inner = *request](const std::string& text) {
+                if (!news)
+                    said.append({Turn, QString::fromStdString(text)});
+                news = isNews;
+                inner(text);
+                news = false;
+            };
+        }
+        for (int i = 0; i < 300 && w->isVisible(); ++i)
+            press(Qt::Key_H);
+        return said;
+    }
+
+private slots:
+    void initTestCase() {
+        platform::InstallGameFonts();
+        sheets = SpriteSheets::FromResources();
+        QVERIFY(!sheets.Im_m.isNull());
+    }
+
+    void init() {
+        ResetProgramState();
+        SeedRandom(11);
+        platform::WriteSetting("journal/news", "false");
+        w = std::make_unique<TFGame>(sheets);
+        Screen().PlaySound = [](Cue, Playback) {};
+    }
+
+    void cleanup() {
+        w.reset();
+        FileDialog::SetAnswerer({});
+    }
+
+    void aTurnIsPlayedAndSavedWithKeysAlone() {
+        NoMouse noMouse;
+        qApp->installEventFilter(&noMouse);
+        openWindow();
+        const CellPos start{CurX, CurY};
+        QCOMPARE(Board[start.x][start.y].owner, PLAYER);
+        // Room to grow and the price of one vitality; the cell beside is free and seen.
+        const int dx = start.x < BOARD_SIZE - 1 ? 1 : -1;
+        const CellPos target{start.x + dx, start.y};
+        Board[target.x][target.y].owner = FREE;
+        Board[target.x][target.y].visible = 1;
+        Org[PLAYER].agsize = 3;
+        Org[PLAYER].amin = 140;
+
+        press(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE((CellPos{CurX, CurY}), target);
+        QCOMPARE(hint(), QStringLiteral("Эта клетка еще не моя... надо ее заразить! :-)"));
+        press(Qt::Key_Return);
+        QCOMPARE(Board[target.x][target.y].owner, PLAYER);
+        QCOMPARE(Org[PLAYER].size, 2);
+
+        // Mutation mode: the frame starts on vitality, the one caption the player affords
+        // first; it goes down and back up, with each caption's hint, and Enter buys.
+        press(Qt::Key_M);
+        QVERIFY(w->mutationMode());
+        QWidget* mark = control<QWidget>("MutFocus");
+        QVERIFY(mark->isVisible());
+        QVERIFY(mark->geometry().intersects(label("Label3")->geometry()));
+        pressTimes(Qt::Key_Down, 2);
+        QVERIFY(mark->geometry().intersects(label("Label5")->geometry()));
+        QCOMPARE(hint(), QStringLiteral("Для мутации требуется 2000 аминокислот"));
+        pressTimes(Qt::Key_Up, 5); // stops on the first caption
+        QVERIFY(mark->geometry().intersects(label("Label3")->geometry()));
+        QCOMPARE(hint(), QStringLiteral("Для мутации требуется 140 аминокислот"));
+        QCOMPARE((CellPos{CurX, CurY}), target); // the board's cursor stayed
+        press(Qt::Key_Enter);
+        QVERIFY(!w->mutationMode());
+        QVERIFY(mark->isHidden());
+        QCOMPARE(Org[PLAYER].vital, 2);
+        QCOMPARE(Org[PLAYER].amin, 0);
+
+        // Ctrl+S asks where to save, and the file holds the capture and the mutation.
+        const QString path = files.filePath(QStringLiteral("keys.trv"));
+        FileDialog::SetAnswerer([&](const FileDialog& d) -> std::optional<QString> {
+            if (d.kind() != FileDialog::Kind::Save)
+                return std::nullopt;
+            return path;
+        });
+        press(Qt::Key_S, Qt::ControlModifier);
+        SavedGame saved;
+        QVERIFY(ParseFile(path, saved).accepted());
+        QCOMPARE(saved.owner[target.x][target.y], PLAYER);
+        QCOMPARE(saved.org[PLAYER].vital, 2);
+        QCOMPARE(saved.org[PLAYER].size, 2);
+        // And H ends the turn, as ever.
+        press(Qt::Key_H);
+        QCOMPARE(Turn, 1);
+        qApp->removeEventFilter(&noMouse);
+        QCOMPARE(noMouse.events, 0);
+    }
+
+    void theCursorStopsAtTheEdgesCrossesHiddenCellsAndGoesHome() {
+        openWindow();
+        const CellPos start{CurX, CurY};
+        pressTimes(Qt::Key_Left, BOARD_SIZE + 3);
+        pressTimes(Qt::Key_Up, BOARD_SIZE + 3);
+        QCOMPARE((CellPos{CurX, CurY}), (CellPos{0, 0}));
+        QCOMPARE(SelAnim.x, 0);
+        QCOMPARE(SelAnim.y, 0);
+        if (start.x != 0 || start.y != 0)
+            QCOMPARE(hint(), QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
+        QCOMPARE(control<QWidget>("GameBox")->accessibleDescription(),
+                 QStringLiteral("клетка 1, 1: не видна"));
+        pressTimes(Qt::Key_Right, BOARD_SIZE + 3);
+        pressTimes(Qt::Key_Down, BOARD_SIZE + 3);
+        QCOMPARE((CellPos{CurX, CurY}), (CellPos{35, 35}));
+        press(Qt::Key_Home);
+        QCOMPARE((CellPos{CurX, CurY}), start);
+        QCOMPARE(hint(), QStringLiteral("Это всё мои-и-и клетки, клё-ё-ёво!!!"));
+        QCOMPARE(control<QWidget>("GameBox")->accessibleDescription(),
+                 QStringLiteral("клетка %1, %2: своя").arg(start.x + 1).arg(start.y + 1));
+        // Space on a hidden cell is a click there: nothing happens, not even a cue.
+        QStringList cues;
+        Screen().PlaySound = [&](Cue cue, Playback) { cues << CueFileName(cue); };
+        press(Qt::Key_Up);
+        if (CurY != start.y && !Board[CurX][CurY].visible) {
+            press(Qt::Key_Space);
+            QCOMPARE(cues, QStringList());
+        }
+    }
+
+    void theMouseAndTheKeysShareOneSelection() {
+        openWindow();
+        w->GameBoxMouseMove(10 * CELL_PX + 5, 20 * CELL_PX + 7);
+        QCOMPARE((CellPos{CurX, CurY}), (CellPos{10, 20}));
+        press(Qt::Key_Right); // the keys go on from where the mouse left it
+        QCOMPARE((CellPos{CurX, CurY}), (CellPos{11, 20}));
+        QCOMPARE(SelAnim.x, 11 * CELL_PX);
+        w->GameBoxMouseMove(3 * CELL_PX, 4 * CELL_PX); // and the mouse takes it back
+        QCOMPARE((CellPos{CurX, CurY}), (CellPos{3, 4}));
+        press(Qt::Key_Down);
+        QCOMPARE((CellPos{CurX, CurY}), (CellPos{3, 5}));
+        // In mutation mode neither moves it, as the design has it for the mouse.
+        press(Qt::Key_M);
+        press(Qt::Key_Left);
+        w->GameBoxMouseMove(30 * CELL_PX, 30 * CELL_PX);
+        QCOMPARE((CellPos{CurX, CurY}), (CellPos{3, 5}));
+    }
+
+    // The design's keys keep their one action each, beside the new keys, and nothing new
+    // is bound to them.
+    void theDesignsKeysKeepTheirMeaning_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("mutating");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<int>("exits");
+        QTest::addColumn<bool>("cursorMoved"); // off the cell (5, 5)
+        QTest::newRow("H") << int(Qt::Key_H) << 1 << false << true << false << 0 << false;
+        QTest::newRow("M") << int(Qt::Key_M) << 0 << true << true << false << 0 << false;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << false << false << false << 0
+                                << false;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << false << true << false << 1 << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << false << true << true << 0 << false;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << false << true << false << 0 << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << false << true << false << 0 << false;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << false << true << false << 0 << true;
+        QTest::newRow("J") << int(Qt::Key_J) << 0 << false << true << false << 0 << false;
+    }
+    void theDesignsKeysKeepTheirMeaning() {
+        QFETCH(int, key);
+        QFETCH(int, turns);
+        QFETCH(bool, mutating);
+        QFETCH(bool, shown);
+        QFETCH(bool, help);
+        QFETCH(int, exits);
+        QFETCH(bool, cursorMoved);
+        openWindow();
+        // Away from the edge, so that a step left always moves.
+        SelectCell({5, 5});
+        QSignalSpy exitSpy(w.get(), &TFGame::exitRequested);
+        press(Qt::Key(key));
+        QCOMPARE(Turn, turns);
+        QCOMPARE(w->mutationMode(), mutating);
+        QCOMPARE(w->isVisible(), shown);
+        QCOMPARE(control<QWidget>("PHelp")->isVisible(), help);
+        QCOMPARE(exitSpy.count(), exits);
+        QCOMPARE(CurX != 5 || CurY != 5, cursorMoved);
+        QCOMPARE(w->journalWindow().isVisible(), key == Qt::Key_J);
+    }
+
+    void noShortcutTakesAKeyOfTheDesign() {
+        const QList<int> designKeys = {Qt::Key_H,  Qt::Key_M,      Qt::Key_Delete, Qt::Key_Escape,
+                                       Qt::Key_F1, 0x0420 /* Р */, 0x042C /* Ь */};
+        QList<QKeySequence> bound;
+        for (const QAction* a : w->findChildren<QAction*>())
+            bound << a->shortcuts();
+        for (const QShortcut* s : w->findChildren<QShortcut*>())
+            bound << s->keys();
+        QVERIFY(bound.contains(QKeySequence(Qt::CTRL | Qt::Key_S)));
+        QVERIFY(bound.contains(QKeySequence(Qt::CTRL | Qt::Key_O)));
+        QVERIFY(bound.contains(QKeySequence(Qt::Key_J)));
+        for (const QKeySequence& sequence : bound)
+            for (int i = 0; i < sequence.count(); ++i)
+                QVERIFY2(!designKeys.contains(sequence[i].key()), qPrintable(sequence.toString()));
+        // No menu's underlined letter sits on H or M either (Alt+H is still H).
+        for (const QAction* a : w->findChildren<QAction*>()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+            if (!mnemonic.isEmpty())
+                QVERIFY2(
+                    !designKeys.contains(QChar(char16_t(mnemonic[0].key())).toUpper().unicode()),
+                    qPrintable(a->text()));
+        }
+        QCOMPARE(action("MSave")->shortcut().toString(), QStringLiteral("Ctrl+S"));
+        QCOMPARE(action("MOpen")->shortcut().toString(), QStringLiteral("Ctrl+O"));
+    }
+
+    void theMenusOpenWithAltAndTheirLetterInEitherLayout() {
+        openWindow();
+        auto* bar = control<QMenuBar>("MainMenu");
+        auto* game = control<QMenu>("N1");
+        // Alt+B is where the Latin layout has the "И" of "Игра".
+        press(Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(game->isVisible());
+        QCOMPARE(bar->activeAction(), game->menuAction());
+        // ";" is where it has the "Ж" of "Журнал".
+        QTest::keyClick(game, Qt::Key_Semicolon);
+        QTRY_VERIFY(w->journalWindow().isVisible());
+        QVERIFY(!game->isVisible());
+    }
+
+    void newsGoesToTheJournalWithoutABoxUntilTheEnd() {
+        openWindow();
+        action("MNewsToJournal")->trigger();
+        QCOMPARE(platform::ReadSetting("journal/news"), std::optional<QString>("true"));
+        loadBattleHeavyGame();
+        BoxCloser boxes;
+        const QList<JournalEntry> said = playUntilTheEnd();
+        QVERIFY2(!w->isVisible(), "the game should have ended");
+        // One box only: the end of the game, defeat or victory.
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts[0] == DEFEAT || boxes.texts[0] == VICTORY);
+        QVERIFY(said.size() > 10);
+        QVERIFY(std::any_of(said.begin(), said.end(), [](const JournalEntry& e) {
+            return e.text.startsWith(QStringLiteral("На нас напал"));
+        }));
+        // Every message in the journal, in order, under its turn; the news also on the
+        // hint line at its moment, which the journal keeps for later.
+        QCOMPARE(w->journal().entries(), said);
+    }
+
+    void withoutTheSwitchTheBoxesComeAndTheJournalHasThemToo() {
+        openWindow();
+        QVERIFY(!action("MNewsToJournal")->isChecked());
+        loadBattleHeavyGame();
+        BoxCloser boxes;
+        const QList<JournalEntry> said = playUntilTheEnd();
+        QVERIFY(!w->isVisible());
+        QStringList boxed;
+        for (const JournalEntry& e : said)
+            if (!e.text.contains(QStringLiteral("ПОБЕДИЛ!")) &&
+                !e.text.startsWith(QStringLiteral("За ход")))
+                boxed << e.text;
+        QVERIFY(boxed.size() > 2);
+        QCOMPARE(boxes.texts, boxed);
+        QCOMPARE(w->journal().entries(), said);
+    }
+
+    void theSwitchIsRememberedAndTheJournalKeptWithTheGame() {
+        action("MNewsToJournal")->trigger();
+        w.reset(); // the next start
+        w = std::make_unique<TFGame>(sheets);
+        QVERIFY(action("MNewsToJournal")->isChecked());
+        Screen().PlaySound = [](Cue, Playback) {};
+        openWindow();
+        loadBattleHeavyGame();
+        pressTimes(Qt::Key_H, 3);
+        const QList<JournalEntry> entries = w->journal().entries();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries.last().turn, 23);
+        // The kept game takes its journal along, and brings it back when loaded.
+        const QString kept = KeptGamePath();
+        QCOMPARE(LoadJournal(JournalPathFor(kept)), entries);
+        GameReady = false;
+        w->FormActivate();
+        QVERIFY(w->journal().entries().isEmpty());
+        QVERIFY(w->LoadGame(kept));
+        QCOMPARE(w->journal().entries(), entries);
+        // The journal window lists them, newest last.
+        press(Qt::Key_J);
+        QVERIFY(w->journalWindow().isVisible());
+        auto* text = w->journalWindow().findChild<QPlainTextEdit*>("JournalText");
+        QStringList lines;
+        for (const JournalEntry& e : entries)
+            lines << JournalWindow::LineOf(e);
+        QCOMPARE(text->toPlainText(), lines.join('\n'));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Ход 23: ")));
+    }
+};
+
+QTEST_MAIN(KeyboardPlayTest)
+#include "keyboard_play_test.moc"
