@@ -188,7 +188,7 @@ private slots:
     void init() {
         ResetProgramState();
         SeedRandom(11);
-        platform::WriteSetting("journal/news", "false");
+        platform::WriteSetting(platform::keys::NEWS_TO_JOURNAL, "false");
         w = std::make_unique<TFGame>(sheets);
         Screen().PlaySound = [](Cue, Playback) {};
     }
@@ -393,7 +393,8 @@ private slots:
     void newsGoesToTheJournalWithoutABoxUntilTheEnd() {
         openWindow();
         action("MNewsToJournal")->trigger();
-        QCOMPARE(platform::ReadSetting("journal/news"), std::optional<QString>("true"));
+        QCOMPARE(platform::ReadSetting(platform::keys::NEWS_TO_JOURNAL),
+                 std::optional<QString>("true"));
         loadBattleHeavyGame();
         BoxCloser boxes;
         const QList<JournalEntry> said = playUntilTheEnd();
