@@ -165,9 +165,11 @@ private slots:
         w->N10Click();
         seeWindow("help");
         const QString help = w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        // The five sections of the story and the rules, and the one on the keys.
         QCOMPARE(help.count(QRegularExpression(QStringLiteral("^\\*{7} "),
                                                QRegularExpression::MultilineOption)),
-                 5);
+                 6);
+        QVERIFY(help.contains(QStringLiteral("******* KEYS")));
         w->N10Click();
 
         // Save and load, and both failing.
