@@ -4,7 +4,6 @@
 
 #include "screen/journal.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -41,8 +40,7 @@ void Journal::reset(QList<JournalEntry> entries) {
 }
 
 QString JournalPathFor(const QString& gamePath) {
-    const QFileInfo game(gamePath);
-    return game.dir().filePath(game.completeBaseName() + QStringLiteral(".journal"));
+    return gamePath + QStringLiteral(".journal");
 }
 
 bool SaveJournal(const QList<JournalEntry>& entries, const QString& path) {

@@ -40,7 +40,8 @@ private:
     QList<JournalEntry> list;
 };
 
-// The journal that goes with the saved game at `gamePath`: "Игра.trv" keeps "Игра.journal".
+// The journal that goes with the saved game at `gamePath`: "Игра.trv" keeps
+// "Игра.trv.journal", named after the game as every file that belongs to a kept game.
 QString JournalPathFor(const QString& gamePath);
 
 // Writes the entries as a whole; false, with any earlier file untouched, when it fails.

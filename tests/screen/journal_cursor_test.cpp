@@ -105,7 +105,7 @@ private slots:
         QTemporaryDir dir;
         const QString game = dir.filePath(QStringLiteral("Моя игра.trv"));
         const QString path = JournalPathFor(game);
-        QCOMPARE(path, dir.filePath(QStringLiteral("Моя игра.journal")));
+        QCOMPARE(path, dir.filePath(QStringLiteral("Моя игра.trv.journal")));
         const QList<JournalEntry> entries = {
             {1, QStringLiteral("Битва проиграна! :-(")},
             {12, QStringLiteral("строка\nс переносом\tи табуляцией")},

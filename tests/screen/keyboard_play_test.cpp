@@ -6,6 +6,7 @@
 // the journal that takes the place of the message boxes when the player asks for it.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +115,10 @@ class KeyboardPlayTest : public QObject {
             press(key);
     }
     QString hint() { return label("H1")->text(); }
+    // The kept games and their journals, left by this test and the ones before.
+    static QStringList keptFiles() {
+        return QDir(KeptGameFolder()).entryList({"*.trv", "*.journal"}, QDir::Files);
+    }
 
     // The player in a block of cells in the middle, walled in by four strong opponents
     // that attack, win and sabotage; written to a file and loaded as a player would.
@@ -157,7 +162,7 @@ class KeyboardPlayTest : public QObject {
 
     // Plays turns until the game ends (the window goes back to the menu) or 300 turns have
     // passed; every message the rules give is noted with the turn it came in.
-    QList<JournalEntry> playUntilTheEnd() {
+    QList<JournalEntry> playUntilTheEnd(const std::function<void()>& afterFirstTurn = [] {}) {
         QList<JournalEntry> said;
         ScreenRequests& s = Screen();
         // News shown in a box goes on as a message: it is one message, not two.
@@ -173,8 +178,11 @@ class KeyboardPlayTest : public QObject {
                 news = false;
             };
         }
-        for (int i = 0; i < 300 && w->isVisible(); ++i)
+        for (int i = 0; i < 300 && w->isVisible(); ++i) {
             press(Qt::Key_H);
+            if (i == 0)
+                afterFirstTurn();
+        }
         return said;
     }
 
@@ -395,10 +403,17 @@ private slots:
         action("MNewsToJournal")->trigger();
         QCOMPARE(platform::ReadSetting(platform::keys::NEWS_TO_JOURNAL),
                  std::optional<QString>("true"));
+        const QStringList keptBefore = keptFiles();
         loadBattleHeavyGame();
         BoxCloser boxes;
-        const QList<JournalEntry> said = playUntilTheEnd();
+        QString journalFile;
+        const QList<JournalEntry> said = playUntilTheEnd([&] {
+            journalFile = JournalPathFor(w->keptGame().path());
+            QVERIFY(QFile::exists(journalFile));
+            QCOMPARE(LoadJournal(journalFile), w->journal().entries());
+        });
         QVERIFY2(!w->isVisible(), "the game should have ended");
+        QVERIFY(!QFile::exists(journalFile));
         // One box only: the end of the game, defeat or victory.
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts[0] == DEFEAT || boxes.texts[0] == VICTORY);
@@ -409,6 +424,9 @@ private slots:
         // Every message in the journal, in order, under its turn; the news also on the
         // hint line at its moment, which the journal keeps for later.
         QCOMPARE(w->journal().entries(), said);
+        // The ended game is kept no more, and neither is its journal.
+        w->keptGame().waitForWrites();
+        QCOMPARE(keptFiles(), keptBefore);
     }
 
     void withoutTheSwitchTheBoxesComeAndTheJournalHasThemToo() {
@@ -441,7 +459,9 @@ private slots:
         QVERIFY(!entries.isEmpty());
         QCOMPARE(entries.last().turn, 23);
         // The kept game takes its journal along, and brings it back when loaded.
-        const QString kept = KeptGamePath();
+        const QString kept = w->keptGame().path();
+        QVERIFY(!kept.isEmpty());
+        w->keptGame().waitForWrites();
         QCOMPARE(LoadJournal(JournalPathFor(kept)), entries);
         GameReady = false;
         w->FormActivate();
