@@ -62,17 +62,20 @@ protected:
     }
 };
 
-// Closes every message box as soon as it stands, noting its text; a message box stands
-// in a nested loop, where this timer's ticks still arrive.
+// Closes every message box as soon as it stands, noting its text, and any other modal
+// window; each stands in a nested loop, where this timer's ticks still arrive.
 class BoxCloser : public QObject {
 public:
     QStringList texts;
     BoxCloser() {
         timer.setInterval(1);
         connect(&timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 texts << box->text();
                 box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->accept(); // "Итоги игры" after the end, not a message
             }
         });
         timer.start();
