@@ -117,6 +117,9 @@ private slots:
         ResetProgramState();
         SeedRandom(11);
         platform::OpenSettings()->clear(); // no folder remembered from an earlier test
+        // Nor a game an earlier test's window kept: the Open dialog would propose it.
+        if (const QString kept = KeptGameFolder(); !kept.isEmpty())
+            QVERIFY(QDir(kept).removeRecursively());
         dir = std::make_unique<QTemporaryDir>();
         w = std::make_unique<TFGame>(sheets);
         w->FormActivate();
