@@ -35,6 +35,11 @@ QString TranslationFile(const QString& language) {
 //: menu of languages.
 const char* const LANGUAGE_NAME = QT_TRANSLATE_NOOP("trivens", "Русский");
 
+// Loading no file empties a translator, and the texts stay as written.
+void Empty(QTranslator& translator) {
+    static_cast<void>(translator.load(QString()));
+}
+
 } // namespace
 
 QStringList AvailableLanguages() {
@@ -86,10 +91,10 @@ void LoadTranslations(const QString& language) {
     // The game's texts are written in Russian; other languages come from the built-in
     // translations. Qt's own texts come from Qt's translations when they are installed.
     if (language == QLatin1String(RUSSIAN) || !GameTranslator().load(TranslationFile(language)))
-        GameTranslator().load(QString());
+        Empty(GameTranslator());
     if (!QtTranslator().load(QStringLiteral("qtbase_") + language,
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QtTranslator().load(QString());
+        Empty(QtTranslator());
 }
 
 void InstallTranslations(const QString& language) {
