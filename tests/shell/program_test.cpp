@@ -123,17 +123,15 @@ void ProgramTest::backgroundIsComposedAndShownWhole() {
     QCOMPARE(buffer.size(), QSize(200, 230));
     const QImage& sheet = menu.Sheets().Im_z;
     const TSprite& f = spark.frames[spark.anim.frame];
-    int opaque = 0;
+    // The spark starts at a random place: at an edge only its transparent border may
+    // reach the buffer, and then there is nothing of it to see.
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 7; ++x) {
             const QPoint at(spark.anim.x + x, spark.anim.y + y);
-            if (!buffer.rect().contains(at) ||
-                sheet.pixel(f.maskX + x, f.maskY + y) != qRgb(0, 0, 0))
-                continue;
-            ++opaque;
-            QCOMPARE(buffer.pixel(at), sheet.pixel(f.imgX + x, f.imgY + y) | 0xff000000u);
+            if (buffer.rect().contains(at) &&
+                sheet.pixel(f.maskX + x, f.maskY + y) == qRgb(0, 0, 0))
+                QCOMPARE(buffer.pixel(at), sheet.pixel(f.imgX + x, f.imgY + y) | 0xff000000u);
         }
-    QVERIFY(opaque > 0 || !buffer.rect().intersects(QRect(spark.anim.x, spark.anim.y, 7, 7)));
 
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
