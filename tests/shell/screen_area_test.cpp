@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,13 +69,15 @@ public:
         const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, manager, s->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, s->root_visual, 0, nullptr);
-        std::vector<unsigned char> b = {0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0};
-        // A text setting first, which the reader has to step over.
-        const char* theme = "Net/ThemeName";
-        b.insert(b.end(), {1, 0, 13, 0});
-        b.insert(b.end(), theme, theme + 13);
-        b.insert(b.end(), {0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 'A', 'd', 'w', 'a'});
-        b.insert(b.end(), {0, 0, 7, 0, 'X', 'f', 't', '/', 'D', 'P', 'I', 0, 0, 0, 0, 0});
+        // The header, then a text setting, which the reader has to step over, then the
+        // integer setting Xft/DPI, whose value follows. One array: g++ 12 at -O2 takes
+        // short inserts into a vector for writes past its end.
+        static constexpr unsigned char fixed[] = {
+            0, 0,   0,   0,   1,   0,   0,   0,   2,   0,   0,   0,   1,   0,   13,
+            0, 'N', 'e', 't', '/', 'T', 'h', 'e', 'm', 'e', 'N', 'a', 'm', 'e', 0,
+            0, 0,   0,   0,   0,   0,   4,   0,   0,   0,   'A', 'd', 'w', 'a', 0,
+            0, 7,   0,   'X', 'f', 't', '/', 'D', 'P', 'I', 0,   0,   0,   0,   0};
+        std::vector<unsigned char> b(std::begin(fixed), std::end(fixed));
         const std::uint32_t value = std::uint32_t(dpi * 1024);
         for (int i = 0; i < 4; ++i)
             b.push_back(static_cast<unsigned char>(value >> (8 * i)));
@@ -106,7 +109,8 @@ private:
         const ssize_t n = read(fds[0], number, sizeof number - 1);
         close(fds[0]);
         if (n > 0) {
-            display = ":" + std::string(number, std::strcspn(number, "\n"));
+            // Appended, not ":" + string: g++ 12 at -O2 warns of an overlap in that.
+            display.assign(1, ':').append(number, std::strcspn(number, "\n"));
             c = xcb_connect(display.c_str(), nullptr);
             return;
         }
