@@ -4,9 +4,6 @@
 
 #include "shell/program_start.h"
 
-#include <fontconfig/fontconfig.h>
-#include <thread>
-
 #include "platform/fonts.h"
 #include "platform/settings.h"
 #include "savegame/kept_game.h"
@@ -23,11 +20,6 @@ std::optional<int> ProgramStart::readCommandLine(int argc, char** argv) {
 std::unique_ptr<TrivensApplication> ProgramStart::makeApplication(int& argc, char** argv) {
     if (const int factor = StartScale(argc, argv, options_.scale); factor > MIN_SCALE)
         scaleFactor.give(QByteArray::number(factor));
-    // Fontconfig reads its whole configuration and font cache before the first text is
-    // drawn; another core does it while the application object is made. Not before: an
-    // application object that looked at the screen for the scale throws its
-    // configuration away as it goes.
-    std::thread fontconfig([] { FcInit(); });
     // A player's own setting is left as it is.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         noSharedMemory.give("1");
@@ -36,7 +28,9 @@ std::unique_ptr<TrivensApplication> ProgramStart::makeApplication(int& argc, cha
     // the player's environment.
     scaleFactor.takeBack();
     noSharedMemory.takeBack();
-    fontconfig.join();
+    // Fontconfig loads here, on this thread, not beside the making of the application
+    // object: it reads the environment, which we and Qt (taking DESKTOP_STARTUP_ID away)
+    // write meanwhile, and the two at once can crash.
     platform::InstallGameFonts();
     platform::InstallTranslations(StartLanguage(options_.language));
     // What a write cut short by a crash left in the data folder.
