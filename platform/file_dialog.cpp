@@ -4,7 +4,9 @@
 
 #include "platform/file_dialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,12 +14,26 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -46,14 +62,205 @@ QString SizeText(qint64 bytes) {
                                                       : QStringLiteral("байт"));
 }
 
+// A file of the folder whose name is not UTF-8. Qt's file list cannot name it and leaves
+// it out; the dialog lists it itself, under a name the player can read.
+struct ForeignFile {
+    QString shownPath; // the folder and the name shown
+    QString path;      // the path as the game opens it
+    qint64 size = 0;
+    QDateTime modified;
+    QString type;
+
+    QString shownName() const { return QFileInfo(shownPath).fileName(); }
+    bool operator==(const ForeignFile&) const = default;
+};
+
+// A name copied from a Windows machine is most often Windows-1251: it is shown so when it
+// reads back to the same bytes, else with replacement characters for what is not UTF-8.
+QString ShownName(const QByteArray& name) {
+    QStringDecoder decoder("windows-1251");
+    QStringEncoder encoder("windows-1251");
+    if (decoder.isValid() && encoder.isValid()) {
+        const QString decoded = decoder(name);
+        const QByteArray again = encoder(decoded);
+        if (!decoder.hasError() && !encoder.hasError() && again == name)
+            return decoded;
+    }
+    return QString::fromUtf8(name);
+}
+
+// What Qt's list says of a file's type, from its name and first bytes.
+QString FileType(int folder, const char* name, const QString& shownName) {
+    QByteArray start(4096, Qt::Uninitialized);
+    const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const ssize_t got = fd < 0 ? 0 : ::read(fd, start.data(), size_t(start.size()));
+    if (fd >= 0)
+        ::close(fd);
+    start.truncate(std::max<ssize_t>(got, 0));
+    const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(shownName, start);
+    return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
+// The patterns of a filter such as "Тривены (*.trv)".
+QStringList FilterPatterns(const QString& filter) {
+    const QRegularExpressionMatch inParentheses =
+        QRegularExpression(QStringLiteral("\\(([^()]*)\\)")).match(filter);
+    return (inParentheses.hasMatch() ? inParentheses.captured(1) : filter)
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The regular files of `folder` that match `patterns` and whose names Qt's list leaves out,
+// sorted by the names shown. A shown name never repeats a name of the folder.
+QList<ForeignFile> ForeignFiles(const QString& folder, const QStringList& patterns,
+                                const FileDialog::NameFromBytes& fromBytes) {
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    DIR* listing = ::opendir(folderBytes.constData());
+    if (!listing)
+        return {};
+    QSet<QString> taken;
+    QList<QByteArray> foreign;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue; // hidden, as in Qt's list
+        if (QFile::encodeName(QFile::decodeName(name)) == name)
+            taken.insert(QFile::decodeName(name));
+        else
+            foreign.append(name);
+    }
+    QList<ForeignFile> files;
+    for (const QByteArray& name : std::as_const(foreign)) {
+        struct stat status;
+        if (::fstatat(::dirfd(listing), name.constData(), &status, 0) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        QString shown = ShownName(name);
+        if (taken.contains(shown))
+            shown = QString::fromUtf8(name);
+        const QFileInfo parts(shown);
+        for (int copy = 2; taken.contains(shown); ++copy)
+            shown = QStringLiteral("%1 (%2)%3")
+                        .arg(parts.completeBaseName())
+                        .arg(copy)
+                        .arg(parts.suffix().isEmpty() ? QString() : '.' + parts.suffix());
+        if (!QDir::match(patterns, shown))
+            continue;
+        taken.insert(shown);
+        ForeignFile file;
+        file.shownPath = QDir(folder).filePath(shown);
+        file.path = fromBytes(folderBytes + (folderBytes.endsWith('/') ? "" : "/") + name);
+        file.size = status.st_size;
+        file.modified = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec);
+        file.type = FileType(::dirfd(listing), name.constData(), shown);
+        files.append(std::move(file));
+    }
+    ::closedir(listing);
+    std::sort(files.begin(), files.end(), [](const ForeignFile& a, const ForeignFile& b) {
+        return QString::localeAwareCompare(a.shownPath, b.shownPath) < 0;
+    });
+    return files;
+}
+
 // Qt's file dialog writes sizes and dates in the system's language, whatever the default
 // locale, and calls a folder "Folder" even with its Russian translations: the columns
-// are written here instead, in the game's language.
+// are written here instead, in the game's language. The files of the folder shown that
+// Qt's list leaves out follow its own rows.
 class FileColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
+    // Shows `files` in `folder` (an index of the file system model) in place of the
+    // foreign files shown so far.
+    void showForeign(const QModelIndex& folder, QList<ForeignFile> files) {
+        if (folder == QModelIndex(foreignFolder) && files == foreign)
+            return;
+        if (!foreign.isEmpty()) {
+            const int first = sourceModel()->rowCount(foreignFolder);
+            beginRemoveRows(mapFromSource(foreignFolder), first, first + int(foreign.size()) - 1);
+            foreign.clear();
+            endRemoveRows();
+        }
+        foreignFolder = folder;
+        if (!files.isEmpty() && folder.isValid()) {
+            const int first = sourceModel()->rowCount(folder);
+            beginInsertRows(mapFromSource(folder), first, first + int(files.size()) - 1);
+            foreign = std::move(files);
+            endInsertRows();
+        }
+    }
+    // The foreign file of a row, if it is one.
+    const ForeignFile* foreignFile(const QModelIndex& index) const {
+        if (!isForeign(index) || !foreignFolder.isValid())
+            return nullptr;
+        const qsizetype at = index.row() - foreignStart();
+        return at >= 0 && at < foreign.size() ? &foreign[at] : nullptr;
+    }
+    // The path to open for a path the dialog returns, when it is one of a foreign file.
+    std::optional<QString> foreignPath(const QString& shownPath) const {
+        for (const ForeignFile& file : foreign)
+            if (file.shownPath == shownPath)
+                return file.path;
+        return std::nullopt;
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent) const override {
+        if (isForeign(parent))
+            return {};
+        if (holdsForeign(parent) && row >= foreignStart() && row < rowCount(parent) &&
+            column >= 0 && column < columnCount(parent))
+            return createIndex(row, column, &FOREIGN);
+        return QIdentityProxyModel::index(row, column, parent);
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        return isForeign(child) ? mapFromSource(foreignFolder) : QIdentityProxyModel::parent(child);
+    }
+    QModelIndex sibling(int row, int column, const QModelIndex& index) const override {
+        const QModelIndex folder = parent(index);
+        if (isForeign(index) || (holdsForeign(folder) && row >= foreignStart()))
+            return this->index(row, column, folder);
+        return QIdentityProxyModel::sibling(row, column, index);
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        if (isForeign(parent))
+            return 0;
+        return QIdentityProxyModel::rowCount(parent) +
+               (holdsForeign(parent) ? int(foreign.size()) : 0);
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return isForeign(parent) ? 0 : QIdentityProxyModel::columnCount(parent);
+    }
+    bool hasChildren(const QModelIndex& parent) const override {
+        if (isForeign(parent))
+            return false;
+        return (holdsForeign(parent) && !foreign.isEmpty()) ||
+               QIdentityProxyModel::hasChildren(parent);
+    }
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !isForeign(parent) && QIdentityProxyModel::canFetchMore(parent);
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        if (!isForeign(parent))
+            QIdentityProxyModel::fetchMore(parent);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return isForeign(index)
+                   ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                   : QIdentityProxyModel::flags(index);
+    }
+    QModelIndex buddy(const QModelIndex& index) const override {
+        return isForeign(index) ? index : QIdentityProxyModel::buddy(index);
+    }
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override {
+        return isForeign(index) ? QAbstractItemModel::itemData(index)
+                                : QIdentityProxyModel::itemData(index);
+    }
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override {
+        return isForeign(proxyIndex) ? QModelIndex() : QIdentityProxyModel::mapToSource(proxyIndex);
+    }
+
     QVariant data(const QModelIndex& index, int role) const override {
+        if (const ForeignFile* file = foreignFile(index))
+            return foreignData(*file, index.column(), role);
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || !files)
             return QIdentityProxyModel::data(index, role);
@@ -65,16 +272,67 @@ public:
             return files->isDir(file) ? Translated(QT_TRANSLATE_NOOP("trivens", "Папка"))
                                       : QIdentityProxyModel::data(index, role);
         case 3:
-            // Short enough for the column's width, unlike the locale's own short format.
-            return QLocale().toString(files->lastModified(file),
-                                      //: The date of a file in the file dialog, in the
-                                      //: letters of QDateTime::toString: short, for a
-                                      //: narrow column.
-                                      Translated(QT_TRANSLATE_NOOP("trivens", "dd.MM.yy HH:mm")));
+            return DateText(files->lastModified(file));
         default:
             return QIdentityProxyModel::data(index, role);
         }
     }
+
+private:
+    static QString DateText(const QDateTime& modified) {
+        // Short enough for the column's width, unlike the locale's own short format.
+        return QLocale().toString(modified,
+                                  //: The date of a file in the file dialog, in the
+                                  //: letters of QDateTime::toString: short, for a
+                                  //: narrow column.
+                                  Translated(QT_TRANSLATE_NOOP("trivens", "dd.MM.yy HH:mm")));
+    }
+
+    QVariant foreignData(const ForeignFile& file, int column, int role) const {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            switch (column) {
+            case 0:
+                return file.shownName();
+            case 1:
+                return SizeText(file.size);
+            case 2:
+                return file.type;
+            case 3:
+                return DateText(file.modified);
+            default:
+                return {};
+            }
+        case Qt::DecorationRole:
+            if (column == 0 && files && files->iconProvider())
+                return files->iconProvider()->icon(QAbstractFileIconProvider::File);
+            return {};
+        case Qt::TextAlignmentRole:
+            return column == 1 ? QVariant(Qt::AlignTrailing | Qt::AlignVCenter) : QVariant();
+        case QFileSystemModel::FilePathRole:
+            return file.shownPath;
+        case QFileSystemModel::FileNameRole:
+            return file.shownName();
+        default:
+            return {};
+        }
+    }
+
+    bool isForeign(const QModelIndex& index) const {
+        return index.isValid() && index.model() == this && index.internalPointer() == &FOREIGN;
+    }
+    bool holdsForeign(const QModelIndex& parent) const {
+        return foreignFolder.isValid() && !isForeign(parent) &&
+               mapToSource(parent) == foreignFolder;
+    }
+    int foreignStart() const { return sourceModel()->rowCount(foreignFolder); }
+
+    // The mark of the rows of foreign files; Qt's rows carry the file system model's.
+    static inline char FOREIGN = 0;
+    QPersistentModelIndex foreignFolder;
+    QList<ForeignFile> foreign;
 };
 
 QString WithSlash(const QString& folder) {
@@ -130,6 +388,76 @@ void FitColumnsToRussian(QFileDialog& dialog) {
     QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, fit, Qt::QueuedConnection);
 }
 
+// Lists, beside Qt's rows, the files of the folder shown whose names Qt cannot read, and
+// lets the player pick them as Qt's own: a click puts the name in the name field, a double
+// click or Enter opens the file.
+class ForeignFileList : public QObject {
+public:
+    ForeignFileList(QFileDialog& dialog, FileColumns& columns, const QString& filter,
+                    FileDialog::NameFromBytes fromBytes)
+        : QObject(&dialog), dialog(dialog), columns(columns) {
+        auto* files = qobject_cast<QFileSystemModel*>(columns.sourceModel());
+        list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!files || !list || !tree || !name || !list->selectionModel())
+            return;
+        const auto show = [files, &columns, patterns = FilterPatterns(filter),
+                           fromBytes = std::move(fromBytes)](const QString& folder) {
+            if (folder == files->rootPath())
+                columns.showForeign(files->index(folder),
+                                    ForeignFiles(folder, patterns, fromBytes));
+        };
+        connect(files, &QFileSystemModel::rootPathChanged, this, show);
+        connect(files, &QFileSystemModel::directoryLoaded, this, show);
+        show(files->rootPath());
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QModelIndexList rows = list->selectionModel()->selectedRows();
+            const ForeignFile* file =
+                rows.size() == 1 ? this->columns.foreignFile(rows[0]) : nullptr;
+            if (file && !name->hasFocus())
+                name->setText(file->shownName());
+        });
+        for (QAbstractItemView* view :
+             {static_cast<QAbstractItemView*>(list), static_cast<QAbstractItemView*>(tree)}) {
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+        }
+    }
+
+protected:
+    // Qt's own activation would take a row it cannot name for the list of drives.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only the two views and their viewports are watched.
+        QModelIndex picked;
+        QAbstractItemView* view = nullptr;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            view = qobject_cast<QAbstractItemView*>(watched->parent());
+            const auto* click = static_cast<QMouseEvent*>(event);
+            if (view && watched == view->viewport() && click->button() == Qt::LeftButton)
+                picked = view->indexAt(click->position().toPoint());
+        } else if (event->type() == QEvent::KeyPress) {
+            view = qobject_cast<QAbstractItemView*>(watched);
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (view && (key == Qt::Key_Return || key == Qt::Key_Enter))
+                picked = view->currentIndex();
+        }
+        if (!columns.foreignFile(picked))
+            return false;
+        view->selectionModel()->select(picked, QItemSelectionModel::ClearAndSelect |
+                                                   QItemSelectionModel::Rows);
+        static_cast<QDialog&>(dialog).accept(); // as the Open button does
+        return true;
+    }
+
+private:
+    QFileDialog& dialog;
+    FileColumns& columns;
+    QListView* list = nullptr;
+    QTreeView* tree = nullptr;
+    QLineEdit* name = nullptr;
+};
+
 // The player's documents folder; the home folder where the desktop has none.
 QString DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -170,12 +498,14 @@ QString FileDialog::proposedPath() const {
 
 std::optional<QString> FileDialog::run(QWidget* parent) {
     std::optional<QString> chosen;
+    QString shown; // the path the player saw, when the name chosen is not UTF-8
     if (TestAnswerer()) {
         chosen = TestAnswerer()(*this);
     } else {
         QFileDialog dialog(parent);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setProxyModel(new FileColumns(&dialog));
+        auto* columns = new FileColumns(&dialog);
+        dialog.setProxyModel(columns);
         dialog.setAcceptMode(kind_ == Kind::Save ? QFileDialog::AcceptSave
                                                  : QFileDialog::AcceptOpen);
         // AnyFile also for opening: a name of a missing file is taken and then fails to open.
@@ -183,7 +513,11 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setDefaultSuffix(suffix);
         dialog.setNameFilter(filter_);
-        const QString proposed = proposedPath();
+        if (nameFromBytes)
+            new ForeignFileList(dialog, *columns, filter_, nameFromBytes);
+        QString proposed = proposedPath();
+        if (!lastShown.isEmpty() && proposed == lastChosen)
+            proposed = lastShown;
         if (proposed.endsWith(QLatin1Char('/')))
             dialog.setDirectory(proposed);
         else if (!proposed.isEmpty())
@@ -191,10 +525,16 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
         FitColumnsToRussian(dialog);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
+        if (const std::optional<QString> path =
+                chosen ? columns->foreignPath(*chosen) : std::nullopt) {
+            shown = *chosen;
+            chosen = path;
+        }
     }
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    if (QFileInfo(*chosen).suffix().isEmpty())
+    lastShown = shown;
+    if (shown.isEmpty() && QFileInfo(*chosen).suffix().isEmpty())
         *chosen += QLatin1Char('.') + suffix;
     lastChosen = *chosen;
     if (!folderKey.isEmpty())

@@ -7,6 +7,7 @@
 // Tests answer every dialog through SetAnswerer.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,13 @@ public:
     // What the dialog proposes while no folder is remembered, from its next showing on.
     void setDefaultPath(QString path) { defaultPath = std::move(path); }
 
+    // How a name the system gives as bytes becomes a path the game opens. With it set,
+    // the dialog also lists the files whose names are not UTF-8 (copied from a Windows
+    // machine, say), which Qt's own list leaves out, and returns such a file as this
+    // path.
+    using NameFromBytes = std::function<QString(QByteArrayView)>;
+    void setNameFromBytes(NameFromBytes fromBytes) { nameFromBytes = std::move(fromBytes); }
+
     // Replaces the dialogs on screen with a function that answers them; an empty
     // function brings the dialogs back.
     using Answerer = std::function<std::optional<QString>(const FileDialog&)>;
@@ -55,6 +63,9 @@ private:
     QString folderKey;
     QString defaultPath;
     QString lastChosen;
+    // The path shown for the last chosen one, when its name is not UTF-8.
+    QString lastShown;
+    NameFromBytes nameFromBytes;
 };
 
 } // namespace trivens::platform

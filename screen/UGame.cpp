@@ -27,6 +27,7 @@
 #include "rules/player_actions.h"
 #include "rules/turn.h"
 #include "rules/visibility.h"
+#include "savegame/file_names.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "savegame/records.h"
@@ -697,6 +698,7 @@ void TFGame::MSaveClick() {
 
 void TFGame::MOpenClick() {
     OD1.setDefaultPath(MostRecentKeptGame());
+    OD1.setNameFromBytes(FileNameFromBytes);
     if (const std::optional<QString> path = OD1.run(this))
         LoadGame(*path);
 }

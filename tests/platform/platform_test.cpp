@@ -4,19 +4,27 @@
 
 // The platform layer: copy modes and clipping of the canvas, pattern fills, the masked
 // draw, cursors by name, where sound cues are found, the file dialog's language and the
-// place of the windows.
+// names it lists, and the place of the windows.
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/canvas.h"
 #include "platform/cursors.h"
@@ -32,6 +40,15 @@ using trivens::platform::Canvas;
 using trivens::platform::CopyMode;
 
 namespace {
+
+// Calls `look` with the file dialog on screen every 20 ms while `poll` runs.
+void LookAtFileDialogs(QTimer& poll, std::function<void(QFileDialog&)> look) {
+    QObject::connect(&poll, &QTimer::timeout, [look = std::move(look)] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            look(*dialog);
+    });
+    poll.start(20);
+}
 
 QImage Solid(int w, int h, QRgb c) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -321,13 +338,10 @@ private slots:
         QStringList shown;
         QTimer poll;
         int ticks = 0;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            const QAbstractProxyModel* proxy = dialog->proxyModel();
+        LookAtFileDialogs(poll, [&](QFileDialog& dialog) {
+            const QAbstractProxyModel* proxy = dialog.proxyModel();
             if (!proxy) { // Qt's own columns
-                dialog->reject();
+                dialog.reject();
                 return;
             }
             const auto* files = qobject_cast<const QFileSystemModel*>(proxy->sourceModel());
@@ -337,9 +351,8 @@ private slots:
             };
             shown = {cell("eight.trv", 1), cell("folder", 2), cell("eight.trv", 3)};
             if (!shown.contains(QString()) || ++ticks > 250)
-                dialog->reject();
+                dialog.reject();
         });
-        poll.start(20);
         trivens::platform::FileDialog save(trivens::platform::FileDialog::Kind::Save, "trv",
                                            "Тривены (*.trv)", dir.filePath("NewTriven"));
         QVERIFY(!save.run(nullptr));
@@ -399,6 +412,85 @@ private slots:
         QVERIFY(!open.run(nullptr));
         QVERIFY(looked);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    // Games copied from a Windows machine have names in Windows-1251, which Qt's list
+    // leaves out: the open dialog lists them under their Russian names (with replacement
+    // characters where that name is taken already), and a double click, or the name
+    // proposed again the next time, returns the path of the very bytes.
+    void openDialogListsNamesThatAreNotUtf8() {
+        trivens::platform::InstallTranslations(trivens::platform::RUSSIAN);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        const QByteArray game = "\xc8\xe3\xf0\xe0.trv"; // "Игра.trv"
+        const QByteArray files[] = {game, "\xcf\xe0\xf0\xf2\xe8\xff.trv", "Партия.trv",
+                                    "\xc8\xe3\xf0\xe0.txt"};
+        const QByteArray subfolder = folder + "\xcf\xe0\xef\xea\xe0.trv";
+        // Qt cannot remove what it cannot name.
+        const auto removeFiles = qScopeGuard([&] {
+            for (const QByteArray& name : files)
+                ::unlink((folder + name).constData());
+            ::rmdir(subfolder.constData());
+        });
+        for (const QByteArray& name : files) {
+            const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "12345", 5), 5);
+            ::close(fd);
+        }
+        QVERIFY(::mkdir(subfolder.constData(), 0700) == 0);
+        const auto fromBytes = [](QByteArrayView bytes) {
+            return QString::fromLatin1(bytes.data(), bytes.size());
+        };
+        trivens::platform::FileDialog open(trivens::platform::FileDialog::Kind::Open, "trv",
+                                           "Тривены (*.trv)", {}, {}, dir.path() + '/');
+        open.setNameFromBytes(fromBytes);
+
+        QStringList names;
+        QStringList gameRow;
+        QString proposed;
+        QTimer poll;
+        int ticks = 0;
+        LookAtFileDialogs(poll, [&](QFileDialog& dialog) {
+            auto* view = dialog.findChild<QTreeView*>("treeView");
+            const QAbstractItemModel* model = view->model();
+            names.clear();
+            QModelIndex picked;
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex name = model->index(row, 0, view->rootIndex());
+                names << name.data().toString();
+                if (name.data().toString() == QStringLiteral("Игра.trv"))
+                    picked = name;
+            }
+            if (names.size() < 3 && ++ticks < 250)
+                return;
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            proposed = name->text();
+            if (!proposed.isEmpty() || !picked.isValid()) {
+                QTest::keyClick(name, Qt::Key_Return);
+                return;
+            }
+            for (int column = 1; column < 4; ++column)
+                gameRow << picked.siblingAtColumn(column).data().toString();
+            view->scrollTo(picked);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualRect(picked).center());
+        });
+        QCOMPARE(open.run(nullptr), std::optional(fromBytes(folder + game)));
+        names.sort();
+        QCOMPARE(names,
+                 QStringList({"Игра.trv", "Партия.trv", QString(6, QChar(0xFFFD)) + ".trv"}));
+        QCOMPARE(gameRow.value(0), QStringLiteral("5 байт"));
+        QVERIFY(!gameRow.value(1).isEmpty());
+        QVERIFY2(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                     .match(gameRow.value(2))
+                     .hasMatch(),
+                 qPrintable(gameRow.value(2)));
+
+        // The next time the same game is proposed under the same name, and taken as it is.
+        QCOMPARE(open.proposedPath(), fromBytes(folder + game));
+        QCOMPARE(open.run(nullptr), std::optional(fromBytes(folder + game)));
+        QCOMPARE(proposed, QStringLiteral("Игра.trv"));
     }
 
     // A first save proposes the player's documents folder, or the home folder where
