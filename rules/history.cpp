@@ -37,9 +37,10 @@ bool Holds(const HistoryEvent& e) {
 
 void GameHistory::Start(std::int32_t turn) {
     firstTurn = turn;
-    // Fresh vectors: a long game before this one keeps none of its memory.
-    events = {};
-    turns = {Snapshot(0)};
+    // Fresh vectors: a long game before this one keeps none of its memory (an assignment
+    // would keep the capacity).
+    std::vector<HistoryEvent>().swap(events);
+    std::vector<TurnRecord>{Snapshot(0)}.swap(turns);
 }
 
 void GameHistory::Note(Happening kind, int actor, int other) {
