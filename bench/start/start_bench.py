@@ -50,6 +50,9 @@ def parse_arguments():
     p.add_argument("--settle", type=float, default=3,
                    help="seconds to wait before an idle reading")
     p.add_argument("--skip-idle", action="store_true", help="only the start figures")
+    p.add_argument("--skip-start", action="store_true", help="only the idle figures")
+    p.add_argument("--idle-kinds", default="menu,new game,whole board",
+                   help="which idle figures, comma-separated (default: all three)")
     return p.parse_args()
 
 
@@ -162,12 +165,13 @@ def start_figures(runner, display, board_file, pairs):
     return rows
 
 
-def idle_figures(runner, displays, board_file, pairs):
+def idle_figures(runner, displays, board_file, pairs, wanted):
     kinds = {
         "menu": dict(program=[runner.game]),
         "new game": dict(program=[runner.game], drawn=True, after_map=PRESS_NEW_GAME),
         "whole board": dict(program=[runner.game, board_file], drawn=True),
     }
+    kinds = {kind: how for kind, how in kinds.items() if kind in wanted}
     rows = {kind: [] for kind in kinds}
     for i in range(pairs):
         for kind, how in kinds.items():
@@ -226,17 +230,20 @@ def main():
     try:
         runner = Runner(args, args.build, environment, work)
         print(f"{runner.game}, Xvfb {SCREEN} with openbox; median (min–max) over the pairs\n")
-        start = start_figures(runner, displays.names[0], board_file, args.pairs)
-        print_table([("start to the menu window mapped", start["map"]),
-                     ("`trivens FILE` to the board drawn (against the bare map)", start["file"]),
-                     ("click on \"Игра\" to the board drawn", start["click"])],
-                    "ms", 1, {"start to the menu window mapped": 1.5,
-                              "`trivens FILE` to the board drawn (against the bare map)": 2})
+        if not args.skip_start:
+            start = start_figures(runner, displays.names[0], board_file, args.pairs)
+            print_table([("start to the menu window mapped", start["map"]),
+                         ("`trivens FILE` to the board drawn (against the bare map)",
+                          start["file"]),
+                         ("click on \"Игра\" to the board drawn", start["click"])],
+                        "ms", 1, {"start to the menu window mapped": 1.5,
+                                  "`trivens FILE` to the board drawn (against the bare map)": 2})
         if not args.skip_idle:
-            idle = idle_figures(runner, displays.names, board_file, args.idle_pairs)
-            print_table([("idle, menu window", idle["menu"]),
-                         ("idle, new game", idle["new game"]),
-                         ("idle, whole board visible", idle["whole board"])],
+            wanted = args.idle_kinds.split(",")
+            idle = idle_figures(runner, displays.names, board_file, args.idle_pairs, wanted)
+            names = {"menu": "idle, menu window", "new game": "idle, new game",
+                     "whole board": "idle, whole board visible"}
+            print_table([(names[kind], rows) for kind, rows in idle.items()],
                         "% of a core", 3, {"idle, menu window": 4, "idle, new game": 2.5,
                                            "idle, whole board visible": 3})
     finally:
