@@ -42,7 +42,7 @@ int CursorBufferScale(const QString& platformName, int wholeRatio, double factor
 }
 
 QCursor LoadCursorByName(const QString& name) {
-    const QImage picture(QStringLiteral(":/cursors/%1.png").arg(name));
+    const QImage picture = ReadPng(QStringLiteral(":/cursors/%1.png").arg(name));
     if (picture.isNull())
         return QCursor(Qt::ArrowCursor);
     // On a scaled screen the cursor comes enlarged, like everything else the game draws.

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +25,12 @@ QImage Enlarged(const QImage& picture, int factor) {
 
 } // namespace
 
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 int WholePixelRatio() {
     return std::max(1, int(std::lround(qGuiApp->devicePixelRatio())));
 }
@@ -34,11 +41,9 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor) {
     return enlarged;
 }
 
-QIcon PixelArtIcon(const QIcon& icon) {
-    const QList<QSize> sizes = icon.availableSizes();
-    if (sizes.isEmpty())
-        return icon;
-    const QImage picture = icon.pixmap(sizes.first(), 1.0).toImage();
+QIcon PixelArtIcon(const QImage& picture) {
+    if (picture.isNull())
+        return QIcon();
     QIcon sharp;
     for (int factor = 1; factor <= ICON_FACTORS; ++factor)
         sharp.addPixmap(QPixmap::fromImage(Enlarged(picture, factor)));
@@ -47,8 +52,8 @@ QIcon PixelArtIcon(const QIcon& icon) {
 
 void UsePixelArtIcons(QWidget* root) {
     for (QAction* action : root->findChildren<QAction*>())
-        if (!action->icon().isNull())
-            action->setIcon(PixelArtIcon(action->icon()));
+        if (const QVariant picture = action->property(PIXEL_ART_ICON); picture.isValid())
+            action->setIcon(PixelArtIcon(ReadPng(picture.toString())));
 }
 
 } // namespace trivens::platform

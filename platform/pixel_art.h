@@ -14,16 +14,24 @@ class QWidget;
 
 namespace trivens::platform {
 
+// One of the program's own PNG pictures, read by the PNG reader alone: a reader left to
+// find the kind of a file loads every image plugin to ask it, which costs the start a
+// few milliseconds. A null image when it cannot be read.
+QImage ReadPng(const QString& path);
+
 // The screens' device pixel ratio rounded to a whole factor, at least 1.
 int WholePixelRatio();
 
 // The picture N times larger by whole pixels, marked as N device pixels to each of its own.
 QPixmap EnlargedPixmap(const QImage& picture, int factor);
 
-// The icon with its first size also drawn 2, 3 and 4 times larger by whole pixels, so
-// that Qt picks an exact size at every factor instead of smoothing one.
-QIcon PixelArtIcon(const QIcon& icon);
-// Does that for every action below root that carries an icon (a form's menu items).
+// The picture as an icon, also drawn 2, 3 and 4 times larger by whole pixels, so that Qt
+// picks an exact size at every factor instead of smoothing one.
+QIcon PixelArtIcon(const QImage& picture);
+// Gives every action below root that names its picture in the property PIXEL_ART_ICON
+// (a form's menu items) that icon. The form names a picture rather than carrying an
+// icon, which would be read and thrown away.
+inline constexpr char PIXEL_ART_ICON[] = "pixelArtIcon";
 void UsePixelArtIcons(QWidget* root);
 
 } // namespace trivens::platform

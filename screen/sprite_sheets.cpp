@@ -4,12 +4,14 @@
 
 #include "screen/sprite_sheets.h"
 
+#include "platform/pixel_art.h"
+
 namespace trivens {
 
 namespace {
 
 QImage Load(const char* resource) {
-    QImage image(QString::fromLatin1(resource));
+    const QImage image = platform::ReadPng(QString::fromLatin1(resource));
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 

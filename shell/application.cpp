@@ -5,9 +5,11 @@
 #include "shell/application.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <exception>
 
 #include "platform/message_box.h"
+#include "platform/pixel_art.h"
 
 namespace trivens {
 
@@ -15,10 +17,12 @@ TrivensApplication::TrivensApplication(int& argc, char** argv) : QApplication(ar
     // The name the desktop knows the program by: its data folder (~/.local/share/trivens)
     // and its window class. The game's own title captions its message boxes.
     setApplicationName(QStringLiteral("trivens"));
-    // Drawn sizes rather than the SVG, so that no image plugin is needed for it.
+    // Drawn sizes rather than the SVG, so that no image plugin is needed for it; pixmaps
+    // rather than files, which the icon would hand every image plugin to identify.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/trivens-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(
+            platform::ReadPng(QStringLiteral(":/icons/trivens-%1.png").arg(size))));
     setWindowIcon(icon);
     // Only the menu window ends the program, by being closed; hiding it for a game
     // must not count as closing the last window.

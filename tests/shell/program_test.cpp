@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +71,8 @@ class ProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { ResetProgramState(); }
+    // First: an image plugin, once loaded, stays for the rest of the process.
+    void theMenuLoadsNoImagePlugin();
     void windowsFindWhatTheEarlierOnesMade();
     void backgroundIsComposedAndShownWhole();
     void eachGameFromTheMenuIsANewOne();
@@ -109,6 +112,20 @@ void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
     const QImage heart = Child<PixelBox>(w, "SerdceBox")->picture();
     QCOMPARE(heart.pixel(0, 0), qRgb(192, 192, 192));
     QVERIFY(qRed(heart.pixel(16, 16)) > 150 && qGreen(heart.pixel(16, 16)) < 100);
+}
+
+// The program's pictures are all PNG, which Qt reads itself; a picture read without its
+// kind named loads every image plugin to ask it, a cost the start must not pay before the
+// menu is on screen. (The game window's menu bar has Qt's style load them.)
+void ProgramTest::theMenuLoadsNoImagePlugin() {
+    Tmenu_triven menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Gui"));
+    QVERIFY2(!mapped.contains("/imageformats/"), "an image plugin is loaded");
 }
 
 // Sparks are drawn last, so the last spark shows its sheet's pixels wherever its mask is
