@@ -18,6 +18,10 @@
 
 namespace trivens {
 
+// Whether making the application object writes the environment here: it then must not be
+// read on another thread meanwhile.
+bool QtWritesEnvironmentAsItStarts();
+
 class ProgramStart {
 public:
     // The exit code when the program is to end at once (--help, --version, a mistake),
