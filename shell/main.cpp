@@ -4,8 +4,8 @@
 
 // Тривены: the program start. The command line is read before the application object
 // exists, so --help and --version answer without a display. The four windows are made
-// once, in their order, and live until the menu window is closed; the menu window is on
-// screen before the others are made.
+// once, in their order, and live until the menu window is closed; the first window on
+// screen is there before the others are made.
 #include <QTimer>
 #include <exception>
 #include <optional>
@@ -24,22 +24,35 @@ int main(int argc, char** argv) {
         windows.menu_triven = std::make_unique<trivens::Tmenu_triven>();
         trivens::Tmenu_triven* menu = windows.menu_triven.get();
         std::optional<trivens::KeptGameWatch> keeper;
-        const auto createTheOthers = [&windows, &keeper, &start] {
-            trivens::CreateWindowsAfterMenu(windows);
+        const auto setUpTheGameWindow = [&windows, &keeper, &start] {
+            trivens::CreateGameWindow(windows);
             if (start.options().mute)
                 windows.FGame->setSoundChoice(false);
             keeper.emplace(windows);
         };
+        const auto createTheDialogs = [&windows] {
+            if (!windows.FNastroiki)
+                trivens::CreateDialogs(windows);
+        };
+        // Whichever window the player sees first, the rest is made while it is on screen,
+        // before anything the player does reaches it.
+        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
         if (const QString& file = start.options().file; file.isEmpty()) {
-            // The player sees the menu at once; the other three windows are made while
-            // it is on screen, before anything the player does reaches it.
-            QObject::connect(menu, &trivens::Tmenu_triven::firstPainted, menu, createTheOthers,
-                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+            QObject::connect(
+                menu, &trivens::Tmenu_triven::firstPainted, menu,
+                [=] {
+                    setUpTheGameWindow();
+                    createTheDialogs();
+                },
+                once);
             menu->show();
         } else {
             // The game window opens with the file, as after "Игра" and "Загрузить"; the
             // menu shows only when the game window closes or the file is refused.
-            createTheOthers();
+            setUpTheGameWindow();
+            trivens::AfterFirstPaint(windows.FGame.get(), createTheDialogs);
+            QObject::connect(menu, &trivens::Tmenu_triven::firstPainted, menu, createTheDialogs,
+                             once);
             QTimer::singleShot(0, menu, [menu, file] { menu->OpenGameFile(file); });
         }
         return app->exec();

@@ -4,6 +4,7 @@
 
 #include "shell/program.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 #include "platform/settings.h"
@@ -21,20 +22,17 @@ ProgramWindows CreateProgramWindows() {
 }
 
 void CreateWindowsAfterMenu(ProgramWindows& w) {
+    CreateGameWindow(w);
+    CreateDialogs(w);
+}
+
+void CreateGameWindow(ProgramWindows& w) {
     // The game window cuts its sprites from the menu's sheets and sets the cursors of
     // both windows, so the menu window must exist first.
     w.FGame = std::make_unique<TFGame>(w.menu_triven->Sheets(), w.menu_triven.get());
-    w.FNastroiki = std::make_unique<TFNastroiki>();
-    w.FOProgramme = std::make_unique<TFOProgramme>();
-
     Tmenu_triven* menu = w.menu_triven.get();
-    TFNastroiki* names = w.FNastroiki.get();
-    TFOProgramme* about = w.FOProgramme.get();
-    menu->SetWindows(w.FGame.get(), names);
-    RememberPlayerName(*names);
-    w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
+    menu->SetWindows(w.FGame.get(), nullptr);
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
-    QObject::connect(w.FGame.get(), &TFGame::aboutRequested, about, &QDialog::exec);
     w.FGame->setScaleChoice(SavedScale());
     QObject::connect(w.FGame.get(), &TFGame::scaleChosen, [](int scale) { SaveScale(scale); });
     w.FGame->setLanguageChoice(SavedLanguage());
@@ -46,6 +44,53 @@ void CreateWindowsAfterMenu(ProgramWindows& w) {
         platform::WriteSetting(platform::keys::SOUND,
                                on ? QStringLiteral("true") : QStringLiteral("false"));
     });
+}
+
+void CreateDialogs(ProgramWindows& w) {
+    w.FNastroiki = std::make_unique<TFNastroiki>();
+    w.FOProgramme = std::make_unique<TFOProgramme>();
+    TFNastroiki* names = w.FNastroiki.get();
+    w.menu_triven->SetWindows(w.FGame.get(), names);
+    RememberPlayerName(*names);
+    w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
+    QObject::connect(w.FGame.get(), &TFGame::aboutRequested, w.FOProgramme.get(), &QDialog::exec);
+}
+
+namespace {
+
+// Waits for the window's first paint, then for the end of the pass that hands it to the
+// window system.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, std::function<void()> then)
+        : QObject(window), window_(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    then_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> then_;
+};
+
+} // namespace
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then) {
+    new FirstPaintWatch(window, std::move(then));
 }
 
 } // namespace trivens

@@ -6,6 +6,7 @@
 // until the program ends: each later one relies on the ones before it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "screen/UGame.h"
@@ -29,5 +30,13 @@ ProgramWindows CreateProgramWindows();
 // The three windows after the menu window, which `windows` already holds: the start
 // shows the menu before it makes them.
 void CreateWindowsAfterMenu(ProgramWindows& windows);
+// The same in two steps: the game window, and then the name dialog and the about box,
+// which only the menu's and the game window's commands open. Until the second, the menu
+// opens no name dialog and a new game takes the default name.
+void CreateGameWindow(ProgramWindows& windows);
+void CreateDialogs(ProgramWindows& windows);
+
+// Runs `then` once, after the window's first paint is on its way to the screen.
+void AfterFirstPaint(QWidget* window, std::function<void()> then);
 
 } // namespace trivens
