@@ -32,8 +32,9 @@ constexpr int TAIL_MS = 20;
 // The longest the game waits for the server to answer before a cue goes unheard.
 constexpr int ANSWER_MS = 1000;
 
-std::uint32_t BytesFor(const pa_sample_spec& spec, int ms) {
-    return std::uint32_t(pa_frame_size(&spec) * std::max<std::uint32_t>(1, spec.rate * ms / 1000));
+std::uint32_t BytesFor(const pa_sample_spec& format, int ms) {
+    return std::uint32_t(pa_frame_size(&format) *
+                         std::max<std::uint32_t>(1, format.rate * ms / 1000));
 }
 
 } // namespace
@@ -42,7 +43,7 @@ struct SoundOutput::State {
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
-    pa_sample_spec spec{};
+    pa_sample_spec format{};
 
     // The cue last handed to the server, kept while the server may still hold some of it,
     // and how many of its frames have been handed over; then how many frames of silence
@@ -154,16 +155,16 @@ struct SoundOutput::State {
         const pa_sample_spec wanted{PA_SAMPLE_S16NE, std::uint32_t(cue.rate),
                                     std::uint8_t(cue.channels)};
         if (stream && pa_stream_get_state(stream) == PA_STREAM_READY &&
-            pa_sample_spec_equal(&wanted, &spec))
+            pa_sample_spec_equal(&wanted, &format))
             return true;
         dropStream();
-        spec = wanted;
-        if (!pa_sample_spec_valid(&spec))
+        format = wanted;
+        if (!pa_sample_spec_valid(&format))
             return false;
         pa_proplist* about = pa_proplist_new();
         pa_proplist_sets(about, PA_PROP_MEDIA_ROLE, "game");
         pa_proplist_sets(about, PA_PROP_MEDIA_NAME, "Звуки игры");
-        stream = pa_stream_new_with_proplist(context, "Звуки игры", &spec, nullptr, about);
+        stream = pa_stream_new_with_proplist(context, "Звуки игры", &format, nullptr, about);
         pa_proplist_free(about);
         if (!stream)
             return false;
@@ -175,10 +176,10 @@ struct SoundOutput::State {
             this);
         pa_buffer_attr buffer{};
         buffer.maxlength = std::uint32_t(-1);
-        buffer.tlength = BytesFor(spec, AHEAD_MS);
+        buffer.tlength = BytesFor(format, AHEAD_MS);
         // Playback starts with the first frame handed over, not once the buffer is full.
-        buffer.prebuf = std::uint32_t(pa_frame_size(&spec));
-        buffer.minreq = BytesFor(spec, REFILL_MS);
+        buffer.prebuf = std::uint32_t(pa_frame_size(&format));
+        buffer.minreq = BytesFor(format, REFILL_MS);
         buffer.fragsize = std::uint32_t(-1);
         if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                        nullptr) < 0 ||
@@ -191,7 +192,7 @@ struct SoundOutput::State {
 
     // Fills `out` with up to `frames` frames of what is to be heard; returns how many.
     std::int64_t fill(std::int16_t* out, std::int64_t frames) {
-        const int channels = spec.channels;
+        const int channels = format.channels;
         std::int64_t filled = 0;
         while (filled < frames) {
             const bool ended = !current || position >= current->frames();
@@ -229,7 +230,7 @@ struct SoundOutput::State {
             filled += count;
             position += count;
             if (position >= current->frames())
-                silence = spec.rate * TAIL_MS / 1000;
+                silence = format.rate * TAIL_MS / 1000;
         }
         return filled;
     }
@@ -253,7 +254,7 @@ struct SoundOutput::State {
         const pa_timing_info* timing = pa_stream_get_timing_info(stream);
         if (!timing || timing->write_index_corrupt || timing->read_index_corrupt)
             return 0;
-        return (timing->write_index - timing->read_index) / std::int64_t(pa_frame_size(&spec));
+        return (timing->write_index - timing->read_index) / std::int64_t(pa_frame_size(&format));
     }
 
     // The cue playing makes way at once for `cue` (for silence when there is none): what
@@ -264,11 +265,11 @@ struct SoundOutput::State {
             next = std::move(cue);
             return;
         }
-        const std::int64_t margin = spec.rate * MARGIN_MS / 1000;
+        const std::int64_t margin = format.rate * MARGIN_MS / 1000;
         const std::int64_t unplayed = current ? held() : 0;
         if (unplayed <= margin) {
             // The stream has run dry, or all but: the cue starts where the sound is now.
-            begin(std::move(cue), spec.rate * LEAD_MS / 1000);
+            begin(std::move(cue), format.rate * LEAD_MS / 1000);
             rewind = 0;
             fromNow = true;
             return;
@@ -278,12 +279,12 @@ struct SoundOutput::State {
         const std::int64_t quiet = std::min(back, silenceAfter);
         const std::int64_t sound = std::min(back - quiet, position);
         back = quiet + sound;
-        rewind = back * std::int64_t(pa_frame_size(&spec));
+        rewind = back * std::int64_t(pa_frame_size(&format));
         silenceAfter -= quiet;
         position -= sound;
         silence = 0;
         fadeFrames = fadeLeft =
-            std::min<std::int64_t>(current->frames() - position, spec.rate * FADE_MS / 1000);
+            std::min<std::int64_t>(current->frames() - position, format.rate * FADE_MS / 1000);
         if (fadeLeft > 0)
             next = std::move(cue);
         else // the cue had ended; the new one follows its silence
@@ -293,7 +294,7 @@ struct SoundOutput::State {
     // Hands the server up to `bytes` of the cue; nothing once the cue has been handed over,
     // so the stream runs dry and the server idles until the next cue.
     void feed(std::size_t bytes) {
-        const std::size_t frameBytes = pa_frame_size(&spec);
+        const std::size_t frameBytes = pa_frame_size(&format);
         while (bytes >= frameBytes) {
             void* data = nullptr;
             std::size_t size = bytes - bytes % frameBytes;
