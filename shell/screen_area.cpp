@@ -9,12 +9,16 @@
 #include <QRect>
 #include <QtGlobal>
 
+#include <wayland-client.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
+
+#include "xdg-output-unstable-v1-client-protocol.h"
 
 namespace trivens {
 
@@ -32,16 +36,31 @@ QByteArray QtOption(int argc, char** argv, const char* name) {
     return {};
 }
 
+// The platform named on the command line or in the environment, empty when none is.
+QByteArray NamedPlatform(int argc, char** argv) {
+    const QByteArray platform = QtOption(argc, argv, "platform");
+    return platform.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platform;
+}
+
 // Qt's xcb platform, as it picks one when nothing names another. A Wayland session may
-// lead Qt to its Wayland platform, whose screens only Qt's own look can tell.
+// lead Qt to its Wayland platform.
 bool QtWillUseX11(int argc, char** argv) {
-    QByteArray platform = QtOption(argc, argv, "platform");
-    if (platform.isEmpty())
-        platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platform = NamedPlatform(argc, argv);
     if (!platform.isEmpty())
         return platform.split(':').first() == "xcb";
     return qgetenv("XDG_SESSION_TYPE") != "wayland" &&
            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Qt's Wayland platform, when it is named first or, named nothing, finds a compositor
+// named: Qt then tries Wayland before X11. Whether Qt gets through is the connection's
+// to say.
+bool QtMayUseWayland(int argc, char** argv) {
+    const QByteArray platform = NamedPlatform(argc, argv);
+    if (platform.isEmpty())
+        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QByteArray first = platform.split(';').first().split(':').first();
+    return first == "wayland" || first == "wayland-egl";
 }
 
 // The variables by which Qt takes its desktop scale from elsewhere than the desktop.
@@ -215,10 +234,106 @@ std::optional<QSize> X11AvailableArea(const char* display) {
     return QSize(qRound(area.width() * ratio), qRound(area.height() * ratio));
 }
 
+// What the compositor tells of its outputs: each one's size in the desktop's logical
+// pixels comes through xdg-output, as Qt takes it. An output's events may come in any
+// order until its last "done".
+struct WaylandOutputs {
+    struct Output {
+        wl_output* output = nullptr;
+        zxdg_output_v1* logical = nullptr;
+        QSize size;
+        bool sized = false;
+    };
+    zxdg_output_manager_v1* manager = nullptr;
+    std::deque<Output> outputs;
+};
+
+template <typename... Args> void Ignore(void*, Args...) {}
+
+void LogicalSize(void* data, zxdg_output_v1*, std::int32_t width, std::int32_t height) {
+    auto* output = static_cast<WaylandOutputs::Output*>(data);
+    output->size = QSize(width, height);
+    output->sized = width > 0 && height > 0;
+}
+
+const zxdg_output_v1_listener LOGICAL_LISTENER = {
+    Ignore<zxdg_output_v1*, std::int32_t, std::int32_t>,
+    LogicalSize,
+    Ignore<zxdg_output_v1*>,
+    Ignore<zxdg_output_v1*, const char*>,
+    Ignore<zxdg_output_v1*, const char*>,
+};
+
+void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+            std::uint32_t version) {
+    auto* outputs = static_cast<WaylandOutputs*>(data);
+    if (std::strcmp(interface, wl_output_interface.name) == 0) {
+        // Version 1 says nothing that is read here; the object only names the output.
+        WaylandOutputs::Output& output = outputs->outputs.emplace_back();
+        output.output =
+            static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
+    } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {
+        outputs->manager = static_cast<zxdg_output_manager_v1*>(
+            wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface,
+                             std::min<std::uint32_t>(version, 2)));
+    }
+}
+
+const wl_registry_listener REGISTRY_LISTENER = {Global, Ignore<wl_registry*, std::uint32_t>};
+
+const wl_output_listener OUTPUT_LISTENER = {
+    Ignore<wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+           const char*, const char*, std::int32_t>,
+    Ignore<wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t>,
+    Ignore<wl_output*>,
+    Ignore<wl_output*, std::int32_t>,
+    Ignore<wl_output*, const char*>,
+    Ignore<wl_output*, const char*>,
+};
+
+// On Wayland a window may lie anywhere on its output: the area is the output's whole
+// logical size. Only for a single output, the one Qt makes its primary screen; with more,
+// which one that is depends on the order in which Qt hears of them.
+std::optional<QSize> WaylandAvailableArea() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return std::nullopt;
+    const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> closing(
+        display, &wl_display_disconnect);
+    WaylandOutputs found;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &REGISTRY_LISTENER, &found);
+    bool answered = wl_display_roundtrip(display) >= 0;
+    for (WaylandOutputs::Output& o : found.outputs) {
+        wl_output_add_listener(o.output, &OUTPUT_LISTENER, &o);
+        if (found.manager) {
+            o.logical = zxdg_output_manager_v1_get_xdg_output(found.manager, o.output);
+            zxdg_output_v1_add_listener(o.logical, &LOGICAL_LISTENER, &o);
+        }
+    }
+    answered = answered && wl_display_roundtrip(display) >= 0;
+    std::optional<QSize> area;
+    if (answered && found.outputs.size() == 1 && found.outputs.front().sized)
+        area = found.outputs.front().size;
+    for (WaylandOutputs::Output& o : found.outputs) {
+        if (o.logical)
+            zxdg_output_v1_destroy(o.logical);
+        wl_output_destroy(o.output);
+    }
+    if (found.manager)
+        zxdg_output_manager_v1_destroy(found.manager);
+    wl_registry_destroy(registry);
+    return area;
+}
+
 } // namespace
 
 std::optional<QSize> AvailableAreaFromWindowSystem(int argc, char** argv) {
-    if (!QtWillUseX11(argc, argv) || QtReadsItsOwnDpi())
+    if (QtReadsItsOwnDpi())
+        return std::nullopt;
+    if (QtMayUseWayland(argc, argv))
+        return WaylandAvailableArea();
+    if (!QtWillUseX11(argc, argv))
         return std::nullopt;
     const QByteArray display = QtOption(argc, argv, "display");
     return X11AvailableArea(display.isEmpty() ? nullptr : display.constData());

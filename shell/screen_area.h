@@ -15,10 +15,11 @@ namespace trivens {
 
 // The area in the desktop's logical pixels, as Qt's primary screen will report it once
 // the application object exists: on X11 the primary monitor within the window manager's
-// work area, divided by the desktop's own scale (its Xft.dpi). Nothing where only Qt can
-// tell: another platform, Qt's own DPI variables, an X server without RandR 1.5, or a
-// desktop whose settings disagree on its DPI. `argv` is the command line Qt will read
-// (-platform, -display).
+// work area, divided by the desktop's own scale (its Xft.dpi); on Wayland the logical
+// size of the compositor's one output. Nothing where only Qt can tell: another platform,
+// Qt's own DPI variables, an X server without RandR 1.5, a desktop whose settings disagree
+// on its DPI, a compositor with several outputs or without xdg-output. `argv` is the
+// command line Qt will read (-platform, -display).
 std::optional<QSize> AvailableAreaFromWindowSystem(int argc, char** argv);
 
 } // namespace trivens

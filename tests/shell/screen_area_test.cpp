@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The screen as the start reads it from an X server must be the screen that Qt's own
-// xcb platform then reports: each case sets up a virtual X server (Xvfb) as a desktop
-// would and compares the two.
+// The screen as the start reads it from an X server or a Wayland compositor must be the
+// screen that Qt's own platform then reports: each case sets up a virtual X server (Xvfb)
+// as a desktop would, or a headless Weston, and compares the two.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -12,13 +12,19 @@
 
 #include <xcb/xcb.h>
 
+#include <QTemporaryDir>
+
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/screen_area.h"
@@ -216,6 +222,84 @@ TEST(ScreenAreaTest, LeavesToQtWhatOnlyQtKnows) {
     x.setSettingsDpi(192);
     EXPECT_FALSE(WeRead(x.display));
     EXPECT_FALSE(WeRead(":99999")); // no such server: Qt will say so itself
+}
+
+// A headless Weston for one case, its socket in a runtime folder of its own, which the
+// test's environment then names, as a Wayland session's does.
+class HeadlessCompositor {
+public:
+    HeadlessCompositor(const std::string& size, int scale) {
+        const std::string width = "--width=" + size.substr(0, size.find('x'));
+        const std::string height = "--height=" + size.substr(size.find('x') + 1);
+        const std::string factor = "--scale=" + std::to_string(scale);
+        const std::string runtime = folder.path().toStdString();
+        pid = fork();
+        if (pid == 0) {
+            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execlp("weston", "weston", "--backend=headless-backend.so", "--socket=wayland-area",
+                   "--idle-time=0", width.c_str(), height.c_str(), factor.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const std::string socket = runtime + "/wayland-area";
+        struct stat found {};
+        for (int i = 0; i < 200 && stat(socket.c_str(), &found) != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        up = S_ISSOCK(found.st_mode);
+        qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+        qputenv("WAYLAND_DISPLAY", "wayland-area");
+    }
+    ~HeadlessCompositor() {
+        qunsetenv("WAYLAND_DISPLAY");
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    bool up = false;
+
+private:
+    QTemporaryDir folder;
+    pid_t pid = -1;
+};
+
+QSize QtSeesOnWayland() {
+    Arguments a({"trivens", "-platform", "wayland"});
+    const QGuiApplication app(a.argc, a.argv.data());
+    return QGuiApplication::primaryScreen()->availableGeometry().size();
+}
+
+std::optional<QSize> WeReadOnWayland(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), "trivens");
+    Arguments a(std::move(arguments));
+    return AvailableAreaFromWindowSystem(a.argc, a.argv.data());
+}
+
+TEST(ScreenAreaTest, ReadsWhatQtThenReportsOnWayland) {
+    if (system("command -v weston >/dev/null") != 0)
+        GTEST_SKIP() << "no Weston (Debian: weston)";
+    const std::pair<const char*, int> outputs[] = {
+        {"1280x1024", 1}, {"1600x1000", 2}, {"960x600", 3}};
+    for (const auto& [size, scale] : outputs) {
+        SCOPED_TRACE(std::string(size) + " at scale " + std::to_string(scale));
+        const HeadlessCompositor wayland(size, scale);
+        ASSERT_TRUE(wayland.up) << "Weston did not start";
+        // Named, or found through the session as Qt finds it when nothing is named.
+        const std::optional<QSize> read = WeReadOnWayland({"-platform", "wayland"});
+        ASSERT_TRUE(read);
+        const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+        qunsetenv("QT_QPA_PLATFORM");
+        EXPECT_EQ(WeReadOnWayland(), read);
+        qputenv("QT_QPA_PLATFORM", named);
+        EXPECT_EQ(*read, QtSeesOnWayland());
+    }
+    // A compositor named but not there: Qt goes on to X11 or says so itself.
+    qputenv("WAYLAND_DISPLAY", "wayland-nobody");
+    EXPECT_FALSE(WeReadOnWayland({"-platform", "wayland"}));
+    qunsetenv("WAYLAND_DISPLAY");
 }
 
 } // namespace
