@@ -4,6 +4,7 @@
 
 #include "platform/sound_output.h"
 
+#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -13,6 +14,73 @@
 namespace trivens::platform {
 
 namespace {
+
+// The sound server's client library, loaded with the first cue rather than with the
+// program: a start, and a game without sound, go without it and the dozen libraries it
+// brings. Its functions are called through these pointers, under their own names.
+#define TRIVENS_PULSE_FUNCTIONS(X)                                                                 \
+    X(pa_context_connect)                                                                          \
+    X(pa_context_disconnect)                                                                       \
+    X(pa_context_get_state)                                                                        \
+    X(pa_context_new_with_proplist)                                                                \
+    X(pa_context_set_state_callback)                                                               \
+    X(pa_context_unref)                                                                            \
+    X(pa_frame_size)                                                                               \
+    X(pa_gettimeofday)                                                                             \
+    X(pa_operation_get_state)                                                                      \
+    X(pa_operation_unref)                                                                          \
+    X(pa_proplist_free)                                                                            \
+    X(pa_proplist_new)                                                                             \
+    X(pa_proplist_sets)                                                                            \
+    X(pa_sample_spec_equal)                                                                        \
+    X(pa_sample_spec_valid)                                                                        \
+    X(pa_stream_begin_write)                                                                       \
+    X(pa_stream_cancel_write)                                                                      \
+    X(pa_stream_connect_playback)                                                                  \
+    X(pa_stream_disconnect)                                                                        \
+    X(pa_stream_get_state)                                                                         \
+    X(pa_stream_get_timing_info)                                                                   \
+    X(pa_stream_new_with_proplist)                                                                 \
+    X(pa_stream_set_state_callback)                                                                \
+    X(pa_stream_set_write_callback)                                                                \
+    X(pa_stream_unref)                                                                             \
+    X(pa_stream_update_timing_info)                                                                \
+    X(pa_stream_writable_size)                                                                     \
+    X(pa_stream_write)                                                                             \
+    X(pa_threaded_mainloop_free)                                                                   \
+    X(pa_threaded_mainloop_get_api)                                                                \
+    X(pa_threaded_mainloop_lock)                                                                   \
+    X(pa_threaded_mainloop_new)                                                                    \
+    X(pa_threaded_mainloop_signal)                                                                 \
+    X(pa_threaded_mainloop_start)                                                                  \
+    X(pa_threaded_mainloop_stop)                                                                   \
+    X(pa_threaded_mainloop_unlock)                                                                 \
+    X(pa_threaded_mainloop_wait)                                                                   \
+    X(pa_timeval_add)
+
+namespace pulse {
+#define TRIVENS_DECLARE(name) decltype(&::name) name = nullptr;
+TRIVENS_PULSE_FUNCTIONS(TRIVENS_DECLARE)
+#undef TRIVENS_DECLARE
+
+// Once for the run; false, and no cue is heard, where the library is missing or lacks a
+// function.
+bool Load() {
+    static const bool loaded = [] {
+        void* library = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        bool all = true;
+#define TRIVENS_RESOLVE(name)                                                                      \
+    name = reinterpret_cast<decltype(name)>(dlsym(library, #name));                                \
+    all = all && name;
+        TRIVENS_PULSE_FUNCTIONS(TRIVENS_RESOLVE)
+#undef TRIVENS_RESOLVE
+        return all;
+    }();
+    return loaded;
+}
+} // namespace pulse
 
 // How far ahead of the speaker the stream is kept filled: how late the game may be to hand
 // over more before the sound breaks up. The server renders in steps of about this size, so
@@ -33,7 +101,7 @@ constexpr int TAIL_MS = 20;
 constexpr int ANSWER_MS = 1000;
 
 std::uint32_t BytesFor(const pa_sample_spec& format, int ms) {
-    return std::uint32_t(pa_frame_size(&format) *
+    return std::uint32_t(pulse::pa_frame_size(&format) *
                          std::max<std::uint32_t>(1, format.rate * ms / 1000));
 }
 
@@ -66,10 +134,11 @@ struct SoundOutput::State {
     // Waits, with the loop locked, until `done` holds or the server has not answered in
     // time; true when `done` holds.
     bool waitFor(const std::function<bool()>& done) {
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop);
+        pa_mainloop_api* api = pulse::pa_threaded_mainloop_get_api(loop);
         bool late = false;
         timeval deadline{};
-        pa_timeval_add(pa_gettimeofday(&deadline), pa_usec_t(ANSWER_MS) * PA_USEC_PER_MSEC);
+        pulse::pa_timeval_add(pulse::pa_gettimeofday(&deadline),
+                              pa_usec_t(ANSWER_MS) * PA_USEC_PER_MSEC);
         pa_time_event* timer = api->time_new(
             api, &deadline,
             [](pa_mainloop_api*, pa_time_event*, const timeval*, void* flag) {
@@ -77,7 +146,7 @@ struct SoundOutput::State {
             },
             &late);
         while (!done() && !late)
-            pa_threaded_mainloop_wait(loop);
+            pulse::pa_threaded_mainloop_wait(loop);
         api->time_free(timer);
         return done();
     }
@@ -95,15 +164,15 @@ struct SoundOutput::State {
     }
 
     static void wake(void* self) {
-        pa_threaded_mainloop_signal(static_cast<State*>(self)->loop, 0);
+        pulse::pa_threaded_mainloop_signal(static_cast<State*>(self)->loop, 0);
     }
 
     void dropStream() {
         if (stream) {
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
+            pulse::pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pulse::pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pulse::pa_stream_disconnect(stream);
+            pulse::pa_stream_unref(stream);
             stream = nullptr;
         }
         current.reset();
@@ -117,9 +186,9 @@ struct SoundOutput::State {
     void dropContext() {
         dropStream();
         if (context) {
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_disconnect(context);
-            pa_context_unref(context);
+            pulse::pa_context_set_state_callback(context, nullptr, nullptr);
+            pulse::pa_context_disconnect(context);
+            pulse::pa_context_unref(context);
             context = nullptr;
         }
     }
@@ -127,22 +196,23 @@ struct SoundOutput::State {
     // A connection to the server, made anew when the last one failed (the server quit or
     // restarted). Without a server the attempt fails at once.
     bool connect() {
-        if (context && pa_context_get_state(context) == PA_CONTEXT_READY)
+        if (context && pulse::pa_context_get_state(context) == PA_CONTEXT_READY)
             return true;
         dropContext();
-        pa_proplist* about = pa_proplist_new();
-        pa_proplist_sets(about, PA_PROP_APPLICATION_NAME, "Тривены");
-        pa_proplist_sets(about, PA_PROP_APPLICATION_ID, "trivens");
-        pa_proplist_sets(about, PA_PROP_APPLICATION_ICON_NAME, "trivens");
-        context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), nullptr, about);
-        pa_proplist_free(about);
+        pa_proplist* about = pulse::pa_proplist_new();
+        pulse::pa_proplist_sets(about, PA_PROP_APPLICATION_NAME, "Тривены");
+        pulse::pa_proplist_sets(about, PA_PROP_APPLICATION_ID, "trivens");
+        pulse::pa_proplist_sets(about, PA_PROP_APPLICATION_ICON_NAME, "trivens");
+        context = pulse::pa_context_new_with_proplist(pulse::pa_threaded_mainloop_get_api(loop),
+                                                      nullptr, about);
+        pulse::pa_proplist_free(about);
         if (!context)
             return false;
-        pa_context_set_state_callback(
+        pulse::pa_context_set_state_callback(
             context, [](pa_context*, void* self) { wake(self); }, this);
         // A game never starts a sound server of its own.
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-            !settled(context, pa_context_get_state, PA_CONTEXT_READY, PA_CONTEXT_IS_GOOD)) {
+        if (pulse::pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+            !settled(context, pulse::pa_context_get_state, PA_CONTEXT_READY, PA_CONTEXT_IS_GOOD)) {
             dropContext();
             return false;
         }
@@ -154,23 +224,23 @@ struct SoundOutput::State {
     bool open(const Pcm& cue) {
         const pa_sample_spec wanted{PA_SAMPLE_S16NE, std::uint32_t(cue.rate),
                                     std::uint8_t(cue.channels)};
-        if (stream && pa_stream_get_state(stream) == PA_STREAM_READY &&
-            pa_sample_spec_equal(&wanted, &format))
+        if (stream && pulse::pa_stream_get_state(stream) == PA_STREAM_READY &&
+            pulse::pa_sample_spec_equal(&wanted, &format))
             return true;
         dropStream();
         format = wanted;
-        if (!pa_sample_spec_valid(&format))
+        if (!pulse::pa_sample_spec_valid(&format))
             return false;
-        pa_proplist* about = pa_proplist_new();
-        pa_proplist_sets(about, PA_PROP_MEDIA_ROLE, "game");
-        pa_proplist_sets(about, PA_PROP_MEDIA_NAME, "Звуки игры");
-        stream = pa_stream_new_with_proplist(context, "Звуки игры", &format, nullptr, about);
-        pa_proplist_free(about);
+        pa_proplist* about = pulse::pa_proplist_new();
+        pulse::pa_proplist_sets(about, PA_PROP_MEDIA_ROLE, "game");
+        pulse::pa_proplist_sets(about, PA_PROP_MEDIA_NAME, "Звуки игры");
+        stream = pulse::pa_stream_new_with_proplist(context, "Звуки игры", &format, nullptr, about);
+        pulse::pa_proplist_free(about);
         if (!stream)
             return false;
-        pa_stream_set_state_callback(
+        pulse::pa_stream_set_state_callback(
             stream, [](pa_stream*, void* self) { wake(self); }, this);
-        pa_stream_set_write_callback(
+        pulse::pa_stream_set_write_callback(
             stream,
             [](pa_stream*, size_t bytes, void* self) { static_cast<State*>(self)->feed(bytes); },
             this);
@@ -178,12 +248,12 @@ struct SoundOutput::State {
         buffer.maxlength = std::uint32_t(-1);
         buffer.tlength = BytesFor(format, AHEAD_MS);
         // Playback starts with the first frame handed over, not once the buffer is full.
-        buffer.prebuf = std::uint32_t(pa_frame_size(&format));
+        buffer.prebuf = std::uint32_t(pulse::pa_frame_size(&format));
         buffer.minreq = BytesFor(format, REFILL_MS);
         buffer.fragsize = std::uint32_t(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                       nullptr) < 0 ||
-            !settled(stream, pa_stream_get_state, PA_STREAM_READY, PA_STREAM_IS_GOOD)) {
+        if (pulse::pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
+                                              nullptr, nullptr) < 0 ||
+            !settled(stream, pulse::pa_stream_get_state, PA_STREAM_READY, PA_STREAM_IS_GOOD)) {
             dropStream();
             return false;
         }
@@ -245,16 +315,17 @@ struct SoundOutput::State {
 
     // Frames handed over that the server has not begun to play; 0 when it does not say.
     std::int64_t held() {
-        pa_operation* update = pa_stream_update_timing_info(
+        pa_operation* update = pulse::pa_stream_update_timing_info(
             stream, [](pa_stream*, int, void* self) { wake(self); }, this);
         if (!update)
             return 0;
-        waitFor([update] { return pa_operation_get_state(update) != PA_OPERATION_RUNNING; });
-        pa_operation_unref(update);
-        const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+        waitFor([update] { return pulse::pa_operation_get_state(update) != PA_OPERATION_RUNNING; });
+        pulse::pa_operation_unref(update);
+        const pa_timing_info* timing = pulse::pa_stream_get_timing_info(stream);
         if (!timing || timing->write_index_corrupt || timing->read_index_corrupt)
             return 0;
-        return (timing->write_index - timing->read_index) / std::int64_t(pa_frame_size(&format));
+        return (timing->write_index - timing->read_index) /
+               std::int64_t(pulse::pa_frame_size(&format));
     }
 
     // The cue playing makes way at once for `cue` (for silence when there is none): what
@@ -279,7 +350,7 @@ struct SoundOutput::State {
         const std::int64_t quiet = std::min(back, silenceAfter);
         const std::int64_t sound = std::min(back - quiet, position);
         back = quiet + sound;
-        rewind = back * std::int64_t(pa_frame_size(&format));
+        rewind = back * std::int64_t(pulse::pa_frame_size(&format));
         silenceAfter -= quiet;
         position -= sound;
         silence = 0;
@@ -294,22 +365,22 @@ struct SoundOutput::State {
     // Hands the server up to `bytes` of the cue; nothing once the cue has been handed over,
     // so the stream runs dry and the server idles until the next cue.
     void feed(std::size_t bytes) {
-        const std::size_t frameBytes = pa_frame_size(&format);
+        const std::size_t frameBytes = pulse::pa_frame_size(&format);
         while (bytes >= frameBytes) {
             void* data = nullptr;
             std::size_t size = bytes - bytes % frameBytes;
-            if (pa_stream_begin_write(stream, &data, &size) < 0 || !data)
+            if (pulse::pa_stream_begin_write(stream, &data, &size) < 0 || !data)
                 return;
             const std::int64_t frames =
                 fill(static_cast<std::int16_t*>(data), std::int64_t(size / frameBytes));
             if (frames == 0) {
-                pa_stream_cancel_write(stream);
+                pulse::pa_stream_cancel_write(stream);
                 return;
             }
             const pa_seek_mode_t from =
                 std::exchange(fromNow, false) ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-            if (pa_stream_write(stream, data, std::size_t(frames) * frameBytes, nullptr,
-                                -std::exchange(rewind, 0), from) < 0)
+            if (pulse::pa_stream_write(stream, data, std::size_t(frames) * frameBytes, nullptr,
+                                       -std::exchange(rewind, 0), from) < 0)
                 return;
             bytes -= std::min(bytes, std::size_t(frames) * frameBytes);
         }
@@ -317,9 +388,11 @@ struct SoundOutput::State {
 };
 
 SoundOutput::SoundOutput() : state_(std::make_unique<State>()) {
-    state_->loop = pa_threaded_mainloop_new();
-    if (state_->loop && pa_threaded_mainloop_start(state_->loop) < 0) {
-        pa_threaded_mainloop_free(state_->loop);
+    if (!pulse::Load())
+        return;
+    state_->loop = pulse::pa_threaded_mainloop_new();
+    if (state_->loop && pulse::pa_threaded_mainloop_start(state_->loop) < 0) {
+        pulse::pa_threaded_mainloop_free(state_->loop);
         state_->loop = nullptr;
     }
 }
@@ -327,24 +400,24 @@ SoundOutput::SoundOutput() : state_(std::make_unique<State>()) {
 SoundOutput::~SoundOutput() {
     if (!state_->loop)
         return;
-    pa_threaded_mainloop_lock(state_->loop);
+    pulse::pa_threaded_mainloop_lock(state_->loop);
     state_->dropContext();
-    pa_threaded_mainloop_unlock(state_->loop);
-    pa_threaded_mainloop_stop(state_->loop);
-    pa_threaded_mainloop_free(state_->loop);
+    pulse::pa_threaded_mainloop_unlock(state_->loop);
+    pulse::pa_threaded_mainloop_stop(state_->loop);
+    pulse::pa_threaded_mainloop_free(state_->loop);
 }
 
 bool SoundOutput::play(std::shared_ptr<const Pcm> cue) {
     State& s = *state_;
     if (!s.loop || !cue || cue->frames() == 0)
         return false;
-    pa_threaded_mainloop_lock(s.loop);
+    pulse::pa_threaded_mainloop_lock(s.loop);
     const bool open = s.connect() && s.open(*cue);
     if (open) {
         s.cutTo(std::move(cue));
-        s.feed(pa_stream_writable_size(s.stream) + std::size_t(s.rewind));
+        s.feed(pulse::pa_stream_writable_size(s.stream) + std::size_t(s.rewind));
     }
-    pa_threaded_mainloop_unlock(s.loop);
+    pulse::pa_threaded_mainloop_unlock(s.loop);
     return open;
 }
 
@@ -352,12 +425,12 @@ void SoundOutput::stop() {
     State& s = *state_;
     if (!s.loop)
         return;
-    pa_threaded_mainloop_lock(s.loop);
-    if (s.stream && pa_stream_get_state(s.stream) == PA_STREAM_READY) {
+    pulse::pa_threaded_mainloop_lock(s.loop);
+    if (s.stream && pulse::pa_stream_get_state(s.stream) == PA_STREAM_READY) {
         s.cutTo(nullptr);
-        s.feed(pa_stream_writable_size(s.stream) + std::size_t(s.rewind));
+        s.feed(pulse::pa_stream_writable_size(s.stream) + std::size_t(s.rewind));
     }
-    pa_threaded_mainloop_unlock(s.loop);
+    pulse::pa_threaded_mainloop_unlock(s.loop);
 }
 
 } // namespace trivens::platform
