@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include "platform/language.h"
+#include "platform/message_box.h"
 #include "platform/window_placement.h"
 #include "screen/accessible_names.h"
 #include "ui_UOProgramme.h"
@@ -16,7 +18,17 @@ namespace trivens {
 TFOProgramme::TFOProgramme(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      OpenUrl([this](const QUrl& url) {
+          // Where Qt finds no browser or mail program, the player is told so rather than
+          // left with a link that does nothing.
+          if (!QDesktopServices::openUrl(url))
+              platform::ShowMessage(
+                  this, platform::Translated(
+                            QT_TRANSLATE_NOOP("trivens", "Не удаётся открыть %1: на этом "
+                                                         "компьютере нет программы, которая его "
+                                                         "откроет."))
+                            .arg(url.host().isEmpty() ? url.path() : url.host()));
+      }),
       ui(std::make_unique<Ui::TFOProgramme>()) {
     ui->setupUi(this);
     setFixedSize(size());

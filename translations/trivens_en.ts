@@ -1248,5 +1248,9 @@ the others</translation>
         <source>--lang принимает код языка: %1</source>
         <translation>--lang takes the code of a language: %1</translation>
     </message>
+    <message>
+        <source>Не удаётся открыть %1: на этом компьютере нет программы, которая его откроет.</source>
+        <translation>Cannot open %1: this computer has no program to open it with.</translation>
+    </message>
 </context>
 </TS>
