@@ -4,7 +4,9 @@
 
 #include "screen/pixel_box.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QGraphicsEffect>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,24 +30,11 @@ const QImage& PixelBox::picture() const {
     return picture_ ? *picture_ : none;
 }
 
-// At a whole factor each picture pixel is a square block of screen pixels, which the box
-// writes into the picture being painted itself, within the part being painted: a
-// painter's set-up (font, palette, screen) costs more than the copy. The hearts, two
-// boxes repainted at every other tick, spent most of their time on it.
-bool PixelBox::copyIntoBackingStore(const QRegion& part) {
-    const qreal ratio = devicePixelRatioF();
-    const int n = int(ratio);
-    // The picture the paint goes to, and where the box lies on it: the window's backing
-    // store in a repaint, another picture in a grab.
-    QPoint offset;
-    QPaintDevice* device = redirected(&offset);
-    if (n != ratio || !device || device->devType() != QInternal::Image)
-        return false;
-    QImage& target = *static_cast<QImage*>(device);
-    if (target.depth() != 32 || target.devicePixelRatio() != ratio)
-        return false;
+// At a whole factor n each picture pixel is an n x n block of screen pixels, which the
+// box writes itself into `target`, where its own pixel (0, 0) lies at `origin`, within the
+// part: a painter's set-up (font, palette, screen) costs more than the copy.
+void PixelBox::copyBlocks(QImage& target, QPoint origin, int n, const QRegion& part) const {
     const QImage& picture = *picture_;
-    const QPoint origin = -offset * n;
     const QRect screen = QRect(origin, picture.size() * n) & target.rect();
     for (const QRect& logical : part) {
         const QRect r = QRect(origin + logical.topLeft() * n, logical.size() * n) & screen;
@@ -62,12 +51,35 @@ bool PixelBox::copyIntoBackingStore(const QRegion& part) {
                 line[x] = source[(x - origin.x()) / n];
         }
     }
+}
+
+bool PixelBox::copiesBlocks() const {
+    return picture_ && !picture_->isNull() && picture_->format() == QImage::Format_RGB32;
+}
+
+// The factor of an image painted into when its pixels can be written as blocks, else 0.
+static int WholeFactorOf(const QPaintDevice* device, qreal ratio) {
+    const int n = int(ratio);
+    if (n != ratio || !device || device->devType() != QInternal::Image)
+        return 0;
+    const auto* image = static_cast<const QImage*>(device);
+    return image->depth() == 32 && image->devicePixelRatio() == ratio ? n : 0;
+}
+
+bool PixelBox::copyIntoBackingStore(const QRegion& part) {
+    // The picture the paint goes to, and where the box lies on it: the window's backing
+    // store in a repaint, another picture in a grab.
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    const int n = WholeFactorOf(device, devicePixelRatioF());
+    if (n == 0)
+        return false;
+    copyBlocks(*static_cast<QImage*>(device), -offset * n, n, part);
     return true;
 }
 
 void PixelBox::paintEvent(QPaintEvent* event) {
-    if (picture_ && !picture_->isNull() && picture_->format() == QImage::Format_RGB32 &&
-        copyIntoBackingStore(event->region()))
+    if (copiesBlocks() && copyIntoBackingStore(event->region()))
         return;
     QPainter painter(this);
     // Without smooth transformation the raster engine samples nearest neighbours.
@@ -105,7 +117,72 @@ void PixelBox::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(PixelAt(event));
 }
 
+// True when whatever the window paints at the box's place is the box alone: it is
+// shown, wholly within its parents, and no widget of the window lies over it.
+static bool Unobstructed(const PixelBox* box) {
+    if (!box->isVisible() || !box->updatesEnabled() || box->graphicsEffect())
+        return false;
+    QRect area = box->rect();
+    for (const QWidget* w = box; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        area.translate(w->pos());
+        if (!parent->rect().contains(area) || parent->graphicsEffect())
+            return false;
+        // Siblings later in the list are stacked above.
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            const QObject* o = siblings[i];
+            if (!o->isWidgetType())
+                continue;
+            const auto* above = static_cast<const QWidget*>(o);
+            if (!above->isHidden() && !above->isWindow() && above->geometry().intersects(area))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The parts written straight into the window's backing store and handed to the window
+// system, without a paint event: the boxes are opaque and nothing lies over them, so
+// the window's repaint would write the very same pixels, and this way a frame tick
+// costs neither the repaint's region arithmetic nor the wake-up that marking a widget
+// dirty posts to the event loop. False, having done nothing, where it cannot.
+static bool CopyStraightToScreen(std::initializer_list<ChangedPart> parts) {
+    QWidget* window = nullptr;
+    for (const ChangedPart& p : parts) {
+        if (p.part.isEmpty())
+            continue;
+        if (!p.box->copiesBlocks() || !Unobstructed(p.box) || (window && p.box->window() != window))
+            return false;
+        window = p.box->window();
+    }
+    if (!window)
+        return true;
+    QBackingStore* store = window->backingStore();
+    QWindow* handle = window->windowHandle();
+    if (!store || !handle || !handle->isExposed() || store->size() != window->size())
+        return false;
+    QRegion changed;
+    for (const ChangedPart& p : parts)
+        if (!p.part.isEmpty())
+            changed += p.part.translated(p.box->mapTo(window, QPoint(0, 0)));
+    store->beginPaint(changed);
+    const int n = WholeFactorOf(store->paintDevice(), window->devicePixelRatioF());
+    if (n != 0) {
+        auto& target = *static_cast<QImage*>(store->paintDevice());
+        for (const ChangedPart& p : parts)
+            if (!p.part.isEmpty())
+                p.box->copyBlocks(target, p.box->mapTo(window, QPoint(0, 0)) * n, n, p.part);
+    }
+    store->endPaint();
+    if (n != 0)
+        store->flush(changed);
+    return n != 0;
+}
+
 void RepaintNow(std::initializer_list<ChangedPart> parts) {
+    if (CopyStraightToScreen(parts))
+        return;
     // All parts but the last are only marked; the repaint of the last one then paints
     // every marked part of the window and hands them to the window system in one
     // transfer, within this call. Left to the event loop, the paint would take a pass

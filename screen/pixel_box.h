@@ -26,6 +26,12 @@ public:
     // A null picture when none is shown.
     const QImage& picture() const;
 
+    // True when the box shows its picture by writing its pixels itself, at whole factors.
+    bool copiesBlocks() const;
+    // Writes the part (box pixels) of the picture into `target` as n x n blocks, the box's
+    // pixel (0, 0) at `origin` of the target; parts off the target are clipped.
+    void copyBlocks(QImage& target, QPoint origin, int n, const QRegion& part) const;
+
 signals:
     // Positions in the box's own pixels; outside the box while a button is held.
     void mousePressed(QPoint pos);
@@ -51,7 +57,9 @@ struct ChangedPart {
 };
 
 // Paints the changed parts of boxes of one window and hands them to the window system
-// at once: one paint and one transfer for all of them, within the call.
+// at once: one paint and one transfer for all of them, within the call. Where nothing
+// else of the window is painted there, the pixels go straight to the backing store,
+// without a paint event.
 void RepaintNow(std::initializer_list<ChangedPart> parts);
 
 } // namespace trivens

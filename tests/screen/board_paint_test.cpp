@@ -27,18 +27,6 @@ using namespace trivens;
 
 namespace {
 
-// Counts the paint events that a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 QRgb Masked(const QImage& sheet, const TSprite& s, int i, int j, QRgb under) {
     return (under & sheet.pixel(s.maskX + i, s.maskY + j)) | sheet.pixel(s.imgX + i, s.imgY + j);
 }
@@ -90,6 +78,31 @@ class BoardPaintTest : public QObject {
                 if (s.pixel(o.x() + x, o.y() + y) != picture.pixel(x / n, y / n))
                     return QStringLiteral("%1: %2, %3").arg(name).arg(x).arg(y);
         return QString();
+    }
+
+    // The screen pixels that lie wholly within a part of a widget, at any factor.
+    QRect within(const QWidget* widget, const QRect& part) const {
+        const qreal f = w->devicePixelRatioF();
+        const QRectF r = QRectF(part.translated(widget->mapTo(w.get(), QPoint())));
+        return QRect(
+            QPoint(int(std::ceil(r.left() * f)), int(std::ceil(r.top() * f))),
+            QPoint(int(std::floor(r.right() * f)) - 1, int(std::floor(r.bottom() * f)) - 1));
+    }
+    QRect within(const char* name) { return within(box(name), box(name)->rect()); }
+
+    void fillInStore(const QRect& r, QRgb colour) {
+        auto* image = static_cast<QImage*>(w->backingStore()->paintDevice());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                image->setPixel(x, y, colour);
+    }
+    int countInStore(const QRect& r, QRgb colour) {
+        const QImage s = store();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += s.pixel(x, y) == colour ? 1 : 0;
+        return n;
     }
 
     // Where the box's first pixel lies in the backing store.
@@ -215,18 +228,10 @@ private slots:
         const QImage before = store();
         w->Tim_GameTimer();
         const QImage after = store();
-        // The screen pixels that lie wholly within a part of a box.
-        const auto within = [this](const char* name, const QRect& part) {
-            const qreal f = w->devicePixelRatioF();
-            const QRectF r = QRectF(part.translated(box(name)->mapTo(w.get(), QPoint())));
-            return QRect(
-                QPoint(int(std::ceil(r.left() * f)), int(std::ceil(r.top() * f))),
-                QPoint(int(std::floor(r.right() * f)) - 1, int(std::floor(r.bottom() * f)) - 1));
-        };
-        const QRect sel = within("GameBox", QRect(SelAnim.x, SelAnim.y, CELL_PX, CELL_PX));
+        const QRect sel = within(box("GameBox"), QRect(SelAnim.x, SelAnim.y, CELL_PX, CELL_PX));
         QVERIFY(after.copy(sel) != before.copy(sel));
         for (const char* name : {"SerdceBox", "SerdceBox2"}) {
-            const QRect heart = within(name, QRect(0, 0, 32, 32));
+            const QRect heart = within(name);
             QVERIFY2(after.copy(heart) != before.copy(heart), name);
         }
         struct : QObject {
@@ -242,6 +247,8 @@ private slots:
         QCOMPARE(store(), after);
     }
 
+    // A tick that changes nothing writes nothing to the screen, the next change is written:
+    // a mark left in the backing store stays until then.
     void quietTickPaintsNothing() {
         for (auto& column : Board)
             for (TCell& cell : column)
@@ -249,17 +256,42 @@ private slots:
         tick();
         SelAnim.delay = w->Pictures().HeartAnim.delay = 1000;
         tick();
-        PaintCounter counter;
-        for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
-            box(name)->installEventFilter(&counter);
+        const QRgb mark = qRgb(1, 2, 3);
+        const char* const boxes[] = {"GameBox", "SerdceBox", "SerdceBox2"};
+        for (const char* name : boxes)
+            fillInStore(within(name), mark);
         for (int t = 0; t < 5; ++t)
             tick();
-        QCOMPARE(counter.paints, 0);
-        // The next change of frame is painted.
+        for (const char* name : boxes)
+            QVERIFY2(countInStore(within(name), mark) ==
+                         within(name).width() * within(name).height(),
+                     name);
         SelAnim.delay = 0;
         tick();
         tick();
-        QVERIFY(counter.paints > 0);
+        const QRect board = within("GameBox");
+        QVERIFY(countInStore(board, mark) < board.width() * board.height());
+    }
+
+    // Where a widget of the window lies over the board, the ticks leave it on top.
+    void whatLiesOverTheBoardStaysOnTop() {
+        busyBoard();
+        QWidget* help = box("PHelp");
+        help->show();
+        tick(); // the panel's own paints, its text laid out
+        tick();
+        const QRect over = within(help, help->rect());
+        const QImage shown = store().copy(over);
+        for (int t = 0; t < 30; ++t) {
+            SelAnim.x = SelAnim.y = (t * 12) % 300 + 60;
+            tick();
+        }
+        QCOMPARE(store().copy(over), shown);
+        help->hide();
+        QCoreApplication::processEvents();
+        tick();
+        if (wholeFactor())
+            QCOMPARE(firstMismatch("GameBox", w->Pictures().BoardBuffer().image()), QString());
     }
 };
 
