@@ -68,20 +68,21 @@ void Canvas::fillRect(const QRect& rect) {
     const QRect r = rect.intersected(image_.rect());
     if (r.isEmpty())
         return;
-    const int stride = int(image_.bytesPerLine() / sizeof(QRgb));
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + r.top() * stride;
-    for (int y = r.top(); y <= r.bottom(); ++y, line += stride) {
-        if (pattern_.isNull()) {
+    if (pattern_.isNull()) {
+        for (int y = r.top(); y <= r.bottom(); ++y, line += stride)
             std::fill(line + r.left(), line + r.right() + 1, brushColor_);
-            continue;
-        }
-        // The pattern's row in whole runs: from where the rectangle meets it, then from
-        // its start, as often as the rectangle is wide.
-        const auto* tile =
-            reinterpret_cast<const QRgb*>(pattern_.constScanLine(y % pattern_.height()));
-        const int w = pattern_.width();
-        for (int x = r.left(); x <= r.right();) {
-            const int from = x % w;
+        return;
+    }
+    // The pattern's rows in whole runs: from where the rectangle meets it, then from its
+    // start, as often as the rectangle is wide.
+    const int w = pattern_.width(), h = pattern_.height();
+    const qsizetype tileStride = pattern_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const auto* tiles = reinterpret_cast<const QRgb*>(pattern_.constBits());
+    for (int y = r.top(); y <= r.bottom(); ++y, line += stride) {
+        const QRgb* tile = tiles + (y % h) * tileStride;
+        for (int x = r.left(), from = x % w; x <= r.right(); from = 0) {
             const int run = std::min(w - from, r.right() + 1 - x);
             std::memcpy(line + x, tile + from, sizeof(QRgb) * run);
             x += run;

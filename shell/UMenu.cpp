@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -16,7 +19,6 @@
 #include "rules/random.h"
 #include "screen/UGame.h"
 #include "screen/accessible_names.h"
-#include "screen/board_drawing.h"
 #include "shell/UNastroiki.h"
 #include "ui_UMenu.h"
 
@@ -85,31 +87,48 @@ constexpr int TILE_ROWS = (MENU_BUFFER_H + TILE - 1) / TILE;
 using TileRow = std::uint32_t;
 static_assert(TILE_COLUMNS <= 32);
 
+constexpr QRect BUFFER_RECT(0, 0, MENU_BUFFER_W, MENU_BUFFER_H);
+
+// The columns from `left` to `right` of a row of tiles.
+constexpr TileRow TileColumns(int left, int right) {
+    return (TileRow(2) << right) - (TileRow(1) << left);
+}
+
 void MarkTiles(TileRow tiles[], const QRect& area) {
-    const QRect r = area.intersected(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+    const QRect r = area & BUFFER_RECT;
     if (r.isEmpty())
         return;
-    const int left = r.left() / TILE, right = r.right() / TILE;
-    const TileRow columns = (TileRow(2) << right) - (TileRow(1) << left);
+    const TileRow columns = TileColumns(r.left() / TILE, r.right() / TILE);
     for (int y = r.top() / TILE; y <= r.bottom() / TILE; ++y)
         tiles[y] |= columns;
 }
 
+// Each unbroken run of marked columns in a row, from the left: its first column and
+// its length.
+template <typename Visit> void ForEachRun(TileRow row, Visit visit) {
+    while (row != 0) {
+        const int first = std::countr_zero(row);
+        const int count = std::countr_one(row >> first);
+        visit(first, count);
+        row &= ~TileColumns(first, first + count - 1);
+    }
+}
+
 // Rows of tiles marked alike make one band; each run of a band is one rectangle.
 QRegion TilesRegion(const TileRow tiles[]) {
-    QRegion region;
+    QVarLengthArray<QRect, 64> rects;
     for (int y = 0; y < TILE_ROWS;) {
         int next = y + 1;
         while (next < TILE_ROWS && tiles[next] == tiles[y])
             ++next;
-        for (TileRow row = tiles[y]; row != 0;) {
-            const int start = __builtin_ctz(row);
-            const int length = __builtin_ctz(~(row >> start));
-            region += QRect(start * TILE, y * TILE, length * TILE, (next - y) * TILE);
-            row &= ~(((TileRow(1) << length) - 1) << start);
-        }
+        ForEachRun(tiles[y], [&](int first, int count) {
+            rects.append(QRect(first * TILE, y * TILE, count * TILE, (next - y) * TILE));
+        });
         y = next;
     }
+    QRegion region;
+    if (!rects.isEmpty())
+        region.setRects(rects.data(), int(rects.size()));
     return region;
 }
 
@@ -118,7 +137,7 @@ QRegion TilesRegion(const TileRow tiles[]) {
 QRegion Tmenu_triven::ComposeBackground() {
     TileRow tiles[TILE_ROWS] = {};
     if (wholePicture)
-        MarkTiles(tiles, QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+        MarkTiles(tiles, BUFFER_RECT);
     wholePicture = false;
     bool changed = false;
     const auto note = [&](ShownSprite& shown, const TSprite& sprite, const TAnim& a) {
@@ -137,15 +156,46 @@ QRegion Tmenu_triven::ComposeBackground() {
     const QRegion part = TilesRegion(tiles);
     if (part.isEmpty())
         return part;
-    // The whole picture again, which costs no more than its squares would: one textured
-    // fill and the masked draws in their order.
+    // Only the marked tiles again: the texture under them, then each wanderer and spark
+    // in its order, cut to the marked tiles it reaches. A tile left alone shows the same
+    // sprites as before, so every pixel is the one the whole picture would have.
     menuBuffer.setBrushPattern(sheets.Im_texture);
-    menuBuffer.fillRect(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+    for (const QRect& r : part)
+        menuBuffer.fillRect(r);
     menuBuffer.setBrushPattern(QImage());
+    const auto draw = [&](const TSprite& sprite, const TAnim& a) {
+        // The sprite's pixels on the buffer, both ends included.
+        const int left = std::max(a.x, 0), right = std::min(a.x + sprite.width, MENU_BUFFER_W) - 1;
+        const int top = std::max(a.y, 0), bottom = std::min(a.y + sprite.height, MENU_BUFFER_H) - 1;
+        if (left > right || top > bottom)
+            return;
+        const TileRow columns = TileColumns(left / TILE, right / TILE);
+        const QImage* sheet = nullptr;
+        for (int y = top / TILE; y <= bottom / TILE; ++y) {
+            // The marked runs of this row of tiles under the sprite, and as many rows
+            // below as are marked alike.
+            const TileRow marked = tiles[y] & columns;
+            int last = y;
+            while (last < bottom / TILE && (tiles[last + 1] & columns) == marked)
+                ++last;
+            if (marked != 0 && !sheet)
+                sheet = &sheets.sheet(sprite.source);
+            ForEachRun(marked, [&](int first, int count) {
+                const QPoint from(std::max(left, first * TILE), std::max(top, y * TILE));
+                const QPoint to(std::min(right, (first + count) * TILE - 1),
+                                std::min(bottom, (last + 1) * TILE - 1));
+                const QPoint skip = from - QPoint(a.x, a.y);
+                menuBuffer.drawMasked(from, *sheet, QPoint(sprite.imgX, sprite.imgY) + skip,
+                                      QPoint(sprite.maskX, sprite.maskY) + skip,
+                                      QSize(to.x() - from.x() + 1, to.y() - from.y() + 1));
+            });
+            y = last;
+        }
+    };
     for (const TWanderer& w : wanderers)
-        DrawSprite(w.frames[w.anim.frame], sheets, menuBuffer, w.anim.x, w.anim.y);
+        draw(w.frames[w.anim.frame], w.anim);
     for (const TSpark& s : sparks)
-        DrawSprite(s.frames[s.anim.frame], sheets, menuBuffer, s.anim.x, s.anim.y);
+        draw(s.frames[s.anim.frame], s.anim);
     return part;
 }
 
