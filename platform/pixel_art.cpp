@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace trivens::platform {
 
@@ -39,6 +41,38 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor) {
     QPixmap enlarged = QPixmap::fromImage(Enlarged(picture, factor));
     enlarged.setDevicePixelRatio(factor);
     return enlarged;
+}
+
+bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,
+                   const QRegion& part) {
+    const int n = int(ratio);
+    if (n != ratio || n < 1 || !device || device->devType() != QInternal::Image ||
+        picture.format() != QImage::Format_RGB32)
+        return false;
+    QImage& target = *static_cast<QImage*>(device);
+    if (target.depth() != 32 || target.devicePixelRatio() != ratio)
+        return false;
+    // Where the picture's pixels lie on the target, in screen pixels.
+    const QPoint origin = -offset * n;
+    const QRect covered = QRect(origin, picture.size() * n) & target.rect();
+    const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const screen = reinterpret_cast<QRgb*>(target.bits());
+    const qsizetype pictureStride = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const auto* const pixels = reinterpret_cast<const QRgb*>(picture.constBits());
+    for (const QRect& asked : part) {
+        const QRect r = QRect(origin + asked.topLeft() * n, asked.size() * n) & covered;
+        const int from = r.left() - origin.x();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* line = screen + y * stride + r.left();
+            const QRgb* row = pixels + (y - origin.y()) / n * pictureStride;
+            if (n == 1)
+                std::memcpy(line, row + from, sizeof(QRgb) * r.width());
+            else
+                for (int x = 0; x < r.width(); ++x)
+                    line[x] = row[(from + x) / n];
+        }
+    }
+    return true;
 }
 
 QIcon PixelArtIcon(const QImage& picture) {

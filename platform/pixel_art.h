@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPaintDevice;
+class QRegion;
 class QWidget;
 
 namespace trivens::platform {
@@ -24,6 +26,16 @@ int WholePixelRatio();
 
 // The picture N times larger by whole pixels, marked as N device pixels to each of its own.
 QPixmap EnlargedPixmap(const QImage& picture, int factor);
+
+// Writes the part of `picture` (RGB32) that a paint asks for straight into the picture
+// being painted: `device` at `offset`, as the painting widget's redirected() gives them,
+// the widget at device pixel ratio `ratio`. The picture's top left lies at the widget's,
+// `part` is in the widget's pixels, and each picture pixel becomes a block of N × N
+// screen pixels at a whole factor N. A painter's set-up costs more than such a copy.
+// False, with nothing written, where only a painter can do it: a device that is not a
+// 32-bit picture at that ratio, or a ratio between whole factors.
+bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,
+                   const QRegion& part);
 
 // The picture as an icon, also drawn 2, 3 and 4 times larger by whole pixels, so that Qt
 // picks an exact size at every factor instead of smoothing one.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/pixel_art.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
 #include "rules/random.h"
@@ -239,14 +240,21 @@ QRegion Tmenu_triven::OnScreen(const QRegion& part) const {
 
 // The buffer is larger than the window; its right and bottom edges are cut off. On a
 // dense screen each picture pixel becomes a whole number of screen pixels, rounded up,
-// so the pixel art stays sharp and the window stays covered. Between whole factors, the
+// so the pixel art stays sharp and the window stays covered. At a whole factor the part
+// is written straight into the window's picture, without a painter. Between them, the
 // whole picture is drawn once for each rectangle of the part: under a rectangular clip
 // the raster engine keeps to its plain scaling, and every screen pixel takes the picture
 // pixel that a repaint of the whole window gives it.
 void Tmenu_triven::paintEvent(QPaintEvent* event) {
+    const QRegion& part = event->region();
+    QPoint offset;
+    QPaintDevice* device = redirected(&offset);
+    if (platform::CopyIntoPaint(device, offset, devicePixelRatioF(), menuBuffer.image(), part)) {
+        FirstPaintDone();
+        return;
+    }
     QPainter painter(this);
     const qreal scale = PixelFactor() / devicePixelRatioF();
-    const QRegion& part = event->region();
     for (const QRect& r : part) {
         if (scale == 1) {
             painter.drawImage(r, menuBuffer.image(), r);
@@ -259,6 +267,10 @@ void Tmenu_triven::paintEvent(QPaintEvent* event) {
         painter.drawImage(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H), menuBuffer.image());
         painter.restore();
     }
+    FirstPaintDone();
+}
+
+void Tmenu_triven::FirstPaintDone() {
     if (!painted) {
         painted = true;
         emit firstPainted();

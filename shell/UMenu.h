@@ -79,6 +79,7 @@ private:
     // of the buffer.
     int PixelFactor() const;
     QRegion OnScreen(const QRegion& part) const;
+    void FirstPaintDone();
 
     std::unique_ptr<Ui::Tmenu_triven> ui;
     SpriteSheets sheets;

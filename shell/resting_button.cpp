@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace trivens {
 
@@ -62,11 +64,24 @@ void RestingButton::KeepLook(const Look& look) {
         *image = window.copy(part);
         image->setDevicePixelRatio(ratio);
     }
+    solid.clear();
     seeThrough.clear();
-    for (int y = 0; y < overBlack.height(); ++y)
-        for (int x = 0; x < overBlack.width(); ++x)
-            if (overBlack.pixel(x, y) != overWhite.pixel(x, y))
-                seeThrough.emplace_back(x, y);
+    solidRows.assign(1, 0);
+    seeThroughRows.assign(1, 0);
+    for (int y = 0; y < overBlack.height(); ++y) {
+        const auto* black = reinterpret_cast<const QRgb*>(overBlack.constScanLine(y));
+        const auto* white = reinterpret_cast<const QRgb*>(overWhite.constScanLine(y));
+        for (int x = 0; x < overBlack.width(); ++x) {
+            if (black[x] != white[x])
+                seeThrough.push_back(x);
+            else if (solidRows.back() < int(solid.size()) && solid.back().to == x - 1)
+                solid.back().to = x;
+            else
+                solid.push_back(Run{x, x});
+        }
+        solidRows.push_back(int(solid.size()));
+        seeThroughRows.push_back(int(seeThrough.size()));
+    }
     kept = look;
 }
 
@@ -89,8 +104,8 @@ bool RestingButton::LayKeptLook(const QRegion& part) {
     const QPointF place = QPointF(-offset) * ratio;
     if (target.depth() != 32 || target.devicePixelRatio() != ratio || place != place.toPoint())
         return false;
-    const auto through = [&](QPoint p, QPoint at) {
-        const QRgb k = overBlack.pixel(p), w = overWhite.pixel(p), b = target.pixel(at);
+    const auto through = [&](QPoint p, QRgb b) {
+        const QRgb k = overBlack.pixel(p), w = overWhite.pixel(p);
         return qRgb(int(qRed(k) + Scaled(qRed(b), qRed(w) - qRed(k))),
                     int(qGreen(k) + Scaled(qGreen(b), qGreen(w) - qGreen(k))),
                     int(qBlue(k) + Scaled(qBlue(b), qBlue(w) - qBlue(k))));
@@ -99,35 +114,36 @@ bool RestingButton::LayKeptLook(const QRegion& part) {
     if (n != ratio) {
         // Between whole factors the painter knows which screen pixels the part takes in.
         QImage look = overBlack;
-        for (const QPoint& p : seeThrough)
-            if (target.rect().contains(place.toPoint() + p))
-                look.setPixel(p, through(p, place.toPoint() + p));
+        for (int y = 0; y < look.height(); ++y)
+            for (int i = seeThroughRows[y]; i < seeThroughRows[y + 1]; ++i) {
+                const QPoint p(seeThrough[i], y);
+                if (target.rect().contains(place.toPoint() + p))
+                    look.setPixel(p, through(p, target.pixel(place.toPoint() + p)));
+            }
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), look);
         return true;
     }
-    // The button's pixels and where they lie on the picture being painted.
+    // The button's pixels and where they lie on the picture being painted. The part's
+    // rectangles never overlap, so each see-through pixel blends over the picture once.
     const QPoint origin = -offset * n;
     const QRect button = QRect(origin, overBlack.size()) & target.rect();
-    QRegion painted;
-    for (const QRect& r : part)
-        painted += QRect(origin + r.topLeft() * n, r.size() * n) & button;
-    // The picture under the transparent pixels first, before the look covers it.
-    for (const QPoint& p : seeThrough)
-        if (painted.contains(origin + p))
-            target.setPixel(origin + p, through(p, origin + p));
-    for (const QRect& r : painted) {
+    for (const QRect& asked : part) {
+        const QRect r = QRect(origin + asked.topLeft() * n, asked.size() * n) & button;
+        const int left = r.left() - origin.x(), right = r.right() - origin.x();
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(target.scanLine(y)) + r.left();
-            const auto* black =
-                reinterpret_cast<const QRgb*>(overBlack.constScanLine(y - origin.y())) +
-                (r.left() - origin.x());
-            const auto* white =
-                reinterpret_cast<const QRgb*>(overWhite.constScanLine(y - origin.y())) +
-                (r.left() - origin.x());
-            for (int x = 0; x < r.width(); ++x)
-                if (black[x] == white[x])
-                    line[x] = black[x];
+            const int row = y - origin.y();
+            auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+            const auto* black = reinterpret_cast<const QRgb*>(overBlack.constScanLine(row));
+            for (int i = solidRows[row]; i < solidRows[row + 1]; ++i) {
+                const int from = std::max(solid[i].from, left), to = std::min(solid[i].to, right);
+                if (from <= to)
+                    std::memcpy(line + origin.x() + from, black + from,
+                                sizeof(QRgb) * (to - from + 1));
+            }
+            for (int i = seeThroughRows[row]; i < seeThroughRows[row + 1]; ++i)
+                if (const int x = seeThrough[i]; x >= left && x <= right)
+                    line[origin.x() + x] = through(QPoint(x, row), line[origin.x() + x]);
         }
     }
     return true;

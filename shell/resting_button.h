@@ -56,7 +56,17 @@ private:
     // Any event but a paint may change the look; a paint alone needs no new look unless
     // the text or the pressed state was changed from the program.
     bool lookStale = true;
-    std::vector<QPoint> seeThrough;
+    // The look's pixels row by row: unbroken runs of those the picture under the button
+    // does not show through, and the pixels it shows through, each in order of x.
+    struct Run {
+        int from, to; // columns, both included
+    };
+    std::vector<Run> solid;
+    std::vector<int> seeThrough;
+    // Where each row's runs and see-through pixels start in the two lists; one more
+    // entry than rows.
+    std::vector<int> solidRows;
+    std::vector<int> seeThroughRows;
     QImage overBlack;
     QImage overWhite;
     bool resting = true;

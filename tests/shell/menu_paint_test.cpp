@@ -120,6 +120,15 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
             QFAIL(qPrintable(QString("tick %1 differs from a whole repaint at %2")
                                  .arg(tick)
                                  .arg(FirstDifference(ticked, whole))));
+        // A grab paints into a picture of its own, where the window and the buttons
+        // draw through a painter and the style: the same pixels as the backing store.
+        if (tick % 25 == 0) {
+            const QImage grabbed = menu.grab().toImage().convertToFormat(ticked.format());
+            if (grabbed != ticked)
+                QFAIL(qPrintable(QString("tick %1 differs from a grab at %2")
+                                     .arg(tick)
+                                     .arg(FirstDifference(grabbed, ticked))));
+        }
     }
     // The comparison saw a moving picture.
     QVERIFY2(framesThatChanged > 300, qPrintable(QString::number(framesThatChanged)));
