@@ -21,6 +21,7 @@
 #include "screen/UGame.h"
 #include "screen/accessible_names.h"
 #include "shell/UNastroiki.h"
+#include "shell/resting_button.h"
 #include "ui_UMenu.h"
 
 namespace trivens {
@@ -204,11 +205,15 @@ QRegion Tmenu_triven::ComposeBackground() {
 // of them before it steps it. Only what moved is repainted, at once; the buttons over it
 // lay their kept look over the new picture.
 void Tmenu_triven::TimerTimer() {
-    const QRegion changed = ComposeBackground();
+    QRegion changed = ComposeBackground();
     for (TWanderer& w : wanderers)
         StepWanderer(w);
     for (TSpark& s : sparks)
         StepSpark(s);
+    // What a button covers whole shows nothing of the picture under it.
+    for (const RestingButton* b : {ui->BNewGame, ui->BNastroiki, ui->BExit})
+        if (const QRegion covered = b->Covered(); !covered.isEmpty())
+            changed -= covered.translated(b->pos());
     if (!changed.isEmpty())
         repaint(OnScreen(changed));
 }

@@ -82,7 +82,54 @@ void RestingButton::KeepLook(const Look& look) {
         solidRows.push_back(int(solid.size()));
         seeThroughRows.push_back(int(seeThrough.size()));
     }
+    CoverWithin(ratio);
     kept = look;
+}
+
+// The longest unbroken block of rows that the look covers from edge to edge, and the
+// same of columns: for a rounded button, all of it but its corners, in two rectangles.
+void RestingButton::CoverWithin(qreal ratio) {
+    covered = QRegion();
+    const int n = int(ratio);
+    if (n != ratio)
+        return;
+    const int w = overBlack.width(), h = overBlack.height();
+    std::vector<bool> fullColumn(w, true);
+    std::vector<bool> fullRow(h, false);
+    for (int y = 0; y < h; ++y) {
+        fullRow[y] = seeThroughRows[y] == seeThroughRows[y + 1];
+        for (int i = seeThroughRows[y]; i < seeThroughRows[y + 1]; ++i)
+            fullColumn[seeThrough[i]] = false;
+    }
+    // The block as first and last screen pixel, then as the button's own pixels that lie
+    // wholly within it.
+    const auto longest = [n](const std::vector<bool>& full) {
+        int bestFrom = 0, bestLength = 0;
+        for (int i = 0; i < int(full.size());) {
+            int j = i;
+            while (j < int(full.size()) && full[j])
+                ++j;
+            if (j - i > bestLength)
+                bestFrom = i, bestLength = j - i;
+            i = j + 1;
+        }
+        return std::pair{(bestFrom + n - 1) / n, (bestFrom + bestLength) / n};
+    };
+    const auto [top, bottom] = longest(fullRow);
+    const auto [left, right] = longest(fullColumn);
+    const int logicalW = w / n, logicalH = h / n;
+    if (bottom > top)
+        covered += QRect(0, top, logicalW, bottom - top);
+    if (right > left)
+        covered += QRect(left, 0, right - left, logicalH);
+}
+
+QRegion RestingButton::Covered() const {
+    if (!resting || lookStale || !kept || kept->size != size() || kept->text != text() ||
+        bool(kept->state & QStyle::State_Sunken) != isDown() ||
+        kept->ratio != devicePixelRatioF() || !isVisible())
+        return QRegion();
+    return covered;
 }
 
 bool RestingButton::event(QEvent* event) {

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPushButton>
+#include <QRegion>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,11 @@ public:
 
     // Off, every repaint draws the button through the style, as a plain push button does.
     void setResting(bool on);
+    // The part of the button, in its own pixels, that its look as last painted covers
+    // whole: the window's picture under it never shows, so a repaint of the window can
+    // leave it out. Empty unless the button rests, is shown at a whole factor and still
+    // has that look.
+    QRegion Covered() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -48,6 +54,8 @@ private:
     // The look as the style draws it over black and over white, in screen pixels, and
     // where the two differ: the pixels through which the picture under the button shows.
     void KeepLook(const Look& look);
+    // What of the kept look hides the picture under it whole, at a whole factor.
+    void CoverWithin(qreal ratio);
     // The kept look over what the window painted under the button, into the picture being
     // painted, within `part`; false where only a painter can do it.
     bool LayKeptLook(const QRegion& part);
@@ -69,6 +77,7 @@ private:
     std::vector<int> seeThroughRows;
     QImage overBlack;
     QImage overWhite;
+    QRegion covered;
     bool resting = true;
 };
 
