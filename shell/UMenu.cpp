@@ -81,12 +81,10 @@ void Tmenu_triven::FormCreate() {
 
 namespace {
 
-// The picture in tiles of 8 by 8 pixels, a row of tiles to a word: the squares to paint
-// again, coarse enough that they stay few rectangles.
-constexpr int TILE = 8;
+using TileRow = Tmenu_triven::TileRow;
+constexpr int TILE = Tmenu_triven::TILE;
 constexpr int TILE_COLUMNS = (MENU_BUFFER_W + TILE - 1) / TILE;
-constexpr int TILE_ROWS = (MENU_BUFFER_H + TILE - 1) / TILE;
-using TileRow = std::uint32_t;
+constexpr int TILE_ROWS = Tmenu_triven::TILE_ROWS;
 static_assert(TILE_COLUMNS <= 32);
 
 constexpr QRect BUFFER_RECT(0, 0, MENU_BUFFER_W, MENU_BUFFER_H);
@@ -136,7 +134,7 @@ QRegion TilesRegion(const TileRow tiles[]) {
 
 } // namespace
 
-QRegion Tmenu_triven::ComposeBackground() {
+QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
     TileRow tiles[TILE_ROWS] = {};
     if (wholePicture)
         MarkTiles(tiles, BUFFER_RECT);
@@ -155,15 +153,16 @@ QRegion Tmenu_triven::ComposeBackground() {
         note(shownWanderers[i], wanderers[i].frames[wanderers[i].anim.frame], wanderers[i].anim);
     for (int k = 0; k < SPARK_COUNT; ++k)
         note(shownSparks[k], sparks[k].frames[sparks[k].anim.frame], sparks[k].anim);
-    const QRegion part = TilesRegion(tiles);
-    if (part.isEmpty())
-        return part;
+    if (!changed)
+        return QRegion();
     // Only the marked tiles again: the texture under them, then each wanderer and spark
     // in its order, cut to the marked tiles it reaches. A tile left alone shows the same
     // sprites as before, so every pixel is the one the whole picture would have.
     menuBuffer.setBrushPattern(sheets.Im_texture);
-    for (const QRect& r : part)
-        menuBuffer.fillRect(r);
+    for (int y = 0; y < TILE_ROWS; ++y)
+        ForEachRun(tiles[y], [&](int first, int count) {
+            menuBuffer.fillRect(QRect(first * TILE, y * TILE, count * TILE, TILE));
+        });
     menuBuffer.setBrushPattern(QImage());
     const auto draw = [&](const TSprite& sprite, const TAnim& a) {
         // The sprite's pixels on the buffer, both ends included.
@@ -198,22 +197,48 @@ QRegion Tmenu_triven::ComposeBackground() {
         draw(w.frames[w.anim.frame], w.anim);
     for (const TSpark& s : sparks)
         draw(s.frames[s.anim.frame], s.anim);
-    return part;
+    if (hidden)
+        for (int y = 0; y < TILE_ROWS; ++y)
+            tiles[y] &= ~hidden[y];
+    return TilesRegion(tiles);
+}
+
+// Worked out again only when a button's look or place changed, which is seldom.
+const TileRow* Tmenu_triven::CoveredTiles() {
+    const RestingButton* buttons[] = {ui->BNewGame, ui->BNastroiki, ui->BExit};
+    bool same = true;
+    for (int i = 0; i < 3; ++i) {
+        QRegion cover = buttons[i]->Covered();
+        if (cover != buttonCover[i] || buttons[i]->pos() != buttonAt[i]) {
+            buttonCover[i] = std::move(cover);
+            buttonAt[i] = buttons[i]->pos();
+            same = false;
+        }
+    }
+    if (same)
+        return coveredTiles;
+    QRegion covered;
+    for (int i = 0; i < 3; ++i)
+        covered += buttonCover[i].translated(buttonAt[i]);
+    for (int y = 0; y < TILE_ROWS; ++y) {
+        coveredTiles[y] = 0;
+        for (int x = 0; x < TILE_COLUMNS; ++x)
+            if (const QRect tile(x * TILE, y * TILE, TILE, TILE); (covered & tile) == tile)
+                coveredTiles[y] |= TileRow(1) << x;
+    }
+    return coveredTiles;
 }
 
 // The picture is composed before the wanderers and sparks step, as a tick draws each
 // of them before it steps it. Only what moved is repainted, at once; the buttons over it
 // lay their kept look over the new picture.
 void Tmenu_triven::TimerTimer() {
-    QRegion changed = ComposeBackground();
+    // What a button covers whole shows nothing of the picture under it.
+    const QRegion changed = ComposeBackground(CoveredTiles());
     for (TWanderer& w : wanderers)
         StepWanderer(w);
     for (TSpark& s : sparks)
         StepSpark(s);
-    // What a button covers whole shows nothing of the picture under it.
-    for (const RestingButton* b : {ui->BNewGame, ui->BNastroiki, ui->BExit})
-        if (const QRegion covered = b->Covered(); !covered.isEmpty())
-            changed -= covered.translated(b->pos());
     if (!changed.isEmpty())
         repaint(OnScreen(changed));
 }

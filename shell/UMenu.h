@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "platform/canvas.h"
@@ -53,6 +54,12 @@ public:
     const TWanderer& Wanderer(int i) const { return wanderers[i]; }
     const TSpark& Spark(int i) const { return sparks[i]; }
 
+    // The picture in tiles of 8 by 8 pixels, a row of tiles to a word: the squares to
+    // compose and paint again, coarse enough that they stay few rectangles.
+    static constexpr int TILE = 8;
+    static constexpr int TILE_ROWS = (MENU_BUFFER_H + TILE - 1) / TILE;
+    using TileRow = std::uint32_t;
+
 signals:
     // The window's picture has been painted for the first time: the player sees it.
     void firstPainted();
@@ -72,9 +79,12 @@ private:
     };
 
     void FormCreate();
-    // Brings the buffer up to what the wanderers and sparks show now; returns the squares
-    // of those that changed frame or place, empty when none did.
-    QRegion ComposeBackground();
+    // Brings the buffer up to what the wanderers and sparks show now; returns the tiles
+    // of those that changed frame or place, less the tiles marked in `hidden`, empty when
+    // none are left.
+    QRegion ComposeBackground(const TileRow* hidden = nullptr);
+    // The tiles that the buttons cover whole, as their looks stand now.
+    const TileRow* CoveredTiles();
     // Screen pixels for each picture pixel, and the part of the window that shows a part
     // of the buffer.
     int PixelFactor() const;
@@ -89,6 +99,10 @@ private:
     ShownSprite shownWanderers[WANDERER_COUNT];
     ShownSprite shownSparks[SPARK_COUNT];
     bool wholePicture = true;
+    // What each button covered whole when the tiles it hides were last worked out.
+    QRegion buttonCover[3];
+    QPoint buttonAt[3];
+    TileRow coveredTiles[TILE_ROWS] = {};
     TFGame* game = nullptr;
     TFNastroiki* names = nullptr;
     bool painted = false;
