@@ -5,6 +5,7 @@
 #include "platform/pixel_art.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegion>
@@ -41,6 +42,21 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor) {
     QPixmap enlarged = QPixmap::fromImage(Enlarged(picture, factor));
     enlarged.setDevicePixelRatio(factor);
     return enlarged;
+}
+
+bool PaintStraight(QWidget* window, const QRegion& part,
+                   const std::function<bool(QPaintDevice*)>& write) {
+    QBackingStore* store = window->backingStore();
+    const QWindow* handle = window->windowHandle();
+    if (part.isEmpty() || !store || !handle || !handle->isExposed() ||
+        store->size() != window->size())
+        return false;
+    store->beginPaint(part);
+    const bool written = write(store->paintDevice());
+    store->endPaint();
+    if (written)
+        store->flush(part);
+    return written;
 }
 
 bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,

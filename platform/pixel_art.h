@@ -9,9 +9,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 
 class QPaintDevice;
 class QRegion;
+#include <functional>
+
 class QWidget;
 
 namespace trivens::platform {
@@ -36,6 +39,15 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor);
 // 32-bit picture at that ratio, or a ratio between whole factors.
 bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,
                    const QRegion& part);
+
+// Has `write` put `part` of the top-level `window` (in its pixels) straight into the
+// window's backing store, and hands that part to the window system, without a paint
+// event: a frame tick then costs neither the repaint's region arithmetic nor the wake-up
+// that marking a widget dirty posts. For a part that the window's own repaint would fill
+// with the very same pixels. False, with nothing handed over, where the window cannot be
+// painted so (not exposed, not at its size) or `write` could not write.
+bool PaintStraight(QWidget* window, const QRegion& part,
+                   const std::function<bool(QPaintDevice*)>& write);
 
 // The picture as an icon, also drawn 2, 3 and 4 times larger by whole pixels, so that Qt
 // picks an exact size at every factor instead of smoothing one.

@@ -4,14 +4,14 @@
 
 #include "screen/pixel_box.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGraphicsEffect>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
-#include <cstring>
+
+#include "platform/pixel_art.h"
 
 namespace trivens {
 
@@ -30,56 +30,18 @@ const QImage& PixelBox::picture() const {
     return picture_ ? *picture_ : none;
 }
 
-// At a whole factor n each picture pixel is an n x n block of screen pixels, which the
-// box writes itself into `target`, where its own pixel (0, 0) lies at `origin`, within the
-// part: a painter's set-up (font, palette, screen) costs more than the copy.
-void PixelBox::copyBlocks(QImage& target, QPoint origin, int n, const QRegion& part) const {
-    const QImage& picture = *picture_;
-    const QRect screen = QRect(origin, picture.size() * n) & target.rect();
-    for (const QRect& logical : part) {
-        const QRect r = QRect(origin + logical.topLeft() * n, logical.size() * n) & screen;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
-            const auto* source =
-                reinterpret_cast<const QRgb*>(picture.constScanLine((y - origin.y()) / n));
-            if (n == 1) {
-                std::memcpy(line + r.left(), source + (r.left() - origin.x()),
-                            sizeof(QRgb) * r.width());
-                continue;
-            }
-            for (int x = r.left(); x <= r.right(); ++x)
-                line[x] = source[(x - origin.x()) / n];
-        }
-    }
-}
-
-bool PixelBox::copiesBlocks() const {
-    return picture_ && !picture_->isNull() && picture_->format() == QImage::Format_RGB32;
-}
-
-// The factor of an image painted into when its pixels can be written as blocks, else 0.
-static int WholeFactorOf(const QPaintDevice* device, qreal ratio) {
-    const int n = int(ratio);
-    if (n != ratio || !device || device->devType() != QInternal::Image)
-        return 0;
-    const auto* image = static_cast<const QImage*>(device);
-    return image->depth() == 32 && image->devicePixelRatio() == ratio ? n : 0;
-}
-
-bool PixelBox::copyIntoBackingStore(const QRegion& part) {
-    // The picture the paint goes to, and where the box lies on it: the window's backing
-    // store in a repaint, another picture in a grab.
-    QPoint offset;
-    QPaintDevice* device = redirected(&offset);
-    const int n = WholeFactorOf(device, devicePixelRatioF());
-    if (n == 0)
-        return false;
-    copyBlocks(*static_cast<QImage*>(device), -offset * n, n, part);
-    return true;
+// At a whole factor each picture pixel is a block of screen pixels, which the box writes
+// itself: a painter's set-up (font, palette, screen) costs more than the copy.
+bool PixelBox::copyInto(QPaintDevice* device, QPoint offset, const QRegion& part) const {
+    return picture_ &&
+           platform::CopyIntoPaint(device, offset, devicePixelRatioF(), *picture_, part);
 }
 
 void PixelBox::paintEvent(QPaintEvent* event) {
-    if (copiesBlocks() && copyIntoBackingStore(event->region()))
+    // The picture the paint goes to, and where the box lies on it: the window's backing
+    // store in a repaint, another picture in a grab.
+    QPoint offset;
+    if (copyInto(redirected(&offset), offset, event->region()))
         return;
     QPainter painter(this);
     // Without smooth transformation the raster engine samples nearest neighbours.
@@ -142,42 +104,32 @@ static bool Unobstructed(const PixelBox* box) {
     return true;
 }
 
-// The parts written straight into the window's backing store and handed to the window
-// system, without a paint event: the boxes are opaque and nothing lies over them, so
-// the window's repaint would write the very same pixels, and this way a frame tick
-// costs neither the repaint's region arithmetic nor the wake-up that marking a widget
-// dirty posts to the event loop. False, having done nothing, where it cannot.
+// The parts written straight into the window's backing store: the boxes are opaque and
+// nothing lies over them, so the window's repaint would write the very same pixels.
+// False where it cannot, with the repaint still to do.
 static bool CopyStraightToScreen(std::initializer_list<ChangedPart> parts) {
     QWidget* window = nullptr;
     for (const ChangedPart& p : parts) {
         if (p.part.isEmpty())
             continue;
-        if (!p.box->copiesBlocks() || !Unobstructed(p.box) || (window && p.box->window() != window))
+        if (p.box->picture().isNull() || !Unobstructed(p.box) ||
+            (window && p.box->window() != window))
             return false;
         window = p.box->window();
     }
     if (!window)
         return true;
-    QBackingStore* store = window->backingStore();
-    QWindow* handle = window->windowHandle();
-    if (!store || !handle || !handle->isExposed() || store->size() != window->size())
-        return false;
     QRegion changed;
     for (const ChangedPart& p : parts)
         if (!p.part.isEmpty())
             changed += p.part.translated(p.box->mapTo(window, QPoint(0, 0)));
-    store->beginPaint(changed);
-    const int n = WholeFactorOf(store->paintDevice(), window->devicePixelRatioF());
-    if (n != 0) {
-        auto& target = *static_cast<QImage*>(store->paintDevice());
+    return platform::PaintStraight(window, changed, [&](QPaintDevice* device) {
         for (const ChangedPart& p : parts)
-            if (!p.part.isEmpty())
-                p.box->copyBlocks(target, p.box->mapTo(window, QPoint(0, 0)) * n, n, p.part);
-    }
-    store->endPaint();
-    if (n != 0)
-        store->flush(changed);
-    return n != 0;
+            if (!p.part.isEmpty() &&
+                !p.box->copyInto(device, -p.box->mapTo(window, QPoint(0, 0)), p.part))
+                return false;
+        return true;
+    });
 }
 
 void RepaintNow(std::initializer_list<ChangedPart> parts) {

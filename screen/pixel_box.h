@@ -26,11 +26,10 @@ public:
     // A null picture when none is shown.
     const QImage& picture() const;
 
-    // True when the box shows its picture by writing its pixels itself, at whole factors.
-    bool copiesBlocks() const;
-    // Writes the part (box pixels) of the picture into `target` as n x n blocks, the box's
-    // pixel (0, 0) at `origin` of the target; parts off the target are clipped.
-    void copyBlocks(QImage& target, QPoint origin, int n, const QRegion& part) const;
+    // Writes the part (box pixels) of its picture itself into `device`, where the box
+    // lies at `offset` (as redirected() gives it): false, with nothing written, where only
+    // a painter can draw it (no picture, a factor between whole ones).
+    bool copyInto(QPaintDevice* device, QPoint offset, const QRegion& part) const;
 
 signals:
     // Positions in the box's own pixels; outside the box while a button is held.
@@ -43,10 +42,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // The part at a whole factor, straight into the picture being painted; false where
-    // only a painter can do it.
-    bool copyIntoBackingStore(const QRegion& part);
-
     const QImage* picture_ = nullptr;
 };
 
