@@ -11,10 +11,9 @@
 #include <QPixmap>
 #include <QRegion>
 
-class QPaintDevice;
-class QRegion;
 #include <functional>
 
+class QPaintDevice;
 class QWidget;
 
 namespace trivens::platform {

@@ -4,13 +4,12 @@
 
 #include "screen/board_drawing.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "platform/marked_cells.h"
 #include "rules/animation.h"
 
 namespace trivens {
@@ -54,30 +53,6 @@ void DrawSpriteWithin(const TSprite& sprite, const SpriteSheets& sheets, platfor
     target.drawMasked(r.topLeft(), sheets.sheet(sprite.source),
                       QPoint(sprite.imgX, sprite.imgY) + skip,
                       QPoint(sprite.maskX, sprite.maskY) + skip, r.size());
-}
-
-// The marked squares as the fewest rectangles of QRegion's own banded form: rows with
-// the same marks are one band, and the runs of a band are its rectangles.
-QRegion SquaresRegion(const RowMask dirty[]) {
-    QVarLengthArray<QRect, 64> rects;
-    for (int y = 0; y < BOARD_SIZE;) {
-        int end = y + 1;
-        while (end < BOARD_SIZE && dirty[end] == dirty[y])
-            ++end;
-        for (RowMask row = dirty[y]; row != 0;) {
-            // The lowest run of marks: where it starts, and how many follow unbroken.
-            const int first = std::countr_zero(row);
-            const int length = std::countr_one(row >> first);
-            rects.append(
-                QRect(first * CELL_PX, y * CELL_PX, length * CELL_PX, (end - y) * CELL_PX));
-            row &= ~(((RowMask(1) << length) - 1) << first);
-        }
-        y = end;
-    }
-    QRegion region;
-    if (!rects.isEmpty())
-        region.setRects(rects.data(), int(rects.size()));
-    return region;
 }
 
 } // namespace
@@ -171,7 +146,7 @@ QRegion BoardPictures::ComposeBoard(const SpriteSheets& sheets) {
             ComposeSquare(sheets, std::countr_zero(row), y);
     // What the last step changed is on the picture now.
     stepped.clear();
-    return SquaresRegion(dirty);
+    return platform::MarkedRegion(dirty, BOARD_SIZE, CELL_PX);
 }
 
 QRegion BoardPictures::TickBoard(const SpriteSheets& sheets) {

@@ -7,13 +7,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QVarLengthArray>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 
+#include "platform/marked_cells.h"
 #include "platform/pixel_art.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
@@ -103,35 +102,6 @@ void MarkTiles(TileRow tiles[], const QRect& area) {
         tiles[y] |= columns;
 }
 
-// Each unbroken run of marked columns in a row, from the left: its first column and
-// its length.
-template <typename Visit> void ForEachRun(TileRow row, Visit visit) {
-    while (row != 0) {
-        const int first = std::countr_zero(row);
-        const int count = std::countr_one(row >> first);
-        visit(first, count);
-        row &= ~TileColumns(first, first + count - 1);
-    }
-}
-
-// Rows of tiles marked alike make one band; each run of a band is one rectangle.
-QRegion TilesRegion(const TileRow tiles[]) {
-    QVarLengthArray<QRect, 64> rects;
-    for (int y = 0; y < TILE_ROWS;) {
-        int next = y + 1;
-        while (next < TILE_ROWS && tiles[next] == tiles[y])
-            ++next;
-        ForEachRun(tiles[y], [&](int first, int count) {
-            rects.append(QRect(first * TILE, y * TILE, count * TILE, (next - y) * TILE));
-        });
-        y = next;
-    }
-    QRegion region;
-    if (!rects.isEmpty())
-        region.setRects(rects.data(), int(rects.size()));
-    return region;
-}
-
 } // namespace
 
 QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
@@ -160,7 +130,7 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
     // sprites as before, so every pixel is the one the whole picture would have.
     menuBuffer.setBrushPattern(sheets.Im_texture);
     for (int y = 0; y < TILE_ROWS; ++y)
-        ForEachRun(tiles[y], [&](int first, int count) {
+        platform::ForEachRun(tiles[y], [&](int first, int count) {
             menuBuffer.fillRect(QRect(first * TILE, y * TILE, count * TILE, TILE));
         });
     menuBuffer.setBrushPattern(QImage());
@@ -181,7 +151,7 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
                 ++last;
             if (marked != 0 && !sheet)
                 sheet = &sheets.sheet(sprite.source);
-            ForEachRun(marked, [&](int first, int count) {
+            platform::ForEachRun(marked, [&](int first, int count) {
                 const QPoint from(std::max(left, first * TILE), std::max(top, y * TILE));
                 const QPoint to(std::min(right, (first + count) * TILE - 1),
                                 std::min(bottom, (last + 1) * TILE - 1));
@@ -200,7 +170,7 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
     if (hidden)
         for (int y = 0; y < TILE_ROWS; ++y)
             tiles[y] &= ~hidden[y];
-    return TilesRegion(tiles);
+    return platform::MarkedRegion(tiles, TILE_ROWS, TILE);
 }
 
 // Worked out again only when a button's look or place changed, which is seldom.
