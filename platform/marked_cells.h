@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A picture cut into square cells whose marks are kept a row of cells to a word, column x
+// A picture cut into cells of one size whose marks are kept a row of cells to a word, column x
 // at bit x (the board's changed squares, the menu's changed tiles): the runs of marks of
 // a row, and the marked cells as a region of few rectangles.
 #pragma once
@@ -26,17 +26,18 @@ template <typename Row, typename Visit> void ForEachRun(Row row, Visit visit) {
     }
 }
 
-// The marked cells of `rowCount` rows, cells `cell` pixels square, as the fewest rectangles
+// The marked cells of `rowCount` rows, each cell `cell` pixels large, as the fewest rectangles
 // of QRegion's own banded form: rows marked alike are one band, and the runs of a band are
 // its rectangles.
-template <typename Row> QRegion MarkedRegion(const Row rows[], int rowCount, int cell) {
+template <typename Row> QRegion MarkedRegion(const Row rows[], int rowCount, QSize cell) {
     QVarLengthArray<QRect, 64> rects;
     for (int y = 0; y < rowCount;) {
         int end = y + 1;
         while (end < rowCount && rows[end] == rows[y])
             ++end;
         ForEachRun(rows[y], [&](int first, int count) {
-            rects.append(QRect(first * cell, y * cell, count * cell, (end - y) * cell));
+            rects.append(QRect(first * cell.width(), y * cell.height(), count * cell.width(),
+                               (end - y) * cell.height()));
         });
         y = end;
     }
@@ -44,6 +45,9 @@ template <typename Row> QRegion MarkedRegion(const Row rows[], int rowCount, int
     if (!rects.isEmpty())
         region.setRects(rects.data(), int(rects.size()));
     return region;
+}
+template <typename Row> QRegion MarkedRegion(const Row rows[], int rowCount, int cell) {
+    return MarkedRegion(rows, rowCount, QSize(cell, cell));
 }
 
 } // namespace trivens::platform

@@ -9,11 +9,14 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegion>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include "platform/x11_frames.h"
 
 namespace trivens::platform {
 
@@ -52,11 +55,26 @@ bool PaintStraight(QWidget* window, const QRegion& part,
         store->size() != window->size())
         return false;
     store->beginPaint(part);
-    const bool written = write(store->paintDevice());
+    QPaintDevice* device = store->paintDevice();
+    const bool written = write(device);
     store->endPaint();
-    if (written)
-        store->flush(part);
-    return written;
+    if (!written)
+        return false;
+    // On X11 the part goes onto the window itself; at a whole factor its screen pixels
+    // are the part's, that many times larger.
+    const qreal ratio = window->devicePixelRatioF();
+    const int n = int(ratio);
+    if (n == ratio && device->devType() == QInternal::Image) {
+        QRegion screenPart;
+        QVarLengthArray<QRect, 32> rects;
+        for (const QRect& r : part)
+            rects.append(QRect(r.topLeft() * n, r.size() * n));
+        screenPart.setRects(rects.data(), int(rects.size()));
+        if (PutOntoX11Window(window->windowHandle(), *static_cast<QImage*>(device), screenPart))
+            return true;
+    }
+    store->flush(part);
+    return true;
 }
 
 bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,

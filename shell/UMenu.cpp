@@ -81,10 +81,11 @@ void Tmenu_triven::FormCreate() {
 namespace {
 
 using TileRow = Tmenu_triven::TileRow;
-constexpr int TILE = Tmenu_triven::TILE;
-constexpr int TILE_COLUMNS = (MENU_BUFFER_W + TILE - 1) / TILE;
+constexpr int TILE_W = Tmenu_triven::TILE_W;
+constexpr int TILE_H = Tmenu_triven::TILE_H;
+constexpr int TILE_COLUMNS = (MENU_BUFFER_W + TILE_W - 1) / TILE_W;
 constexpr int TILE_ROWS = Tmenu_triven::TILE_ROWS;
-static_assert(TILE_COLUMNS <= 32);
+static_assert(TILE_COLUMNS < 64);
 
 constexpr QRect BUFFER_RECT(0, 0, MENU_BUFFER_W, MENU_BUFFER_H);
 
@@ -97,8 +98,8 @@ void MarkTiles(TileRow tiles[], const QRect& area) {
     const QRect r = area & BUFFER_RECT;
     if (r.isEmpty())
         return;
-    const TileRow columns = TileColumns(r.left() / TILE, r.right() / TILE);
-    for (int y = r.top() / TILE; y <= r.bottom() / TILE; ++y)
+    const TileRow columns = TileColumns(r.left() / TILE_W, r.right() / TILE_W);
+    for (int y = r.top() / TILE_H; y <= r.bottom() / TILE_H; ++y)
         tiles[y] |= columns;
 }
 
@@ -131,7 +132,7 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
     menuBuffer.setBrushPattern(sheets.Im_texture);
     for (int y = 0; y < TILE_ROWS; ++y)
         platform::ForEachRun(tiles[y], [&](int first, int count) {
-            menuBuffer.fillRect(QRect(first * TILE, y * TILE, count * TILE, TILE));
+            menuBuffer.fillRect(QRect(first * TILE_W, y * TILE_H, count * TILE_W, TILE_H));
         });
     menuBuffer.setBrushPattern(QImage());
     const auto draw = [&](const TSprite& sprite, const TAnim& a) {
@@ -140,21 +141,21 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
         const int top = std::max(a.y, 0), bottom = std::min(a.y + sprite.height, MENU_BUFFER_H) - 1;
         if (left > right || top > bottom)
             return;
-        const TileRow columns = TileColumns(left / TILE, right / TILE);
+        const TileRow columns = TileColumns(left / TILE_W, right / TILE_W);
         const QImage* sheet = nullptr;
-        for (int y = top / TILE; y <= bottom / TILE; ++y) {
+        for (int y = top / TILE_H; y <= bottom / TILE_H; ++y) {
             // The marked runs of this row of tiles under the sprite, and as many rows
             // below as are marked alike.
             const TileRow marked = tiles[y] & columns;
             int last = y;
-            while (last < bottom / TILE && (tiles[last + 1] & columns) == marked)
+            while (last < bottom / TILE_H && (tiles[last + 1] & columns) == marked)
                 ++last;
             if (marked != 0 && !sheet)
                 sheet = &sheets.sheet(sprite.source);
             platform::ForEachRun(marked, [&](int first, int count) {
-                const QPoint from(std::max(left, first * TILE), std::max(top, y * TILE));
-                const QPoint to(std::min(right, (first + count) * TILE - 1),
-                                std::min(bottom, (last + 1) * TILE - 1));
+                const QPoint from(std::max(left, first * TILE_W), std::max(top, y * TILE_H));
+                const QPoint to(std::min(right, (first + count) * TILE_W - 1),
+                                std::min(bottom, (last + 1) * TILE_H - 1));
                 const QPoint skip = from - QPoint(a.x, a.y);
                 menuBuffer.drawMasked(from, *sheet, QPoint(sprite.imgX, sprite.imgY) + skip,
                                       QPoint(sprite.maskX, sprite.maskY) + skip,
@@ -170,7 +171,7 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
     if (hidden)
         for (int y = 0; y < TILE_ROWS; ++y)
             tiles[y] &= ~hidden[y];
-    return platform::MarkedRegion(tiles, TILE_ROWS, TILE);
+    return platform::MarkedRegion(tiles, TILE_ROWS, QSize(TILE_W, TILE_H));
 }
 
 // Worked out again only when a button's look or place changed, which is seldom.
@@ -193,7 +194,7 @@ const TileRow* Tmenu_triven::CoveredTiles() {
     for (int y = 0; y < TILE_ROWS; ++y) {
         coveredTiles[y] = 0;
         for (int x = 0; x < TILE_COLUMNS; ++x)
-            if (const QRect tile(x * TILE, y * TILE, TILE, TILE); (covered & tile) == tile)
+            if (const QRect tile(x * TILE_W, y * TILE_H, TILE_W, TILE_H); (covered & tile) == tile)
                 coveredTiles[y] |= TileRow(1) << x;
     }
     return coveredTiles;
@@ -209,8 +210,32 @@ void Tmenu_triven::TimerTimer() {
         StepWanderer(w);
     for (TSpark& s : sparks)
         StepSpark(s);
-    if (!changed.isEmpty())
-        repaint(OnScreen(changed));
+    if (changed.isEmpty())
+        return;
+    const QRegion part = OnScreen(changed);
+    if (!platform::PaintStraight(
+            this, part, [&](QPaintDevice* device) { return PaintStraightInto(device, part); }))
+        repaint(part);
+}
+
+// What a repaint of `part` would paint, straight into the window's backing store: the
+// picture, then each button that the part reaches with its kept look over it. Any other
+// widget within the part leaves the paint to the repaint.
+bool Tmenu_triven::PaintStraightInto(QPaintDevice* device, const QRegion& part) {
+    const RestingButton* buttons[] = {ui->BNewGame, ui->BNastroiki, ui->BExit};
+    for (const QObject* child : children())
+        if (child->isWidgetType() && std::ranges::find(buttons, child) == std::end(buttons) &&
+            static_cast<const QWidget*>(child)->isVisible() &&
+            part.intersects(static_cast<const QWidget*>(child)->geometry()))
+            return false;
+    if (!platform::CopyIntoPaint(device, QPoint(), devicePixelRatioF(), menuBuffer.image(), part))
+        return false;
+    for (const RestingButton* b : buttons) {
+        const QRegion under = part & b->geometry();
+        if (!under.isEmpty() && !b->LayKeptLookOnto(device, -b->pos(), under.translated(-b->pos())))
+            return false;
+    }
+    return true;
 }
 
 // The window's first frame is the picture as it stands, not the black of a buffer that

@@ -54,11 +54,12 @@ public:
     const TWanderer& Wanderer(int i) const { return wanderers[i]; }
     const TSpark& Spark(int i) const { return sparks[i]; }
 
-    // The picture in tiles of 8 by 8 pixels, a row of tiles to a word: the squares to
+    // The picture in tiles of 4 by 8 pixels, a row of tiles to a word: the parts to
     // compose and paint again, coarse enough that they stay few rectangles.
-    static constexpr int TILE = 8;
-    static constexpr int TILE_ROWS = (MENU_BUFFER_H + TILE - 1) / TILE;
-    using TileRow = std::uint32_t;
+    static constexpr int TILE_W = 4;
+    static constexpr int TILE_H = 8;
+    static constexpr int TILE_ROWS = (MENU_BUFFER_H + TILE_H - 1) / TILE_H;
+    using TileRow = std::uint64_t;
 
 signals:
     // The window's picture has been painted for the first time: the player sees it.
@@ -90,6 +91,7 @@ private:
     int PixelFactor() const;
     QRegion OnScreen(const QRegion& part) const;
     void FirstPaintDone();
+    bool PaintStraightInto(QPaintDevice* device, const QRegion& part);
 
     std::unique_ptr<Ui::Tmenu_triven> ui;
     SpriteSheets sheets;

@@ -124,12 +124,25 @@ void RestingButton::CoverWithin(qreal ratio) {
         covered += QRect(left, 0, right - left, logicalH);
 }
 
+bool RestingButton::KeptLookHolds() const {
+    return resting && !lookStale && kept && kept->size == size() && kept->text == text() &&
+           bool(kept->state & QStyle::State_Sunken) == isDown() &&
+           kept->ratio == devicePixelRatioF() && isVisible();
+}
+
 QRegion RestingButton::Covered() const {
-    if (!resting || lookStale || !kept || kept->size != size() || kept->text != text() ||
-        bool(kept->state & QStyle::State_Sunken) != isDown() ||
-        kept->ratio != devicePixelRatioF() || !isVisible())
-        return QRegion();
-    return covered;
+    return KeptLookHolds() ? covered : QRegion();
+}
+
+bool RestingButton::LayKeptLookOnto(QPaintDevice* device, QPoint offset,
+                                    const QRegion& part) const {
+    const qreal ratio = devicePixelRatioF();
+    if (!KeptLookHolds() || int(ratio) != ratio || !device || device->devType() != QInternal::Image)
+        return false;
+    QImage& target = *static_cast<QImage*>(device);
+    if (target.depth() != 32 || target.devicePixelRatio() != ratio)
+        return false;
+    return CopyKeptLook(target, offset, part);
 }
 
 bool RestingButton::event(QEvent* event) {
@@ -141,6 +154,14 @@ bool RestingButton::event(QEvent* event) {
 // Where the window's own picture lies under the button's transparent pixels (its rounded
 // corners), the look over black and over white tell how much of it shows: the style's
 // blend is the same for any picture under it, pixel by pixel.
+QRgb RestingButton::Through(QPoint p, QRgb under) const {
+    const QRgb k = reinterpret_cast<const QRgb*>(overBlack.constScanLine(p.y()))[p.x()];
+    const QRgb w = reinterpret_cast<const QRgb*>(overWhite.constScanLine(p.y()))[p.x()];
+    return qRgb(int(qRed(k) + Scaled(qRed(under), qRed(w) - qRed(k))),
+                int(qGreen(k) + Scaled(qGreen(under), qGreen(w) - qGreen(k))),
+                int(qBlue(k) + Scaled(qBlue(under), qBlue(w) - qBlue(k))));
+}
+
 bool RestingButton::LayKeptLook(const QRegion& part) {
     const qreal ratio = devicePixelRatioF();
     QPoint offset;
@@ -151,12 +172,6 @@ bool RestingButton::LayKeptLook(const QRegion& part) {
     const QPointF place = QPointF(-offset) * ratio;
     if (target.depth() != 32 || target.devicePixelRatio() != ratio || place != place.toPoint())
         return false;
-    const auto through = [&](QPoint p, QRgb b) {
-        const QRgb k = overBlack.pixel(p), w = overWhite.pixel(p);
-        return qRgb(int(qRed(k) + Scaled(qRed(b), qRed(w) - qRed(k))),
-                    int(qGreen(k) + Scaled(qGreen(b), qGreen(w) - qGreen(k))),
-                    int(qBlue(k) + Scaled(qBlue(b), qBlue(w) - qBlue(k))));
-    };
     const int n = int(ratio);
     if (n != ratio) {
         // Between whole factors the painter knows which screen pixels the part takes in.
@@ -165,14 +180,19 @@ bool RestingButton::LayKeptLook(const QRegion& part) {
             for (int i = seeThroughRows[y]; i < seeThroughRows[y + 1]; ++i) {
                 const QPoint p(seeThrough[i], y);
                 if (target.rect().contains(place.toPoint() + p))
-                    look.setPixel(p, through(p, target.pixel(place.toPoint() + p)));
+                    look.setPixel(p, Through(p, target.pixel(place.toPoint() + p)));
             }
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), look);
         return true;
     }
-    // The button's pixels and where they lie on the picture being painted. The part's
-    // rectangles never overlap, so each see-through pixel blends over the picture once.
+    return CopyKeptLook(target, offset, part);
+}
+
+// The button's pixels and where they lie on the picture being painted. The part's
+// rectangles never overlap, so each see-through pixel blends over the picture once.
+bool RestingButton::CopyKeptLook(QImage& target, QPoint offset, const QRegion& part) const {
+    const int n = int(target.devicePixelRatio());
     const QPoint origin = -offset * n;
     const QRect button = QRect(origin, overBlack.size()) & target.rect();
     for (const QRect& asked : part) {
@@ -190,7 +210,7 @@ bool RestingButton::LayKeptLook(const QRegion& part) {
             }
             for (int i = seeThroughRows[row]; i < seeThroughRows[row + 1]; ++i)
                 if (const int x = seeThrough[i]; x >= left && x <= right)
-                    line[origin.x() + x] = through(QPoint(x, row), line[origin.x() + x]);
+                    line[origin.x() + x] = Through(QPoint(x, row), line[origin.x() + x]);
         }
     }
     return true;

@@ -31,6 +31,11 @@ public:
     // leave it out. Empty unless the button rests, is shown at a whole factor and still
     // has that look.
     QRegion Covered() const;
+    // Lays the kept look over what the picture being painted shows under the button,
+    // within `part` (in the button's pixels): `device` at `offset`, as redirected() gives
+    // them for the button. False, with nothing written, unless the button rests with its
+    // look kept and at a whole factor, and the device is a 32-bit picture at its ratio.
+    bool LayKeptLookOnto(QPaintDevice* device, QPoint offset, const QRegion& part) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -59,6 +64,13 @@ private:
     // The kept look over what the window painted under the button, into the picture being
     // painted, within `part`; false where only a painter can do it.
     bool LayKeptLook(const QRegion& part);
+    // The look is kept and is still the button's look, as far as a paint need not ask
+    // the style again.
+    bool KeptLookHolds() const;
+    // A see-through pixel of the look over the picture's pixel under it.
+    QRgb Through(QPoint p, QRgb under) const;
+    // At a whole factor: the kept look into a 32-bit picture at the button's ratio.
+    bool CopyKeptLook(QImage& target, QPoint offset, const QRegion& part) const;
 
     std::optional<Look> kept;
     // Any event but a paint may change the look; a paint alone needs no new look unless

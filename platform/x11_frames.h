@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// An animation frame handed to the X server without Qt's flush. Qt puts a flushed part
+// into a picture of its own on the server and copies it onto the window from there,
+// with region arithmetic and clip requests around it: a frame tick that changes a few
+// small parts many times a second does better to put them onto the window itself.
+#pragma once
+
+class QImage;
+class QRegion;
+class QWindow;
+
+namespace trivens::platform {
+
+// Puts `part` (in screen pixels) of `picture`, the window's backing store, onto the X11
+// window of `window`. The backing store has been painted there, and keeps the part to
+// hand over with Qt's next flush of it, should the server need it again. False, with
+// nothing sent, where the window's pixels are not laid out as the picture's: not X11,
+// not a picture of 32-bit RGB words (RGB32, or premultiplied ARGB32 as Qt keeps an
+// opaque window's backing store), not a 24-bit true-colour window of 32-bit pixels in
+// the machine's byte order.
+bool PutOntoX11Window(QWindow* window, const QImage& picture, const QRegion& part);
+
+} // namespace trivens::platform
