@@ -50,27 +50,30 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor) {
 bool PaintStraight(QWidget* window, const QRegion& part,
                    const std::function<bool(QPaintDevice*)>& write) {
     QBackingStore* store = window->backingStore();
-    const QWindow* handle = window->windowHandle();
+    QWindow* handle = window->windowHandle();
     if (part.isEmpty() || !store || !handle || !handle->isExposed() ||
         store->size() != window->size())
         return false;
-    store->beginPaint(part);
+    // On X11 the part goes onto the window itself, and at a whole factor its screen pixels
+    // are the part's, that many times larger. The backing store keeps what has been
+    // painted and not yet handed over by its own flush as a region, which the parts of
+    // tick after tick would make ever dearer to add to: the whole window is declared.
+    const qreal ratio = window->devicePixelRatioF();
+    const int n = int(ratio);
+    const bool ontoX11 = n == ratio && IsPlainX11Window(handle);
+    store->beginPaint(ontoX11 ? QRegion(QRect(QPoint(0, 0), window->size())) : part);
     QPaintDevice* device = store->paintDevice();
     const bool written = write(device);
     store->endPaint();
     if (!written)
         return false;
-    // On X11 the part goes onto the window itself; at a whole factor its screen pixels
-    // are the part's, that many times larger.
-    const qreal ratio = window->devicePixelRatioF();
-    const int n = int(ratio);
-    if (n == ratio && device->devType() == QInternal::Image) {
+    if (ontoX11 && device->devType() == QInternal::Image) {
         QRegion screenPart;
         QVarLengthArray<QRect, 32> rects;
         for (const QRect& r : part)
             rects.append(QRect(r.topLeft() * n, r.size() * n));
         screenPart.setRects(rects.data(), int(rects.size()));
-        if (PutOntoX11Window(window->windowHandle(), *static_cast<QImage*>(device), screenPart))
+        if (PutOntoX11Window(handle, *static_cast<QImage*>(device), screenPart))
             return true;
     }
     store->flush(part);

@@ -112,17 +112,19 @@ const Target* TargetOf(xcb_connection_t* c, QWindow* window) {
 
 } // namespace
 
-bool PutOntoX11Window(QWindow* window, const QImage& picture, const QRegion& part) {
+bool IsPlainX11Window(QWindow* window) {
     xcb_connection_t* c = Connection();
+    return c && window && xcb_connection_has_error(c) == 0 && TargetOf(c, window)->fits;
+}
+
+bool PutOntoX11Window(QWindow* window, const QImage& picture, const QRegion& part) {
     // Qt hands an opaque window's picture to the server as it stands, alpha byte and all.
     const QImage::Format format = picture.format();
-    if (!c || !window ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        xcb_connection_has_error(c) != 0)
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        !IsPlainX11Window(window))
         return false;
+    xcb_connection_t* c = Connection();
     const Target* target = TargetOf(c, window);
-    if (!target->fits)
-        return false;
     // Each request within the length that needs no big-request encoding.
     constexpr std::uint32_t MOST_WORDS = 65535;
     const std::uint32_t words = std::min(xcb_get_maximum_request_length(c), MOST_WORDS);

@@ -22,5 +22,7 @@ namespace trivens::platform {
 // opaque window's backing store), not a 24-bit true-colour window of 32-bit pixels in
 // the machine's byte order.
 bool PutOntoX11Window(QWindow* window, const QImage& picture, const QRegion& part);
+// Whether the window is one that PutOntoX11Window puts parts onto, pictures allowing.
+bool IsPlainX11Window(QWindow* window);
 
 } // namespace trivens::platform

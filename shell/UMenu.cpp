@@ -135,10 +135,15 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
             menuBuffer.fillRect(QRect(first * TILE_W, y * TILE_H, count * TILE_W, TILE_H));
         });
     menuBuffer.setBrushPattern(QImage());
-    const auto draw = [&](const TSprite& sprite, const TAnim& a) {
+    // Each from where the picture now shows it, kept together in a few cache lines.
+    const auto draw = [&](const ShownSprite& shown) {
+        const TSprite& sprite = shown.sprite;
+        const QPoint at = shown.at;
         // The sprite's pixels on the buffer, both ends included.
-        const int left = std::max(a.x, 0), right = std::min(a.x + sprite.width, MENU_BUFFER_W) - 1;
-        const int top = std::max(a.y, 0), bottom = std::min(a.y + sprite.height, MENU_BUFFER_H) - 1;
+        const int left = std::max(at.x(), 0),
+                  right = std::min(at.x() + sprite.width, MENU_BUFFER_W) - 1;
+        const int top = std::max(at.y(), 0),
+                  bottom = std::min(at.y() + sprite.height, MENU_BUFFER_H) - 1;
         if (left > right || top > bottom)
             return;
         const TileRow columns = TileColumns(left / TILE_W, right / TILE_W);
@@ -156,7 +161,7 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
                 const QPoint from(std::max(left, first * TILE_W), std::max(top, y * TILE_H));
                 const QPoint to(std::min(right, (first + count) * TILE_W - 1),
                                 std::min(bottom, (last + 1) * TILE_H - 1));
-                const QPoint skip = from - QPoint(a.x, a.y);
+                const QPoint skip = from - at;
                 menuBuffer.drawMasked(from, *sheet, QPoint(sprite.imgX, sprite.imgY) + skip,
                                       QPoint(sprite.maskX, sprite.maskY) + skip,
                                       QSize(to.x() - from.x() + 1, to.y() - from.y() + 1));
@@ -164,10 +169,10 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
             y = last;
         }
     };
-    for (const TWanderer& w : wanderers)
-        draw(w.frames[w.anim.frame], w.anim);
-    for (const TSpark& s : sparks)
-        draw(s.frames[s.anim.frame], s.anim);
+    for (const ShownSprite& w : shownWanderers)
+        draw(w);
+    for (const ShownSprite& s : shownSparks)
+        draw(s);
     if (hidden)
         for (int y = 0; y < TILE_ROWS; ++y)
             tiles[y] &= ~hidden[y];
@@ -230,11 +235,10 @@ bool Tmenu_triven::PaintStraightInto(QPaintDevice* device, const QRegion& part) 
             return false;
     if (!platform::CopyIntoPaint(device, QPoint(), devicePixelRatioF(), menuBuffer.image(), part))
         return false;
-    for (const RestingButton* b : buttons) {
-        const QRegion under = part & b->geometry();
-        if (!under.isEmpty() && !b->LayKeptLookOnto(device, -b->pos(), under.translated(-b->pos())))
+    for (const RestingButton* b : buttons)
+        if (part.intersects(b->geometry()) &&
+            !b->LayKeptLookOnto(device, -b->pos(), (part & b->geometry()).translated(-b->pos())))
             return false;
-    }
     return true;
 }
 
