@@ -29,6 +29,14 @@ QImage Enlarged(const QImage& picture, int factor) {
     return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// The window can be painted straight: shown, and its backing store at its size.
+bool Paintable(QWidget* window, const QRegion& part) {
+    const QBackingStore* store = window->backingStore();
+    const QWindow* handle = window->windowHandle();
+    return !part.isEmpty() && store && handle && handle->isExposed() &&
+           store->size() == window->size();
+}
+
 } // namespace
 
 QImage ReadPng(const QString& path) {
@@ -47,13 +55,23 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor) {
     return enlarged;
 }
 
+bool WriteStraight(QWidget* window, const QRegion& part,
+                   const std::function<bool(QPaintDevice*)>& write) {
+    if (!Paintable(window, part))
+        return false;
+    QBackingStore* store = window->backingStore();
+    store->beginPaint(part);
+    const bool written = write(store->paintDevice());
+    store->endPaint();
+    return written;
+}
+
 bool PaintStraight(QWidget* window, const QRegion& part,
                    const std::function<bool(QPaintDevice*)>& write) {
+    if (!Paintable(window, part))
+        return false;
     QBackingStore* store = window->backingStore();
     QWindow* handle = window->windowHandle();
-    if (part.isEmpty() || !store || !handle || !handle->isExposed() ||
-        store->size() != window->size())
-        return false;
     // On X11 the part goes onto the window itself, and at a whole factor its screen pixels
     // are the part's, that many times larger. The backing store keeps what has been
     // painted and not yet handed over by its own flush as a region, which the parts of

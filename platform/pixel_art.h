@@ -47,6 +47,11 @@ bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImag
 // painted so (not exposed, not at its size) or `write` could not write.
 bool PaintStraight(QWidget* window, const QRegion& part,
                    const std::function<bool(QPaintDevice*)>& write);
+// PaintStraight without the hand-over, for a part that the window shows already (the
+// copies of ServerPictures): Qt sends it from the backing store only where it shows that
+// part again.
+bool WriteStraight(QWidget* window, const QRegion& part,
+                   const std::function<bool(QPaintDevice*)>& write);
 
 // The picture as an icon, also drawn 2, 3 and 4 times larger by whole pixels, so that Qt
 // picks an exact size at every factor instead of smoothing one.

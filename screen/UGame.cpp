@@ -457,15 +457,27 @@ void TFGame::FormActivate() {
 // next tick; that tick then finds the pictures current, so the animations keep their pace.
 void TFGame::drawNow() {
     const QRegion board = pictures->ComposeBoard(sheets);
-    const QRegion heart =
-        pictures->ComposeHeart(sheets) ? QRegion(ui->SerdceBox->rect()) : QRegion();
-    RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, heart}, {ui->SerdceBox2, heart}});
+    showComposed(board, pictures->ComposeHeart(sheets));
 }
 
 void TFGame::Tim_GameTimer() {
     const QRegion board = pictures->TickBoard(sheets);
-    const QRegion heart = pictures->TickHeart(sheets) ? QRegion(ui->SerdceBox->rect()) : QRegion();
-    RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, heart}, {ui->SerdceBox2, heart}});
+    showComposed(board, pictures->TickHeart(sheets));
+}
+
+void TFGame::showComposed(const QRegion& board, bool heart) {
+    const QRegion hearts = heart ? QRegion(ui->SerdceBox->rect()) : QRegion();
+    platform::ServerPictures* server = copies.server({ui->GameBox, ui->SerdceBox, ui->SerdceBox2});
+    if (!server) {
+        RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, hearts}, {ui->SerdceBox2, hearts}});
+        return;
+    }
+    const auto squares = copies.board(*server, *pictures, sheets);
+    const auto frame = heart ? copies.heart(*server, *pictures) : std::span<const ServerCopy>();
+    RepaintNow({{ui->GameBox, board, squares},
+                {ui->SerdceBox, hearts, frame},
+                {ui->SerdceBox2, hearts, frame}},
+               server);
 }
 
 void TFGame::ShowStats(int index) {

@@ -85,6 +85,7 @@ BoardPictures::BoardPictures() {
     HeartAnim.frame = HeartAnim.elapsed = HeartAnim.delay = 0;
     visible.reserve(BOARD_SIZE * BOARD_SIZE);
     stepped.reserve(BOARD_SIZE * BOARD_SIZE);
+    composed.reserve(BOARD_SIZE * BOARD_SIZE);
 }
 
 // A square stands for itself alone: black, its cell when visible, the selection's part
@@ -99,8 +100,9 @@ void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y) {
     const TSprite& s = shown.sprite;
     const QImage& sheet = sheets.sheet(s.source);
     const QRect image(s.imgX, s.imgY, CELL_PX, CELL_PX);
-    if (shown.visible && s.width >= CELL_PX && s.height >= CELL_PX &&
-        sheet.rect().contains(image)) {
+    const bool wholeCell =
+        shown.visible && s.width >= CELL_PX && s.height >= CELL_PX && sheet.rect().contains(image);
+    if (wholeCell) {
         // Over black the masked draw leaves the image's own pixels: a copy of them.
         board.setCopyMode(platform::CopyMode::Plain);
         board.copyRect(square.topLeft(), sheet, image.topLeft(), image.size());
@@ -109,7 +111,11 @@ void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y) {
         if (shown.visible)
             DrawSpriteWithin(s, sheets, board, square.x(), square.y(), square);
     }
-    DrawSpriteWithin(SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y, square);
+    const TSprite& selection = SelFrames[SelAnim.frame];
+    const bool selected = SelRect(selection, SelAnim).intersects(square);
+    if (selected)
+        DrawSpriteWithin(selection, sheets, board, SelAnim.x, SelAnim.y, square);
+    composed.push_back(ComposedSquare{square, wholeCell && !selected, s.source, image.topLeft()});
 }
 
 void BoardPictures::MarkChangedSquares(RowMask dirty[]) {
@@ -140,6 +146,7 @@ void BoardPictures::MarkChangedSquares(RowMask dirty[]) {
 QRegion BoardPictures::ComposeBoard(const SpriteSheets& sheets) {
     RowMask dirty[BOARD_SIZE] = {};
     MarkChangedSquares(dirty);
+    composed.clear();
     sel = SelAnim;
     for (int y = 0; y < BOARD_SIZE; ++y)
         for (RowMask row = dirty[y]; row != 0; row &= row - 1) // the lowest mark off

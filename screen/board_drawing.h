@@ -45,8 +45,21 @@ public:
     // One frame tick of the heart: ComposeHeart, then its step.
     bool TickHeart(const SpriteSheets& sheets);
 
+    // A square that the last ComposeBoard composed again, and where it shows nothing but
+    // a rectangle of a sheet's pixels (a cell's picture, whole, with no selection over
+    // it), which one.
+    struct ComposedSquare {
+        QRect square; // in board pixels
+        bool plain = false;
+        Sheet sheet = Sheet::Im_m;
+        QPoint from; // the rectangle's top left on the sheet, when plain
+    };
+    const std::vector<ComposedSquare>& ComposedSquares() const { return composed; }
+
     const platform::Canvas& BoardBuffer() const { return board; }
     const platform::Canvas& HeartBuffer() const { return heart; }
+    // The heart's state that HeartBuffer() shows.
+    const TAnim& HeartShown() const { return shownHeart; }
 
     // Squares to compose, a row of the board to a word: bit x is column x.
     using RowMask = std::uint64_t;
@@ -81,6 +94,7 @@ private:
     TAnim shownHeart;
     std::vector<int> visible; // the cells a step goes through, as of `revision`
     std::vector<int> stepped; // cells whose frame the last step changed
+    std::vector<ComposedSquare> composed;
 };
 
 } // namespace trivens

@@ -9,9 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/pixel_art.h"
+#include "platform/server_pictures.h"
 
 namespace trivens {
 
@@ -107,7 +109,8 @@ static bool Unobstructed(const PixelBox* box) {
 // The parts written straight into the window's backing store: the boxes are opaque and
 // nothing lies over them, so the window's repaint would write the very same pixels.
 // False where it cannot, with the repaint still to do.
-static bool CopyStraightToScreen(std::initializer_list<ChangedPart> parts) {
+static bool CopyStraightToScreen(std::initializer_list<ChangedPart> parts,
+                                 platform::ServerPictures* server) {
     QWidget* window = nullptr;
     for (const ChangedPart& p : parts) {
         if (p.part.isEmpty())
@@ -123,17 +126,55 @@ static bool CopyStraightToScreen(std::initializer_list<ChangedPart> parts) {
     for (const ChangedPart& p : parts)
         if (!p.part.isEmpty())
             changed += p.part.translated(p.box->mapTo(window, QPoint(0, 0)));
-    return platform::PaintStraight(window, changed, [&](QPaintDevice* device) {
+    const auto write = [&](QPaintDevice* device) {
         for (const ChangedPart& p : parts)
             if (!p.part.isEmpty() &&
                 !p.box->copyInto(device, -p.box->mapTo(window, QPoint(0, 0)), p.part))
                 return false;
         return true;
-    });
+    };
+    const bool copied = server && std::all_of(parts.begin(), parts.end(), [](const auto& p) {
+                            return p.part.isEmpty() || !p.copies.empty();
+                        });
+    if (!copied)
+        return platform::PaintStraight(window, changed, write);
+    server->leaveForLater(changed);
+    for (const ChangedPart& p : parts) {
+        const QPoint at = p.box->mapTo(window, QPoint(0, 0));
+        for (const ServerCopy& c : p.copies)
+            if (c.picture == ServerCopy::SENT)
+                server->put(p.box->picture(), QRect(c.from, c.to.size()), c.to.topLeft() + at);
+            else
+                server->copy(c.picture, QRect(c.from, c.to.size()), c.to.topLeft() + at);
+    }
+    server->send();
+    return true;
 }
 
-void RepaintNow(std::initializer_list<ChangedPart> parts) {
-    if (CopyStraightToScreen(parts))
+void StoreBoxes(std::span<PixelBox* const> boxes, const QRegion& part) {
+    if (boxes.empty() || part.isEmpty())
+        return;
+    QWidget* window = boxes.front()->window();
+    const auto inBox = [&](const PixelBox* box) {
+        const QPoint at = box->mapTo(window, QPoint(0, 0));
+        return (part & QRect(at, box->size())).translated(-at);
+    };
+    const bool straight = std::all_of(boxes.begin(), boxes.end(), [&](const PixelBox* box) {
+        return box->window() == window && !box->picture().isNull() && Unobstructed(box);
+    });
+    if (straight && platform::WriteStraight(window, part, [&](QPaintDevice* device) {
+            for (const PixelBox* box : boxes)
+                if (!box->copyInto(device, -box->mapTo(window, QPoint(0, 0)), inBox(box)))
+                    return false;
+            return true;
+        }))
+        return;
+    for (PixelBox* box : boxes)
+        box->update(inBox(box));
+}
+
+void RepaintNow(std::initializer_list<ChangedPart> parts, platform::ServerPictures* server) {
+    if (CopyStraightToScreen(parts, server))
         return;
     // All parts but the last are only marked; the repaint of the last one then paints
     // every marked part of the window and hands them to the window system in one

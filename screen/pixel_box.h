@@ -12,6 +12,11 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <span>
+
+namespace trivens::platform {
+class ServerPictures;
+}
 
 namespace trivens {
 
@@ -45,16 +50,36 @@ private:
     const QImage* picture_ = nullptr;
 };
 
-// A part of a box's picture, in its pixels, that changed since it was last shown.
+// Where the window system finds a rectangle of a box's picture: `to` (box pixels) is the
+// part at `from` of a picture it keeps, or of the box's own picture, sent, for SENT.
+struct ServerCopy {
+    static constexpr int SENT = -1;
+    int picture; // a number of platform::ServerPictures::keep, or SENT
+    QPoint from;
+    QRect to;
+};
+
+// A part of a box's picture, in its pixels, that changed since it was last shown, and,
+// where known, the copies that show it, which cover it exactly.
 struct ChangedPart {
     PixelBox* box;
     QRegion part;
+    std::span<const ServerCopy> copies = {};
 };
 
 // Paints the changed parts of boxes of one window and hands them to the window system
 // at once: one paint and one transfer for all of them, within the call. Where nothing
 // else of the window is painted there, the pixels go straight to the backing store,
-// without a paint event.
-void RepaintNow(std::initializer_list<ChangedPart> parts);
+// without a paint event; and where `server` keeps the window's pictures (and fits) and
+// every part names its copies, the server makes those instead of receiving the pixels,
+// and the backing store gets them later.
+void RepaintNow(std::initializer_list<ChangedPart> parts,
+                platform::ServerPictures* server = nullptr);
+
+// Brings `part` (the window's pixels) of the backing store of the window of `boxes` up to
+// what the boxes show, without handing it to the window system: straight where nothing
+// lies over them, through their repaint otherwise. For ServerPictures' parts left for
+// later.
+void StoreBoxes(std::span<PixelBox* const> boxes, const QRegion& part);
 
 } // namespace trivens
