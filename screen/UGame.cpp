@@ -271,6 +271,7 @@ TFGame::~TFGame() {
 void TFGame::FormCreate(QWidget* menuWindow) {
     pictures = std::make_unique<BoardPictures>();
     ui->GameBox->showPicture(&pictures->BoardBuffer().image());
+    ui->GameBox->setBeforePaint([this] { pictures->ComposeLater(sheets); });
     ui->SerdceBox->showPicture(&pictures->HeartBuffer().image());
     ui->SerdceBox2->showPicture(&pictures->HeartBuffer().image());
     cursors[1] = platform::LoadCursorByName("CURS");
@@ -455,19 +456,22 @@ void TFGame::FormActivate() {
 
 // A game set up, loaded or shown again is on screen as it stands, without waiting for the
 // next tick; that tick then finds the pictures current, so the animations keep their pace.
+// Where the server copies the cells' squares, the board's picture gets them only when it
+// is read.
 void TFGame::drawNow() {
-    const QRegion board = pictures->ComposeBoard(sheets);
-    showComposed(board, pictures->ComposeHeart(sheets));
+    platform::ServerPictures* server = copies.server({ui->GameBox, ui->SerdceBox, ui->SerdceBox2});
+    const QRegion board = pictures->ComposeBoard(sheets, server != nullptr);
+    showComposed(server, board, pictures->ComposeHeart(sheets));
 }
 
 void TFGame::Tim_GameTimer() {
-    const QRegion board = pictures->TickBoard(sheets);
-    showComposed(board, pictures->TickHeart(sheets));
+    platform::ServerPictures* server = copies.server({ui->GameBox, ui->SerdceBox, ui->SerdceBox2});
+    const QRegion board = pictures->TickBoard(sheets, server != nullptr);
+    showComposed(server, board, pictures->TickHeart(sheets));
 }
 
-void TFGame::showComposed(const QRegion& board, bool heart) {
+void TFGame::showComposed(platform::ServerPictures* server, const QRegion& board, bool heart) {
     const QRegion hearts = heart ? QRegion(ui->SerdceBox->rect()) : QRegion();
-    platform::ServerPictures* server = copies.server({ui->GameBox, ui->SerdceBox, ui->SerdceBox2});
     if (!server) {
         RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, hearts}, {ui->SerdceBox2, hearts}});
         return;

@@ -170,8 +170,9 @@ private:
     void installScreenRequests();
     // The board and the hearts as they stand, on screen at once; nothing steps.
     void drawNow();
-    // What the last compose changed of the board and the heart, on screen.
-    void showComposed(const QRegion& board, bool heart);
+    // What the last compose changed of the board and the heart, on screen, through the
+    // server's copies where it makes them.
+    void showComposed(platform::ServerPictures* server, const QRegion& board, bool heart);
     // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
     void EndOfGame();
     void addKeyboardPlay();

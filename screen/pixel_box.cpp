@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/pixel_art.h"
 #include "platform/server_pictures.h"
@@ -32,14 +33,23 @@ const QImage& PixelBox::picture() const {
     return picture_ ? *picture_ : none;
 }
 
+void PixelBox::setBeforePaint(std::function<void()> complete) {
+    beforePaint = std::move(complete);
+}
+
 // At a whole factor each picture pixel is a block of screen pixels, which the box writes
 // itself: a painter's set-up (font, palette, screen) costs more than the copy.
 bool PixelBox::copyInto(QPaintDevice* device, QPoint offset, const QRegion& part) const {
-    return picture_ &&
-           platform::CopyIntoPaint(device, offset, devicePixelRatioF(), *picture_, part);
+    if (!picture_)
+        return false;
+    if (beforePaint)
+        beforePaint();
+    return platform::CopyIntoPaint(device, offset, devicePixelRatioF(), *picture_, part);
 }
 
 void PixelBox::paintEvent(QPaintEvent* event) {
+    if (beforePaint)
+        beforePaint();
     // The picture the paint goes to, and where the box lies on it: the window's backing
     // store in a repaint, another picture in a grab.
     QPoint offset;
@@ -122,25 +132,29 @@ static bool CopyStraightToScreen(std::initializer_list<ChangedPart> parts,
     }
     if (!window)
         return true;
-    QRegion changed;
-    for (const ChangedPart& p : parts)
-        if (!p.part.isEmpty())
-            changed += p.part.translated(p.box->mapTo(window, QPoint(0, 0)));
-    const auto write = [&](QPaintDevice* device) {
-        for (const ChangedPart& p : parts)
-            if (!p.part.isEmpty() &&
-                !p.box->copyInto(device, -p.box->mapTo(window, QPoint(0, 0)), p.part))
-                return false;
-        return true;
-    };
     const bool copied = server && std::all_of(parts.begin(), parts.end(), [](const auto& p) {
                             return p.part.isEmpty() || !p.copies.empty();
                         });
-    if (!copied)
-        return platform::PaintStraight(window, changed, write);
-    server->leaveForLater(changed);
+    if (!copied) {
+        QRegion changed;
+        for (const ChangedPart& p : parts)
+            if (!p.part.isEmpty())
+                changed += p.part.translated(p.box->mapTo(window, QPoint(0, 0)));
+        return platform::PaintStraight(window, changed, [&](QPaintDevice* device) {
+            for (const ChangedPart& p : parts)
+                if (!p.part.isEmpty() &&
+                    !p.box->copyInto(device, -p.box->mapTo(window, QPoint(0, 0)), p.part))
+                    return false;
+            return true;
+        });
+    }
     for (const ChangedPart& p : parts) {
+        if (p.part.isEmpty())
+            continue;
         const QPoint at = p.box->mapTo(window, QPoint(0, 0));
+        // The box's picture is current all over: more of it than changed may go into the
+        // backing store later, in fewer rectangles.
+        server->leaveForLater(p.part.boundingRect().translated(at));
         for (const ServerCopy& c : p.copies)
             if (c.picture == ServerCopy::SENT)
                 server->put(p.box->picture(), QRect(c.from, c.to.size()), c.to.topLeft() + at);

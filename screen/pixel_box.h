@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -30,6 +31,9 @@ public:
     void showPicture(const QImage* picture);
     // A null picture when none is shown.
     const QImage& picture() const;
+    // Called before the box reads its picture to paint it (a repaint, a grab, copyInto),
+    // for a picture that parts are composed into only when they are to be read.
+    void setBeforePaint(std::function<void()> complete);
 
     // Writes the part (box pixels) of its picture itself into `device`, where the box
     // lies at `offset` (as redirected() gives it): false, with nothing written, where only
@@ -48,6 +52,7 @@ protected:
 
 private:
     const QImage* picture_ = nullptr;
+    std::function<void()> beforePaint;
 };
 
 // Where the window system finds a rectangle of a box's picture: `to` (box pixels) is the

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board and the hearts as an X server shows them (tests/on_display.sh starts one), at
-// the factor the test runs under: tick after tick the window shows the boxes' pictures
-// pixel for pixel, though the server copies most squares from pictures it keeps; and an
-// expose, which Qt answers from its backing store, shows the same.
+// the factor the test runs under: tick after tick the window shows what the boxes' own
+// paints show, pixel for pixel, though the server copies most squares from pictures it
+// keeps and the board's picture gets them later; and an expose, which Qt answers from its
+// backing store, shows the same.
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QTest>
@@ -78,27 +79,26 @@ class BoardOnServerTest : public QObject {
 
     int factor() const { return int(w->devicePixelRatioF()); }
 
-    // The first pixel where the screen does not show a box's picture, each picture pixel
-    // a block; empty when it shows it all. White stands for what lies off the screen,
-    // where a large factor leaves a part of the window.
+    // The first pixel where the screen does not show what the box's own paint shows (a
+    // grab, which also composes what the box's picture left for later); empty when it
+    // shows it all. White stands for what lies off the screen, where a large factor
+    // leaves a part of the window.
     QString firstMismatch(const char* name) {
         auto* box = testing::Control<PixelBox>(*w, name);
-        const int n = factor();
-        const QImage picture = box->picture();
+        const QImage painted = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage shown =
-            OnScreen(w.get(), QRect(box->mapTo(w.get(), QPoint(0, 0)) * n, picture.size() * n));
+            OnScreen(w.get(), QRect(box->mapTo(w.get(), QPoint(0, 0)) * factor(), painted.size()));
         if (shown.isNull()) // wholly off the screen, at a large factor
             return QString();
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                if (shown.pixel(x, y) != 0xffffffffu &&
-                    shown.pixel(x, y) != (picture.pixel(x / n, y / n) | 0xff000000u))
+                if (shown.pixel(x, y) != 0xffffffffu && shown.pixel(x, y) != painted.pixel(x, y))
                     return QStringLiteral("%1: %2, %3 shows %4 for %5")
                         .arg(name)
                         .arg(x)
                         .arg(y)
                         .arg(shown.pixel(x, y), 8, 16)
-                        .arg(picture.pixel(x / n, y / n), 8, 16);
+                        .arg(painted.pixel(x, y), 8, 16);
         return QString();
     }
 
@@ -129,6 +129,9 @@ private slots:
         Org[PLAYER].alive = 1;
         Org[PLAYER].sensor = 35;
         UpdateVisibility();
+        // All the window painted and shown once: a later expose has Qt repaint nothing.
+        w->repaint();
+        QCoreApplication::processEvents();
         // Else the copies this test is about would not be made.
         QVERIFY(platform::ServerPictures::For(w.get(), [](const QRegion&) {}));
         auto* board = testing::Control(*w, "GameBox");
@@ -153,7 +156,6 @@ private slots:
     void anExposeShowsThemToo() {
         for (int t = 0; t < 60; ++t)
             w->Tim_GameTimer();
-        QCOMPARE(firstMismatch(), QString());
         // Qt answers an expose from its backing store and the picture it keeps on the
         // server, not from the window's pixels: paint the window over first.
         xcb_connection_t* c = Connection();
@@ -166,8 +168,11 @@ private slots:
         xcb_poly_fill_rectangle(c, window, gc, 1, &all);
         xcb_free_gc(c, gc);
         xcb_clear_area(c, 1, window, 0, 0, 0, 0);
-        xcb_flush(c);
-        QTRY_COMPARE(firstMismatch(), QString());
+        // The server has sent the expose once it answers; Qt then takes a moment for it.
+        // A look at the boxes before would compose what their pictures left for later.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        QTest::qWait(200);
+        QCOMPARE(firstMismatch(), QString());
         // And the ticks after it go on from there.
         for (int t = 0; t < 30; ++t)
             w->Tim_GameTimer();
