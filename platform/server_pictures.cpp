@@ -5,94 +5,49 @@
 #include "platform/server_pictures.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
+
+#include "platform/x11_frames.h"
 
 namespace trivens::platform {
 
-namespace {
-
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-template <typename Reply> Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
-
-xcb_connection_t* QtConnection() {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The pixels of RGB32 as they lie in memory on this computer, and true colour with eight
-// bits a channel in that order: what Qt's backing store sends at depth 24.
-bool ShowsRgb32AsItIs(xcb_connection_t* c, xcb_visualid_t visual) {
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const auto order =
-        Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
-    if (setup->image_byte_order != order)
-        return false;
-    bool whole32 = false;
-    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
-        if (f.data->depth == 24)
-            whole32 = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
-    if (!whole32)
-        return false;
-    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
-        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d))
-            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
-                if (v.data->visual_id == visual)
-                    return d.data->depth == 24 && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
-                           v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 &&
-                           v.data->blue_mask == 0xff;
-    return false;
-}
-
-} // namespace
+// The windows X11TargetOf answers for are 24 bits deep.
+constexpr std::uint8_t DEPTH = 24;
 
 std::unique_ptr<ServerPictures> ServerPictures::For(QWidget* window, Store store) {
-    xcb_connection_t* c = QtConnection();
     const qreal ratio = window->devicePixelRatioF();
     const int n = int(ratio);
-    if (!c || !window->isWindow() || !window->windowHandle() || n != ratio || n < 1)
+    if (!window->isWindow() || !window->windowHandle() || n != ratio || n < 1)
         return nullptr;
-    const auto id = xcb_window_t(window->winId());
-    const auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-    const auto attributes =
-        Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
-    if (!geometry || !attributes || geometry->depth != 24 ||
-        !ShowsRgb32AsItIs(c, attributes->visual))
+    const X11Target target = X11TargetOf(window->windowHandle());
+    if (!target.connection)
         return nullptr;
     std::unique_ptr<ServerPictures> server(new ServerPictures);
-    server->connection = c;
+    server->connection = target.connection;
     server->window = window;
-    server->windowId = id;
-    server->depth = geometry->depth;
+    server->windowId = target.window;
+    server->context = target.context;
     server->factor = n;
-    server->maxRequestBytes = xcb_get_maximum_request_length(c) * 4;
+    server->maxRequestBytes = xcb_get_maximum_request_length(target.connection) * 4;
     server->store = std::move(store);
     // Qt answers an expose from the backing store, which must hold what the window showed.
     window->windowHandle()->installEventFilter(server.get());
     window->installEventFilter(server.get());
-    server->context = xcb_generate_id(c);
-    const std::uint32_t noExposures = 0;
-    xcb_create_gc(c, server->context, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     return server;
 }
 
 ServerPictures::~ServerPictures() {
     // At the end of the program the connection may have gone first, and with it all this.
-    if (QtConnection() != connection)
+    if (QtX11Connection() != connection)
         return;
     for (const std::uint32_t pixmap : pixmaps)
         xcb_free_pixmap(connection, pixmap);
-    xcb_free_gc(connection, context);
     xcb_flush(connection);
 }
 
@@ -121,7 +76,7 @@ bool ServerPictures::fits() const {
 
 int ServerPictures::keep(const QImage& picture) {
     const std::uint32_t pixmap = xcb_generate_id(connection);
-    xcb_create_pixmap(connection, depth, pixmap, windowId, std::uint16_t(picture.width() * factor),
+    xcb_create_pixmap(connection, DEPTH, pixmap, windowId, std::uint16_t(picture.width() * factor),
                       std::uint16_t(picture.height() * factor));
     putScaled(pixmap, picture, picture.rect(), QPoint(0, 0));
     pixmaps.push_back(pixmap);
@@ -165,7 +120,7 @@ void ServerPictures::putScaled(std::uint32_t drawable, const QImage& picture, co
         }
         xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, context,
                       std::uint16_t(width), std::uint16_t(count), std::int16_t(to.x()),
-                      std::int16_t(to.y() + y), 0, depth,
+                      std::int16_t(to.y() + y), 0, DEPTH,
                       std::uint32_t(rows.size() * sizeof(std::uint32_t)),
                       reinterpret_cast<const std::uint8_t*>(rows.data()));
     }

@@ -34,8 +34,8 @@ public:
     using Store = std::function<void(const QRegion& part)>;
 
     // For the top-level `window`, once it is created, where the server shows what Qt
-    // sends without change: on X11, in 24-bit true colour of Qt's own byte order, at a
-    // whole device pixel ratio. Null anywhere else.
+    // sends without change (X11TargetOf finds its X11 window) at a whole device pixel
+    // ratio. Null anywhere else.
     static std::unique_ptr<ServerPictures> For(QWidget* window, Store store);
     ~ServerPictures() override;
 
@@ -72,7 +72,6 @@ private:
     QWidget* window = nullptr;
     std::uint32_t windowId = 0;
     std::uint32_t context = 0;
-    std::uint8_t depth = 0;
     int factor = 1;
     std::uint32_t maxRequestBytes = 0;
     std::vector<std::uint32_t> pixmaps;

@@ -112,6 +112,17 @@ const Target* TargetOf(xcb_connection_t* c, QWindow* window) {
 
 } // namespace
 
+xcb_connection_t* QtX11Connection() {
+    return Connection();
+}
+
+X11Target X11TargetOf(QWindow* window) {
+    if (!IsPlainX11Window(window))
+        return {};
+    const Target* target = TargetOf(Connection(), window);
+    return X11Target{Connection(), target->window, target->gc};
+}
+
 bool IsPlainX11Window(QWindow* window) {
     xcb_connection_t* c = Connection();
     return c && window && xcb_connection_has_error(c) == 0 && TargetOf(c, window)->fits;

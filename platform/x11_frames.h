@@ -8,9 +8,12 @@
 // small parts many times a second does better to put them onto the window itself.
 #pragma once
 
+#include <cstdint>
+
 class QImage;
 class QRegion;
 class QWindow;
+struct xcb_connection_t;
 
 namespace trivens::platform {
 
@@ -24,5 +27,18 @@ namespace trivens::platform {
 bool PutOntoX11Window(QWindow* window, const QImage& picture, const QRegion& part);
 // Whether the window is one that PutOntoX11Window puts parts onto, pictures allowing.
 bool IsPlainX11Window(QWindow* window);
+
+// Qt's own connection to the X server; null on other windowing systems.
+xcb_connection_t* QtX11Connection();
+
+// The X11 window of `window` where PutOntoX11Window can put pictures onto it, with the
+// context it draws there with (it lasts as long as that native window); a null
+// connection anywhere else.
+struct X11Target {
+    xcb_connection_t* connection = nullptr;
+    std::uint32_t window = 0;
+    std::uint32_t context = 0;
+};
+X11Target X11TargetOf(QWindow* window);
 
 } // namespace trivens::platform

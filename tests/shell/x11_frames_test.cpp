@@ -4,8 +4,9 @@
 
 // Animation frames put straight onto X11 windows (Xvfb, started by on_display.sh, at the
 // factor of QT_SCALE_FACTOR): what the server shows is the window's backing store, after
-// the ticks of the menu and of the board, and again once another window over it has gone,
-// when the server is given back what Qt keeps.
+// the ticks of the menu and again once another window over it has gone, when the server is
+// given back what Qt keeps; for the board, whose backing store gets the cells the server
+// copies only when Qt is to show them, what the window paints.
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QTest>
@@ -58,12 +59,12 @@ QImage OnServer(QWidget* window, const QRect& part) {
     return shown;
 }
 
-// The first pixel where the server and the backing store differ, empty where none does.
-QString FirstDifference(QWidget* window) {
-    // Whatever Qt still has to paint and hand over, first.
-    QCoreApplication::processEvents();
+// The first pixel where the server and `screen` (the window's screen pixels) differ, empty
+// where none does.
+QString FirstDifference(QWidget* window, const QImage& screen) {
     const QRect part = OnScreen(window);
-    const QImage shown = OnServer(window, part), kept = InStore(window).copy(part);
+    const QImage shown = OnServer(window, part),
+                 kept = screen.convertToFormat(QImage::Format_RGB32).copy(part);
     if (part.isEmpty() || shown.size() != kept.size())
         return QStringLiteral("the server shows %1 × %2 pixels")
             .arg(shown.width())
@@ -77,6 +78,13 @@ QString FirstDifference(QWidget* window) {
                     .arg(shown.pixel(x, y) & 0xffffff, 6, 16)
                     .arg(kept.pixel(x, y) & 0xffffff, 6, 16);
     return QString();
+}
+
+// The same against the backing store.
+QString FirstDifference(QWidget* window) {
+    // Whatever Qt still has to paint and hand over, first.
+    QCoreApplication::processEvents();
+    return FirstDifference(window, InStore(window));
 }
 
 // Another window over this one, taken away again: the server asks for what it showed
@@ -150,9 +158,12 @@ private slots:
         game.FormActivate();
         for (int tick = 0; tick < 300; ++tick)
             game.Tim_GameTimer();
-        QCOMPARE(FirstDifference(&game), QString());
+        // The server copies the board's cells itself, and the backing store gets them only
+        // when Qt is to show them itself: the window shows what it paints.
+        QCoreApplication::processEvents();
+        QCOMPARE(FirstDifference(&game, game.grab().toImage()), QString());
         CoverAndUncover(&game);
-        QCOMPARE(FirstDifference(&game), QString());
+        QCOMPARE(FirstDifference(&game, game.grab().toImage()), QString());
     }
 };
 
