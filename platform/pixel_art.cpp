@@ -37,6 +37,16 @@ bool Paintable(QWidget* window, const QRegion& part) {
            store->size() == window->size();
 }
 
+// Has `write` write into the window's backing store, `declared` begun as the part painted.
+bool WriteDeclared(QWidget* window, const QRegion& declared,
+                   const std::function<bool(QPaintDevice*)>& write) {
+    QBackingStore* store = window->backingStore();
+    store->beginPaint(declared);
+    const bool written = write(store->paintDevice());
+    store->endPaint();
+    return written;
+}
+
 } // namespace
 
 QImage ReadPng(const QString& path) {
@@ -57,13 +67,7 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor) {
 
 bool WriteStraight(QWidget* window, const QRegion& part,
                    const std::function<bool(QPaintDevice*)>& write) {
-    if (!Paintable(window, part))
-        return false;
-    QBackingStore* store = window->backingStore();
-    store->beginPaint(part);
-    const bool written = write(store->paintDevice());
-    store->endPaint();
-    return written;
+    return Paintable(window, part) && WriteDeclared(window, part, write);
 }
 
 bool PaintStraight(QWidget* window, const QRegion& part,
@@ -79,12 +83,10 @@ bool PaintStraight(QWidget* window, const QRegion& part,
     const qreal ratio = window->devicePixelRatioF();
     const int n = int(ratio);
     const bool ontoX11 = n == ratio && IsPlainX11Window(handle);
-    store->beginPaint(ontoX11 ? QRegion(QRect(QPoint(0, 0), window->size())) : part);
-    QPaintDevice* device = store->paintDevice();
-    const bool written = write(device);
-    store->endPaint();
-    if (!written)
+    if (!WriteDeclared(window, ontoX11 ? QRegion(QRect(QPoint(0, 0), window->size())) : part,
+                       write))
         return false;
+    QPaintDevice* device = store->paintDevice();
     if (ontoX11 && device->devType() == QInternal::Image) {
         QRegion screenPart;
         QVarLengthArray<QRect, 32> rects;

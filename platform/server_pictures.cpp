@@ -34,7 +34,6 @@ std::unique_ptr<ServerPictures> ServerPictures::For(QWidget* window, Store store
     server->windowId = target.window;
     server->context = target.context;
     server->factor = n;
-    server->maxRequestBytes = xcb_get_maximum_request_length(target.connection) * 4;
     server->store = std::move(store);
     // Qt answers an expose from the backing store, which must hold what the window showed.
     window->windowHandle()->installEventFilter(server.get());
@@ -78,7 +77,8 @@ int ServerPictures::keep(const QImage& picture) {
     const std::uint32_t pixmap = xcb_generate_id(connection);
     xcb_create_pixmap(connection, DEPTH, pixmap, windowId, std::uint16_t(picture.width() * factor),
                       std::uint16_t(picture.height() * factor));
-    putScaled(pixmap, picture, picture.rect(), QPoint(0, 0));
+    PutPicture(X11Target{connection, windowId, context}, pixmap, picture, picture.rect(),
+               QPoint(0, 0), factor);
     pixmaps.push_back(pixmap);
     return int(pixmaps.size()) - 1;
 }
@@ -92,38 +92,12 @@ void ServerPictures::copy(int which, const QRect& from, QPoint to) {
 }
 
 void ServerPictures::put(const QImage& picture, const QRect& from, QPoint to) {
-    putScaled(windowId, picture, from, to * factor);
+    PutPicture(X11Target{connection, windowId, context}, windowId, picture, from, to * factor,
+               factor);
 }
 
 void ServerPictures::send() {
     xcb_flush(connection);
-}
-
-void ServerPictures::putScaled(std::uint32_t drawable, const QImage& picture, const QRect& rect,
-                               QPoint to) {
-    const int n = factor;
-    const int width = rect.width() * n, height = rect.height() * n;
-    if (width <= 0 || height <= 0)
-        return;
-    const int rowsAtOnce =
-        std::max(1, int((maxRequestBytes - sizeof(xcb_put_image_request_t)) / (width * 4u)));
-    for (int y = 0; y < height; y += rowsAtOnce) {
-        const int count = std::min(rowsAtOnce, height - y);
-        rows.resize(std::size_t(width) * std::size_t(count));
-        std::uint32_t* out = rows.data();
-        for (int j = 0; j < count; ++j) {
-            const auto* line =
-                reinterpret_cast<const QRgb*>(picture.constScanLine(rect.top() + (y + j) / n)) +
-                rect.left();
-            for (int x = 0; x < width; ++x)
-                *out++ = line[x / n];
-        }
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, context,
-                      std::uint16_t(width), std::uint16_t(count), std::int16_t(to.x()),
-                      std::int16_t(to.y() + y), 0, DEPTH,
-                      std::uint32_t(rows.size() * sizeof(std::uint32_t)),
-                      reinterpret_cast<const std::uint8_t*>(rows.data()));
-    }
 }
 
 } // namespace trivens::platform

@@ -64,18 +64,13 @@ protected:
 
 private:
     ServerPictures() = default;
-    // `rect` of `picture` enlarged into the window, at `to` in screen pixels, in as few
-    // image requests as the server takes.
-    void putScaled(std::uint32_t drawable, const QImage& picture, const QRect& rect, QPoint to);
 
     xcb_connection_t* connection = nullptr;
     QWidget* window = nullptr;
     std::uint32_t windowId = 0;
     std::uint32_t context = 0;
     int factor = 1;
-    std::uint32_t maxRequestBytes = 0;
     std::vector<std::uint32_t> pixmaps;
-    std::vector<std::uint32_t> rows; // the pixels of one image request
     Store store;
     QRegion later;
 };

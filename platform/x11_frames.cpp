@@ -117,52 +117,64 @@ xcb_connection_t* QtX11Connection() {
 }
 
 X11Target X11TargetOf(QWindow* window) {
-    if (!IsPlainX11Window(window))
+    xcb_connection_t* c = Connection();
+    if (!c || !window || xcb_connection_has_error(c) != 0)
         return {};
-    const Target* target = TargetOf(Connection(), window);
-    return X11Target{Connection(), target->window, target->gc};
+    const Target* target = TargetOf(c, window);
+    return target->fits ? X11Target{c, target->window, target->gc} : X11Target{};
 }
 
 bool IsPlainX11Window(QWindow* window) {
-    xcb_connection_t* c = Connection();
-    return c && window && xcb_connection_has_error(c) == 0 && TargetOf(c, window)->fits;
+    return X11TargetOf(window).connection != nullptr;
+}
+
+void PutPicture(const X11Target& on, std::uint32_t drawable, const QImage& picture,
+                const QRect& rect, QPoint to, int factor) {
+    const int n = factor;
+    const int width = rect.width() * n, height = rect.height() * n;
+    if (width <= 0 || height <= 0)
+        return;
+    constexpr std::uint32_t MOST_WORDS = 65535;
+    const std::uint32_t words = std::min(xcb_get_maximum_request_length(on.connection), MOST_WORDS);
+    const std::uint32_t headerWords = sizeof(xcb_put_image_request_t) / 4;
+    const int rowsAtOnce = std::max<int>(1, int((words - headerWords) / std::uint32_t(width)));
+    static std::vector<std::uint32_t> rows;
+    for (int y = 0; y < height; y += rowsAtOnce) {
+        const int count = std::min(rowsAtOnce, height - y);
+        rows.resize(std::size_t(width) * std::size_t(count));
+        std::uint32_t* out = rows.data();
+        for (int j = 0; j < count; ++j, out += width) {
+            const auto* line =
+                reinterpret_cast<const QRgb*>(picture.constScanLine(rect.top() + (y + j) / n)) +
+                rect.left();
+            if (n == 1)
+                std::memcpy(out, line, std::size_t(width) * 4);
+            else
+                for (int x = 0; x < width; ++x)
+                    out[x] = line[x / n];
+        }
+        // The request is copied into the connection's queue, or written, before the call
+        // returns: the rows can be used again at once.
+        xcb_put_image(on.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, on.context,
+                      std::uint16_t(width), std::uint16_t(count), std::int16_t(to.x()),
+                      std::int16_t(to.y() + y), 0, 24, std::uint32_t(rows.size() * 4),
+                      reinterpret_cast<const std::uint8_t*>(rows.data()));
+    }
 }
 
 bool PutOntoX11Window(QWindow* window, const QImage& picture, const QRegion& part) {
     // Qt hands an opaque window's picture to the server as it stands, alpha byte and all.
     const QImage::Format format = picture.format();
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        !IsPlainX11Window(window))
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
         return false;
-    xcb_connection_t* c = Connection();
-    const Target* target = TargetOf(c, window);
-    // Each request within the length that needs no big-request encoding.
-    constexpr std::uint32_t MOST_WORDS = 65535;
-    const std::uint32_t words = std::min(xcb_get_maximum_request_length(c), MOST_WORDS);
-    const std::uint32_t headerWords = sizeof(xcb_put_image_request_t) / 4;
-    static std::vector<std::uint32_t> rows;
+    const X11Target on = X11TargetOf(window);
+    if (!on.connection)
+        return false;
     for (const QRect& asked : part) {
         const QRect r = asked & picture.rect();
-        if (r.isEmpty())
-            continue;
-        const int rowsAtOnce =
-            std::max<int>(1, int((words - headerWords) / std::uint32_t(r.width())));
-        for (int top = r.top(); top <= r.bottom(); top += rowsAtOnce) {
-            const int height = std::min(rowsAtOnce, r.bottom() + 1 - top);
-            rows.resize(std::size_t(r.width()) * std::size_t(height));
-            for (int y = 0; y < height; ++y)
-                std::memcpy(rows.data() + std::size_t(y) * std::size_t(r.width()),
-                            picture.constScanLine(top + y) + r.left() * 4,
-                            std::size_t(r.width()) * 4);
-            // The request is copied into the connection's queue, or written, before
-            // the call returns: the rows can be used again at once.
-            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target->window, target->gc,
-                          std::uint16_t(r.width()), std::uint16_t(height), std::int16_t(r.left()),
-                          std::int16_t(top), 0, 24, std::uint32_t(rows.size() * 4),
-                          reinterpret_cast<const std::uint8_t*>(rows.data()));
-        }
+        PutPicture(on, on.window, picture, r, r.topLeft());
     }
-    xcb_flush(c);
+    xcb_flush(on.connection);
     return true;
 }
 

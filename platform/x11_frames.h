@@ -11,6 +11,8 @@
 #include <cstdint>
 
 class QImage;
+class QPoint;
+class QRect;
 class QRegion;
 class QWindow;
 struct xcb_connection_t;
@@ -40,5 +42,12 @@ struct X11Target {
     std::uint32_t context = 0;
 };
 X11Target X11TargetOf(QWindow* window);
+
+// Puts `rect` of `picture` (32-bit RGB words), each of its pixels a block of `factor`
+// × `factor`, onto `drawable` (24 bits deep) of the target's server with its context,
+// its top left at `to` in the drawable's pixels; in as many image requests as the
+// length of a request without big-request encoding needs.
+void PutPicture(const X11Target& on, std::uint32_t drawable, const QImage& picture,
+                const QRect& rect, QPoint to, int factor = 1);
 
 } // namespace trivens::platform
