@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "rules/bounds.h"
 #include "rules/mutations.h"
 
 namespace trivens {
@@ -80,8 +81,10 @@ std::size_t GameHistory::MemoryBytes() const {
 
 bool GameHistory::Restore(std::int32_t first, std::vector<TurnRecord> records,
                           std::vector<HistoryEvent> happenings) {
-    if (first < 0 || records.empty() || records.front().eventsEnd != 0 ||
-        records.size() - 1 > std::size_t(INT32_MAX - first))
+    // No turn past the last a game reaches, so that counting on from the last overflows
+    // nothing.
+    if (first < 0 || first > TURN_MAX || records.empty() || records.front().eventsEnd != 0 ||
+        records.size() - 1 > std::size_t(TURN_MAX - first))
         return false;
     std::uint32_t previous = 0;
     for (const TurnRecord& r : records) {

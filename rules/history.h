@@ -58,7 +58,7 @@ public:
     void EndOpenTurn();
 
     std::int32_t FirstTurn() const { return firstTurn; }
-    std::int32_t LastTurn() const { return firstTurn + std::int32_t(turns.size()) - 1; }
+    std::int32_t LastTurn() const { return firstTurn + (std::int32_t(turns.size()) - 1); }
     const TurnRecord& At(std::int32_t turn) const { return turns[std::size_t(turn - firstTurn)]; }
     std::span<const HistoryEvent> EventsOf(std::int32_t turn) const;
     const std::vector<TurnRecord>& Turns() const { return turns; }
@@ -67,7 +67,8 @@ public:
     std::size_t MemoryBytes() const;
 
     // Takes a history read from elsewhere; false, with nothing changed, when it does not
-    // hold together (turns out of order, events beyond their count, unknown kinds).
+    // hold together (turns out of order or past TURN_MAX, events beyond their count,
+    // unknown kinds).
     bool Restore(std::int32_t first, std::vector<TurnRecord> records,
                  std::vector<HistoryEvent> happenings);
 

@@ -13,6 +13,7 @@
 
 #include "board_fixture.h"
 #include "rules/battle.h"
+#include "rules/bounds.h"
 #include "rules/history.h"
 #include "rules/mutations.h"
 #include "rules/new_game.h"
@@ -228,6 +229,9 @@ TEST(HistoryRestoreTest, RefusesWhatDoesNotHoldTogether) {
     back.eventsEnd = 1;
     const Case cases[] = {
         {"a whole history", 3, {start, two}, {capture, capture}, true},
+        {"up to the last turn a game reaches", TURN_MAX - 1, {start, start}, {}, true},
+        {"past the last turn a game reaches", TURN_MAX, {start, start}, {}, false},
+        {"past the last turn that counts", INT32_MAX - 1, {start, start}, {}, false},
         {"no turn at all", 0, {}, {}, false},
         {"a negative turn", -1, {start}, {}, false},
         {"events before the first turn", 0, {two}, {capture, capture}, false},
@@ -246,6 +250,9 @@ TEST(HistoryRestoreTest, RefusesWhatDoesNotHoldTogether) {
         EXPECT_EQ(history.Restore(c.first, c.turns, c.events), c.taken) << c.what;
         if (!c.taken) {
             EXPECT_EQ(history, before) << c.what;
+        } else {
+            EXPECT_EQ(history.LastTurn(), std::int64_t(c.first) + std::int64_t(c.turns.size()) - 1)
+                << c.what;
         }
     }
 }
