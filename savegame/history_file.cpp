@@ -6,11 +6,12 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <optional>
 
+#include "rules/bounds.h"
+#include "savegame/companion_file.h"
 #include "savegame/game_file.h"
 #include "savegame/safe_write.h"
 
@@ -18,16 +19,16 @@ namespace trivens {
 
 namespace {
 
-constexpr char MAGIC[] = "TRVHIST1";
-constexpr qsizetype MAGIC_BYTES = sizeof(MAGIC) - 1;
-constexpr qsizetype DIGEST_BYTES = 32;
-// A game of a million turns stays below this; anything larger is not a history of ours.
-constexpr qint64 MAX_HISTORY_BYTES = 64 << 20;
+// Earlier versions of the game wrote the whole history at each keep: this magic, the
+// digest of the game, the digest of the rest, and the rest as one piece's contents.
+constexpr char WHOLE_MAGIC[] = "TRVHIST1";
+constexpr qsizetype MAGIC_BYTES = 8;
 constexpr qsizetype TURN_BYTES = ORGANISM_COUNT * (4 + 2) + 4;
 constexpr qsizetype EVENT_BYTES = 3;
+constexpr qsizetype PIECE_HEAD_BYTES = 12;
 
 // Little-endian numbers one after the other, written straight into a buffer of the
-// exact size: a stream would cost more than the rest of keeping a long game.
+// exact size: a stream would cost more than the rest of keeping a turn.
 class Writer {
 public:
     explicit Writer(qsizetype size) : bytes(size, Qt::Uninitialized), at(bytes.data()) {}
@@ -61,14 +62,105 @@ private:
     const char* end;
 };
 
-constexpr qsizetype PAYLOAD_HEAD_BYTES = 12;
+// A history taken piece by piece, each checked before anything is allocated for it.
+class Assembly {
+public:
+    // False when the piece does not continue what came before, or its counts do not
+    // account for its bytes.
+    bool Add(QByteArrayView piece) {
+        Reader in(piece);
+        const qint32 from = in.Take<qint32>();
+        const quint32 turnCount = in.Take<quint32>();
+        const quint32 eventCount = in.Take<quint32>();
+        if (in.failed ||
+            qint64(turnCount) * TURN_BYTES + qint64(eventCount) * EVENT_BYTES != in.Left())
+            return false;
+        if (turns.empty()) {
+            if (from < 0 || turnCount == 0)
+                return false;
+            first = from;
+        } else if (qint64(from) != qint64(first) + qint64(turns.size())) {
+            return false;
+        }
+        // No turn past the last that a game can reach, so that nothing counted from the
+        // history's turns overflows.
+        if (qint64(from) + qint64(turnCount) - 1 > TURN_MAX)
+            return false;
+        turns.reserve(turns.size() + turnCount);
+        for (quint32 i = 0; i < turnCount; ++i) {
+            TurnRecord& r = turns.emplace_back();
+            for (std::int32_t& amin : r.amin)
+                amin = in.Take<qint32>();
+            for (std::uint16_t& cells : r.cells)
+                cells = in.Take<quint16>();
+            r.eventsEnd = in.Take<quint32>();
+        }
+        events.reserve(events.size() + eventCount);
+        for (quint32 i = 0; i < eventCount; ++i) {
+            const quint8 kind = in.Take<quint8>();
+            const quint8 actor = in.Take<quint8>();
+            events.push_back({Happening(kind), actor, in.Take<quint8>()});
+        }
+        return !in.failed;
+    }
 
-QByteArray Payload(const GameHistory& history) {
-    const auto& turns = history.Turns();
-    const auto& events = history.Events();
-    Writer out(PAYLOAD_HEAD_BYTES + qsizetype(turns.size()) * TURN_BYTES +
+    std::optional<GameHistory> Take() {
+        GameHistory history;
+        if (turns.empty() || !history.Restore(first, std::move(turns), std::move(events)))
+            return std::nullopt;
+        return history;
+    }
+
+private:
+    std::int32_t first = 0;
+    std::vector<TurnRecord> turns;
+    std::vector<HistoryEvent> events;
+};
+
+std::optional<GameHistory> DecodePieces(QByteArrayView bytes, const QByteArray& gameDigest) {
+    const std::optional<QList<QByteArrayView>> pieces =
+        CompanionContents(bytes, QByteArrayView(HISTORY_MAGIC, MAGIC_BYTES), gameDigest);
+    if (!pieces)
+        return std::nullopt;
+    Assembly assembly;
+    for (QByteArrayView piece : *pieces)
+        if (!assembly.Add(piece))
+            return std::nullopt;
+    return assembly.Take();
+}
+
+std::optional<GameHistory> DecodeWhole(QByteArrayView bytes, const QByteArray& gameDigest) {
+    constexpr qsizetype HEAD_BYTES = MAGIC_BYTES + 2 * GAME_DIGEST_BYTES;
+    if (gameDigest.size() != GAME_DIGEST_BYTES || bytes.size() < HEAD_BYTES ||
+        bytes.first(MAGIC_BYTES) != QByteArrayView(WHOLE_MAGIC, MAGIC_BYTES) ||
+        bytes.sliced(MAGIC_BYTES, GAME_DIGEST_BYTES) != QByteArrayView(gameDigest))
+        return std::nullopt;
+    const QByteArrayView payload = bytes.sliced(HEAD_BYTES);
+    if (bytes.sliced(MAGIC_BYTES + GAME_DIGEST_BYTES, GAME_DIGEST_BYTES) !=
+        QByteArrayView(QCryptographicHash::hash(payload, QCryptographicHash::Sha256)))
+        return std::nullopt;
+    Assembly assembly;
+    if (!assembly.Add(payload))
+        return std::nullopt;
+    return assembly.Take();
+}
+
+} // namespace
+
+QString HistoryPathBeside(const QString& gamePath) {
+    return gamePath + QStringLiteral(".history");
+}
+
+QByteArray GameDigest() {
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    return bytes ? DigestOf(*bytes) : QByteArray();
+}
+
+QByteArray HistoryPiece(std::int32_t firstTurn, std::span<const TurnRecord> turns,
+                        std::span<const HistoryEvent> events) {
+    Writer out(PIECE_HEAD_BYTES + qsizetype(turns.size()) * TURN_BYTES +
                qsizetype(events.size()) * EVENT_BYTES);
-    out.Put(qint32(history.FirstTurn()));
+    out.Put(qint32(firstTurn));
     out.Put(quint32(turns.size()));
     out.Put(quint32(events.size()));
     for (const TurnRecord& r : turns) {
@@ -86,76 +178,20 @@ QByteArray Payload(const GameHistory& history) {
     return out.bytes;
 }
 
-std::optional<GameHistory> ParsePayload(QByteArrayView bytes) {
-    Reader in(bytes);
-    const qint32 first = in.Take<qint32>();
-    const quint32 turnCount = in.Take<quint32>();
-    const quint32 eventCount = in.Take<quint32>();
-    // The counts must account for every byte before anything is allocated for them.
-    if (in.failed || qint64(turnCount) * TURN_BYTES + qint64(eventCount) * EVENT_BYTES != in.Left())
-        return std::nullopt;
-    std::vector<TurnRecord> turns(turnCount);
-    for (TurnRecord& r : turns) {
-        for (std::int32_t& amin : r.amin)
-            amin = in.Take<qint32>();
-        for (std::uint16_t& cells : r.cells)
-            cells = in.Take<quint16>();
-        r.eventsEnd = in.Take<quint32>();
-    }
-    std::vector<HistoryEvent> events(eventCount);
-    for (HistoryEvent& e : events) {
-        const quint8 kind = in.Take<quint8>();
-        const quint8 actor = in.Take<quint8>();
-        e = {Happening(kind), actor, in.Take<quint8>()};
-    }
-    GameHistory history;
-    if (in.failed || !history.Restore(first, std::move(turns), std::move(events)))
-        return std::nullopt;
-    return history;
-}
-
-} // namespace
-
-QString HistoryPathBeside(const QString& gamePath) {
-    return gamePath + QStringLiteral(".history");
-}
-
-QByteArray DigestOf(const QByteArray& gameBytes) {
-    return QCryptographicHash::hash(gameBytes, QCryptographicHash::Sha256);
-}
-
-QByteArray GameDigest() {
-    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
-    return bytes ? DigestOf(*bytes) : QByteArray();
-}
-
-// The file: the magic, the digest of the game it belongs to, the digest of the rest, and
-// the rest. Not packed: packing a long game's history would cost more than all else of a
-// turn.
 QByteArray EncodeHistory(const GameHistory& history, const QByteArray& gameDigest) {
-    const QByteArray payload = Payload(history);
-    QByteArray bytes(MAGIC, MAGIC_BYTES);
-    bytes += gameDigest;
-    bytes += QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
-    bytes += payload;
-    return bytes;
+    return QByteArray(HISTORY_MAGIC, MAGIC_BYTES) +
+           CompanionPiece(HistoryPiece(history.FirstTurn(), history.Turns(), history.Events()),
+                          gameDigest);
 }
 
 bool DecodeHistory(QByteArrayView bytes, const QByteArray& gameDigest, std::int32_t turn,
                    GameHistory& history) {
-    constexpr qsizetype HEAD_BYTES = MAGIC_BYTES + 2 * DIGEST_BYTES;
-    if (gameDigest.size() != DIGEST_BYTES || bytes.size() < HEAD_BYTES ||
-        bytes.first(MAGIC_BYTES) != QByteArrayView(MAGIC, MAGIC_BYTES) ||
-        bytes.sliced(MAGIC_BYTES, DIGEST_BYTES) != QByteArrayView(gameDigest))
+    std::optional<GameHistory> decoded = DecodePieces(bytes, gameDigest);
+    if (!decoded)
+        decoded = DecodeWhole(bytes, gameDigest);
+    if (!decoded || decoded->LastTurn() != turn)
         return false;
-    const QByteArrayView payload = bytes.sliced(HEAD_BYTES);
-    if (bytes.sliced(MAGIC_BYTES + DIGEST_BYTES, DIGEST_BYTES) !=
-        QByteArrayView(QCryptographicHash::hash(payload, QCryptographicHash::Sha256)))
-        return false;
-    std::optional<GameHistory> parsed = ParsePayload(payload);
-    if (!parsed || parsed->LastTurn() != turn)
-        return false;
-    history = std::move(*parsed);
+    history = std::move(*decoded);
     return true;
 }
 
@@ -172,11 +208,9 @@ void RemoveHistoryBeside(const QString& gamePath) {
 
 bool ResumeHistoryBeside(const QString& gamePath) {
     GameHistory& history = History();
-    QFile file(HistoryPathBeside(gamePath));
-    // Only a regular file of a sensible size is read: a pipe could keep the load waiting.
-    const QFileInfo info(file);
-    if (info.isFile() && info.size() <= MAX_HISTORY_BYTES && file.open(QIODevice::ReadOnly) &&
-        DecodeHistory(file.readAll(), GameDigest(), Turn, history))
+    const std::optional<QByteArray> bytes =
+        ReadCompanion(HistoryPathBeside(gamePath), MAX_HISTORY_BYTES);
+    if (bytes && DecodeHistory(*bytes, GameDigest(), Turn, history))
         return true;
     history.Start(Turn);
     return false;

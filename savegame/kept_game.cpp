@@ -19,6 +19,7 @@
 #include "rules/history.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
+#include "savegame/journal.h"
 #include "savegame/safe_write.h"
 
 namespace trivens {
@@ -175,6 +176,13 @@ void KeptGame::beginGame() {
     ++game;
     failedInGame = false;
     failing = false;
+    companionsRestarted = true;
+}
+
+void KeptGame::followJournal(const Journal& followed) {
+    journal = &followed;
+    journalRestarted = true;
+    connect(journal, &Journal::wasReset, this, [this] { journalRestarted = true; });
 }
 
 void KeptGame::beginNewGame() {
@@ -250,9 +258,11 @@ void KeptGame::keep() {
         return;
     if (GameOver()) {
         if (!current.isEmpty())
-            writer.post([path = current] {
+            writer.post([this, path = current] {
                 QFile::remove(path);
                 RemoveHistoryBeside(path);
+                QFile::remove(JournalPathFor(path));
+                companions.forget();
             });
         release();
         return;
@@ -272,16 +282,46 @@ void KeptGame::keep() {
             this, [this, g = game, failure] { report(g, {}, failure); }, Qt::QueuedConnection);
         return;
     }
-    // The history goes beside the game, named after exactly these bytes; written after the
-    // game, it is only ever older than the game, and then not taken for it.
-    writer.post([this, g = game, path = current, bytes = *bytes,
-                 history = EncodeHistory(History(), DigestOf(*bytes))] {
+    // The history and the journal go beside the game, their news named after exactly these
+    // bytes; written before the game, they are never behind it. The digest and the pieces
+    // are made by the writer: the window only copies what is new.
+    writer.post([this, g = game, path = current, bytes = *bytes, news = takeNews()]() mutable {
+        companions.write(path, std::move(news), DigestOf(bytes));
         const WriteFailure failed = WriteFileSafely(path, bytes);
-        if (failed.isEmpty())
-            WriteFileSafely(HistoryPathBeside(path), history);
         QMetaObject::invokeMethod(
             this, [this, g, path, failed] { report(g, path, failed); }, Qt::QueuedConnection);
     });
+}
+
+CompanionNews KeptGame::takeNews() {
+    const GameHistory& history = History();
+    const auto& turns = history.Turns();
+    const auto& events = history.Events();
+    CompanionNews news;
+    news.historyRestarted = companionsRestarted || history.FirstTurn() != historyFirstPosted ||
+                            turns.size() < turnsPosted || events.size() < eventsPosted;
+    if (news.historyRestarted)
+        turnsPosted = eventsPosted = 0;
+    news.firstTurn = history.FirstTurn();
+    news.turns.assign(turns.begin() + std::ptrdiff_t(turnsPosted), turns.end());
+    news.events.assign(events.begin() + std::ptrdiff_t(eventsPosted), events.end());
+    historyFirstPosted = history.FirstTurn();
+    turnsPosted = turns.size();
+    eventsPosted = events.size();
+    if (journal) {
+        const QList<JournalEntry>& entries = journal->entries();
+        news.withJournal = true;
+        news.journalRestarted = companionsRestarted || journalRestarted;
+        const qint64 fresh =
+            news.journalRestarted
+                ? entries.size()
+                : std::min<qint64>(journal->addedSinceReset() - journalPosted, entries.size());
+        news.journal = entries.sliced(entries.size() - qsizetype(fresh));
+        journalPosted = journal->addedSinceReset();
+        journalRestarted = false;
+    }
+    companionsRestarted = false;
+    return news;
 }
 
 void KeptGame::report(int g, const QString& where, const QString& failure) {

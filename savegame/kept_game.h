@@ -20,10 +20,13 @@
 #include <memory>
 
 #include "savegame/background_writer.h"
+#include "savegame/kept_companions.h"
 
 class QLockFile;
 
 namespace trivens {
+
+class Journal;
 
 inline constexpr int KEPT_GAMES_KEPT = 10;
 
@@ -61,8 +64,13 @@ public:
     // window plays it: then it is kept as a new game, and the answer is false.
     bool beginLoadedGame(const QString& path);
 
-    // Hands a copy of the game in progress to the writer. A game before its first turn
-    // keeps nothing (the game kept before it stays); a won or lost game's file is removed.
+    // The journal that goes with the game, kept beside it from the next keep on; it must
+    // outlive this object.
+    void followJournal(const Journal& journal);
+
+    // Hands a copy of the game in progress to the writer, with what its history and
+    // journal gained since the keep before. A game before its first turn keeps nothing
+    // (the game kept before it stays); a won or lost game's files are removed.
     void keep();
 
     // The file that keeps the game in progress, for the files that go with it; empty
@@ -83,6 +91,7 @@ private:
     void release();
     bool chooseFile(QString& failure);
     void report(int game, const QString& where, const QString& failure);
+    CompanionNews takeNews();
 
     QString current;
     std::shared_ptr<QLockFile> lock;
@@ -90,6 +99,15 @@ private:
     int game = 0; // counts the games, so that a late report of an earlier game is ignored
     bool failedInGame = false;
     bool failing = false;
+    // What the writer has had of the history and the journal.
+    const Journal* journal = nullptr;
+    bool companionsRestarted = true;
+    bool journalRestarted = true;
+    std::int32_t historyFirstPosted = 0;
+    std::size_t turnsPosted = 0;
+    std::size_t eventsPosted = 0;
+    qint64 journalPosted = 0;
+    KeptCompanions companions; // touched by the writer's jobs only
     // Last, so that its thread has ended before anything it reports to goes.
     BackgroundWriter writer;
 };

@@ -56,22 +56,6 @@ int CreateTemporary(const QByteArray& target, QByteArray& temporary) {
     return -1;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 // The rename is made durable too; a folder that cannot be synced changes nothing of the
 // file, so that is not a failure.
 void SyncFolder(const QByteArray& folder) {
@@ -122,6 +106,26 @@ bool IsTemporaryName(const QString& name) {
 
 void SetFileSync(FileSync sync) {
     fileSync = sync ? sync : &::fdatasync;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+int SyncFileData(int fd) {
+    return fileSync.load()(fd);
 }
 
 WriteFailure WriteFileSafely(const QString& path, const QByteArray& bytes) {

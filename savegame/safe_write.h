@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace trivens {
@@ -32,5 +33,9 @@ QString DescribeWriteError(int error, const QString& folder);
 // What puts a file's data on the disk, fdatasync unless a test slows it down or fails it.
 using FileSync = int (*)(int fd);
 void SetFileSync(FileSync sync);
+// Puts the file's data on the disk as every write of the game does.
+int SyncFileData(int fd);
+// Writes all of the bytes at the file's offset; false with errno set when it cannot.
+bool WriteAll(int fd, QByteArrayView bytes);
 
 } // namespace trivens

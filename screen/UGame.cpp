@@ -6,7 +6,6 @@
 
 #include <QActionGroup>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -201,6 +200,7 @@ void TFGame::connectCommands() {
     connect(ui->HOD, &QPushButton::clicked, this, &TFGame::HODClick);
     connect(ui->BMut, &QPushButton::clicked, this, &TFGame::BMutClick);
     connect(ui->BEndHelp, &QPushButton::clicked, this, &TFGame::BEndHelpClick);
+    kept.followJournal(gameJournal);
     connect(&kept, &KeptGame::keepingFailed, this, &TFGame::showKeepingFailed);
     connect(&kept, &KeptGame::keepingRecovered, this, &TFGame::clearKeepingFailed);
     const std::pair<QAction*, void (TFGame::*)()> menuItems[] = {
@@ -365,18 +365,7 @@ void TFGame::clearKeepingFailed() {
 }
 
 void TFGame::keepGame() {
-    afterRule.whenFree("keep", [this] { keepGameNow(); });
-}
-
-// The journal follows the kept game: written with it, gone with it.
-void TFGame::keepGameNow() {
-    const QString before = kept.path();
-    kept.keep();
-    const QString now = kept.path();
-    if (!now.isEmpty())
-        SaveJournal(gameJournal.entries(), JournalPathFor(now));
-    else if (!before.isEmpty()) // won or lost: the game's file goes, and its journal
-        QFile::remove(JournalPathFor(before));
+    afterRule.whenFree("keep", [this] { kept.keep(); });
 }
 
 void TFGame::record(const std::string& text) {
@@ -746,7 +735,7 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     ApplyGame(game);
     ResumeHistoryBeside(path);
     ui->HOD->setText(Text(TurnCaption()));
-    gameJournal.reset(LoadJournal(JournalPathFor(path)));
+    gameJournal.reset(LoadJournal(JournalPathFor(path), GameDigest()));
     if (const std::optional<CellPos> home = NearestOwnCell(SelectedCell()))
         SelectCell(*home);
     hideHelp();

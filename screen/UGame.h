@@ -43,12 +43,12 @@
 #include "platform/language.h"
 #include "platform/settings.h"
 #include "rules/screen_requests.h"
+#include "savegame/journal.h"
 #include "savegame/kept_game.h"
 #include "screen/after_rule.h"
 #include "screen/board_copies.h"
 #include "screen/board_cursor.h"
 #include "screen/board_drawing.h"
-#include "screen/journal.h"
 #include "screen/mutation_focus.h"
 #include "screen/sprite_sheets.h"
 
@@ -176,7 +176,6 @@ private:
     // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
     void EndOfGame();
     void addKeyboardPlay();
-    void keepGameNow();
     QLabel* label(const char* name) const;
     void showKeepingFailed(const QString& text, bool first);
     void clearKeepingFailed();

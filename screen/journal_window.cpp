@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "screen/journal.h"
+#include "savegame/journal.h"
 
 namespace trivens {
 
@@ -29,6 +29,8 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
     text->setObjectName(QStringLiteral("JournalText"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // What the journal forgets goes from the window too.
+    text->setMaximumBlockCount(Journal::MAX_ENTRIES);
     text->setAccessibleName(tr("Журнал"));
     text->setAccessibleDescription(tr("Все сообщения игры с номером хода, последнее внизу"));
     // The look of the help text: black on silver, the game's own letters.
@@ -44,8 +46,11 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
     layout->addWidget(text);
     resize(WIDTH, gameWindow ? gameWindow->height() : 500);
     connect(&journal, &Journal::added, this, &JournalWindow::append);
-    connect(&journal, &Journal::wasReset, this, &JournalWindow::refill);
-    refill();
+    connect(&journal, &Journal::wasReset, this, [this] {
+        behind = true;
+        if (isVisible())
+            refill();
+    });
 }
 
 QString JournalWindow::LineOf(const JournalEntry& entry) {
@@ -63,6 +68,10 @@ void JournalWindow::toggle() {
 }
 
 void JournalWindow::append(const JournalEntry& entry) {
+    if (!isVisible()) {
+        behind = true;
+        return;
+    }
     QScrollBar* bar = text->verticalScrollBar();
     const bool atNewest = bar->value() == bar->maximum();
     text->appendPlainText(LineOf(entry));
@@ -77,6 +86,7 @@ void JournalWindow::refill() {
         lines << LineOf(e);
     text->setPlainText(lines.join(QLatin1Char('\n')));
     text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    behind = false;
 }
 
 void JournalWindow::keyPressEvent(QKeyEvent* event) {
@@ -90,6 +100,8 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void JournalWindow::showEvent(QShowEvent* event) {
+    if (behind)
+        refill();
     placeBesideGame();
     QWidget::showEvent(event);
 }

@@ -4,7 +4,8 @@
 
 // The window of the journal: every message of the game with its turn, newest last,
 // standing beside the game window. It follows the journal as entries come in and stays
-// at the newest one unless the player has scrolled back.
+// at the newest one unless the player has scrolled back; while hidden it lays out
+// nothing, and catches up when it is shown.
 #pragma once
 
 #include <QWidget>
@@ -38,6 +39,7 @@ private:
     void refill();
     void placeBesideGame();
 
+    bool behind = true; // the journal changed while the window was hidden
     const Journal& journal;
     QWidget* gameWindow;
     QPlainTextEdit* text;

@@ -30,22 +30,15 @@
 #include "savegame/game_file_commands.h"
 #include "savegame/kept_game.h"
 #include "savegame/safe_write.h"
+#include "tests/file_contents.h"
 #include "tests/refusing_disk.h"
 #include "tests/temporary_home.h"
 
 using namespace trivens;
+using trivens::testing::Contents;
+using trivens::testing::Put;
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |

@@ -3,20 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board cursor on its own (edges, hidden cells, the way home, the cell's spoken
-// description) and the journal with its file.
-#include <QFile>
+// description) and the journal's window.
 #include <QPlainTextEdit>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QTextBlock>
 
 #include "rules/game_state.h"
+#include "savegame/journal.h"
 #include "screen/accessible_names.h"
 #include "screen/board_cursor.h"
-#include "screen/journal.h"
 #include "screen/journal_window.h"
 
 using namespace trivens;
@@ -101,75 +96,46 @@ private slots:
         QCOMPARE(CellDescription({10, 6}), QStringLiteral("клетка 11, 7: свободная"));
     }
 
-    void theJournalKeepsItsEntriesThroughItsFile() {
-        QTemporaryDir dir;
-        const QString game = dir.filePath(QStringLiteral("Моя игра.trv"));
-        const QString path = JournalPathFor(game);
-        QCOMPARE(path, dir.filePath(QStringLiteral("Моя игра.trv.journal")));
-        const QList<JournalEntry> entries = {
-            {1, QStringLiteral("Битва проиграна! :-(")},
-            {12, QStringLiteral("строка\nс переносом\tи табуляцией")},
-        };
-        QVERIFY(SaveJournal(entries, path));
-        const QList<JournalEntry> back = LoadJournal(path);
-        QCOMPARE(back.size(), 2);
-        QCOMPARE(back[0], entries[0]);
-        QCOMPARE(back[1].turn, 12);
-        QCOMPARE(back[1].text, QStringLiteral("строка с переносом\tи табуляцией"));
-    }
-
-    void aJournalFileThatIsNotOneGivesNothingOrItsGoodLines() {
-        QTemporaryDir dir;
-        QCOMPARE(LoadJournal(dir.filePath(QStringLiteral("нет.journal"))).size(), 0);
-        QCOMPARE(LoadJournal(dir.path()).size(), 0);
-        const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fifo.journal")));
-        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
-        QCOMPARE(LoadJournal(QFile::decodeName(fifo)).size(), 0);
-        QFile broken(dir.filePath(QStringLiteral("broken.journal")));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("garbage\n-3\tnegative\nx\tnot a turn\n\t\n7\tгодная\n\xff\xfe\n9\t");
-        broken.close();
-        const QList<JournalEntry> back = LoadJournal(broken.fileName());
-        QCOMPARE(back.size(), 2);
-        QCOMPARE(back[0], (JournalEntry{7, QStringLiteral("годная")}));
-        QCOMPARE(back[1], (JournalEntry{9, QString()}));
-    }
-
-    void aFailedWriteLeavesTheEarlierJournal() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("a.journal"));
-        QVERIFY(SaveJournal({{1, QStringLiteral("раньше")}}, path));
-        QVERIFY(!SaveJournal({{2, QStringLiteral("потом")}},
-                             dir.filePath(QStringLiteral("нет/a.journal"))));
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool written = SaveJournal({{2, QStringLiteral("потом")}}, path);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (getuid() != 0)
-            QVERIFY(!written);
-        if (!written)
-            QCOMPARE(LoadJournal(path), (QList<JournalEntry>{{1, QStringLiteral("раньше")}}));
-    }
-
-    void theJournalForgetsItsOldestBeyondItsSize() {
-        Journal journal;
-        QSignalSpy added(&journal, &Journal::added);
-        for (int i = 0; i < Journal::MAX_ENTRIES + 3; ++i)
-            journal.add(i, QString::number(i));
-        QCOMPARE(journal.entries().size(), Journal::MAX_ENTRIES);
-        QCOMPARE(journal.entries().first().turn, 3);
-        QCOMPARE(added.count(), Journal::MAX_ENTRIES + 3);
-    }
-
     void theWindowShowsEveryEntryNewestLast() {
         Journal journal;
         journal.reset({{1, QStringLiteral("первое")}});
         JournalWindow window(journal, nullptr);
+        window.show();
         journal.add(2, QStringLiteral("второе"));
         auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("JournalText"));
         QVERIFY(text);
         QCOMPARE(text->toPlainText(), QStringLiteral("Ход 1: первое\nХод 2: второе"));
         journal.reset();
         QCOMPARE(text->toPlainText(), QString());
+    }
+
+    // Hidden, the window lays out nothing of what the journal gets, however much; shown,
+    // it holds what the journal holds, and no more as entries keep coming.
+    void theWindowFillsWhenShownAndKeepsWhatTheJournalKeeps() {
+        Journal journal;
+        JournalWindow window(journal, nullptr);
+        auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("JournalText"));
+        QList<JournalEntry> entries;
+        for (int i = 0; i < Journal::MAX_ENTRIES; ++i)
+            entries.append({i, QStringLiteral("запись %1").arg(i)});
+        journal.reset(entries);
+        journal.add(Journal::MAX_ENTRIES, QStringLiteral("ещё"));
+        QCOMPARE(text->document()->characterCount(), 1);
+        window.show();
+        QCOMPARE(text->blockCount(), Journal::MAX_ENTRIES);
+        QCOMPARE(text->document()->firstBlock().text(),
+                 JournalWindow::LineOf(journal.entries().first()));
+        for (int i = 0; i < 5; ++i)
+            journal.add(Journal::MAX_ENTRIES + 1 + i, QStringLiteral("и ещё"));
+        QCOMPARE(text->blockCount(), Journal::MAX_ENTRIES);
+        QCOMPARE(text->document()->firstBlock().text(),
+                 JournalWindow::LineOf(journal.entries().first()));
+        QCOMPARE(text->document()->lastBlock().text(),
+                 JournalWindow::LineOf(journal.entries().last()));
+        window.hide();
+        journal.add(0, QStringLiteral("скрыто"));
+        window.show();
+        QCOMPARE(text->document()->lastBlock().text(), QStringLiteral("Ход 0: скрыто"));
     }
 };
 

@@ -29,6 +29,7 @@
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 #include "savegame/game_file_commands.h"
+#include "savegame/history_file.h"
 #include "savegame/kept_game.h"
 #include "screen/UGame.h"
 #include "screen/journal_window.h"
@@ -412,10 +413,12 @@ private slots:
         QString journalFile;
         const QList<JournalEntry> said = playUntilTheEnd([&] {
             journalFile = JournalPathFor(w->keptGame().path());
+            w->keptGame().waitForWrites();
             QVERIFY(QFile::exists(journalFile));
-            QCOMPARE(LoadJournal(journalFile), w->journal().entries());
+            QCOMPARE(LoadJournal(journalFile, GameDigest()), w->journal().entries());
         });
         QVERIFY2(!w->isVisible(), "the game should have ended");
+        w->keptGame().waitForWrites();
         QVERIFY(!QFile::exists(journalFile));
         // One box only: the end of the game, defeat or victory.
         QCOMPARE(boxes.texts.size(), 1);
@@ -465,7 +468,7 @@ private slots:
         const QString kept = w->keptGame().path();
         QVERIFY(!kept.isEmpty());
         w->keptGame().waitForWrites();
-        QCOMPARE(LoadJournal(JournalPathFor(kept)), entries);
+        QCOMPARE(LoadJournal(JournalPathFor(kept), GameDigest()), entries);
         GameReady = false;
         w->FormActivate();
         QVERIFY(w->journal().entries().isEmpty());

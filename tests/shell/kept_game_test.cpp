@@ -32,6 +32,7 @@
 #include "rules/history.h"
 #include "rules/new_game.h"
 #include "rules/random.h"
+#include "savegame/companion_file.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
 #include "savegame/kept_game.h"
@@ -399,9 +400,8 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     const QString folder = KeptGameFolder();
     QString file;
     const QByteArray kept = Kept(w, &file);
-    const QByteArray keptHistory = Contents(HistoryPathBeside(file));
+    const GameHistory keptHistory = History();
     QCOMPARE(TurnIn(kept), 2);
-    QVERIFY(!keptHistory.isEmpty());
 
     {
         testing::RefusingDisk disk(refusal == "read-only" ? testing::RefusingDisk::Kind::ReadOnly
@@ -419,7 +419,11 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QVERIFY2(HintLine(w).contains(reason) && HintLine(w).contains(file), qPrintable(HintLine(w)));
     QCOMPARE(Turn, 5);
     QCOMPARE(Contents(file), kept);
-    QCOMPARE(Contents(HistoryPathBeside(file)), keptHistory);
+    // The history may have grown ahead of the game that could not be written; the game kept
+    // before still finds its own.
+    GameHistory taken;
+    QVERIFY(DecodeHistory(Contents(HistoryPathBeside(file)), DigestOf(kept), 2, taken));
+    QVERIFY(taken == keptHistory);
     QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".tmp-"));
 
     QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
