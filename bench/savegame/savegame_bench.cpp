@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writing and reading a whole saved game through an in-memory device, and keeping the
-// game in progress in its file on disk with its history, as every turn and every way out
-// does.
+// game in progress in its file on disk with its history and journal, as every turn and
+// every way out does.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -21,6 +21,7 @@
 #include "rules/random.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
+#include "savegame/journal.h"
 #include "savegame/kept_game.h"
 
 namespace trivens {
@@ -94,6 +95,11 @@ void MakeHistory(std::int32_t turns) {
         std::abort();
 }
 
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A keep of the game in progress on the disk, from the copy of the game to the file
 // synced and renamed into place, into a data folder of a temporary home, with its
 // history beside it: a game just begun, and one of 10,000 turns.
@@ -122,6 +128,54 @@ BENCHMARK(BM_KeepGame)
     ->Arg(0)
     ->Arg(10000)
     ->ArgNames({"history turns"})
+    ->Unit(benchmark::kMicrosecond);
+
+// What a turn costs the window to keep, late in games of 100, 10,000 and 50,000 turns:
+// the copy of the game and of what the turn added to the history and the journal, handed
+// to the writer. The writer's own work (the files, their syncs) is left out of the time:
+// it runs on its thread, and each turn waits for it before the next.
+void BM_KeepTurn(benchmark::State& state) {
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    SetUpLateGame();
+    const auto turns = std::int32_t(state.range(0));
+    Turn = turns;
+    MakeHistory(turns);
+    GameReady = true;
+    Journal journal;
+    QList<JournalEntry> entries;
+    for (std::int32_t t = std::max(1, turns - Journal::MAX_ENTRIES / 2); t <= turns; ++t)
+        entries << JournalEntry{t, QStringLiteral("Ход %1: битва выиграна").arg(t)}
+                << JournalEntry{t, QStringLiteral("Ход %1: щупальце запущено").arg(t)};
+    journal.reset(entries);
+    KeptGame kept;
+    kept.followJournal(journal);
+    kept.beginNewGame();
+    kept.keep();
+    kept.waitForWrites();
+    for (auto _ : state) {
+        state.PauseTiming();
+        History().Note(Happening::Tentacle, PLAYER, 0);
+        History().EndTurn(++Turn);
+        journal.add(Turn + 1, QStringLiteral("Ход %1: щупальце запущено").arg(Turn));
+        state.ResumeTiming();
+        kept.keep();
+        state.PauseTiming();
+        kept.waitForWrites();
+        state.ResumeTiming();
+    }
+    GameHistory back;
+    if (!DecodeHistory(Contents(HistoryPathBeside(kept.path())), GameDigest(), Turn, back) ||
+        back != History())
+        state.SkipWithError("the history was not kept");
+}
+BENCHMARK(BM_KeepTurn)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->ArgNames({"turns"})
+    ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
