@@ -3,17 +3,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the seed corpus of the saved-game fuzzer: games our own writer makes, from a
-// fresh start to values at the edges of the bounds, and a few that the reader refuses.
+// fresh start to values at the edges of the bounds, and a few that the reader refuses;
+// given two more folders, the seeds of the history and the journal fuzzers too: files of
+// a game played a few turns, grown keep by keep, and as earlier versions wrote them.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <cstdio>
 
 #include "rules/battle.h"
 #include "rules/new_game.h"
 #include "rules/random.h"
+#include "rules/turn.h"
+#include "savegame/companion_file.h"
 #include "savegame/game_checks.h"
 #include "savegame/game_file.h"
+#include "savegame/history_file.h"
+#include "savegame/journal.h"
 
 using namespace trivens;
 
@@ -66,13 +74,56 @@ bool Save(const QString& dir, const char* name, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A fuzzer's input: the game's digest, for the history its turn, then the file.
+QByteArray HistoryInput(const QByteArray& digest, std::int32_t turn, const QByteArray& file) {
+    char at[4];
+    qToLittleEndian(qint32(turn), at);
+    return digest + QByteArray(at, 4) + file;
+}
+
+bool SaveCompanionSeeds(const QString& historyDir, const QString& journalDir) {
+    QDir().mkpath(historyDir);
+    QDir().mkpath(journalDir);
+    SeedRandom(2);
+    NewGame("Валеонис");
+    HODClick();
+    HODClick();
+    const QByteArray early = DigestOf(*EncodeGame(CaptureGame()));
+    QByteArray grown = EncodeHistory(History(), early);
+    const std::size_t turnsBefore = History().Turns().size();
+    const std::size_t eventsBefore = History().Events().size();
+    HODClick();
+    const QByteArray late = DigestOf(*EncodeGame(CaptureGame()));
+    grown += CompanionPiece(HistoryPiece(History().LastTurn(),
+                                         std::span(History().Turns()).subspan(turnsBefore),
+                                         std::span(History().Events()).subspan(eventsBefore)),
+                            late);
+    const QByteArray payload =
+        HistoryPiece(History().FirstTurn(), History().Turns(), History().Events());
+    const QByteArray earlier = QByteArray("TRVHIST1") + late +
+                               QCryptographicHash::hash(payload, QCryptographicHash::Sha256) +
+                               payload;
+    const QList<JournalEntry> entries = {{1, QStringLiteral("Битва выиграна! :-)")},
+                                         {2, QStringLiteral("Щупальце запущено")}};
+    const QByteArray journal =
+        EncodeJournal(entries, early) +
+        CompanionPiece(JournalPiece({{3, QStringLiteral("Мутация куплена")}}), late);
+    return Save(historyDir, "grown", HistoryInput(late, Turn, grown)) &&
+           Save(historyDir, "behind", HistoryInput(early, Turn - 1, grown)) &&
+           Save(historyDir, "earlier_version", HistoryInput(late, Turn, earlier)) &&
+           Save(journalDir, "grown", late + journal) &&
+           Save(journalDir, "behind", early + journal) &&
+           Save(journalDir, "earlier_version", late + "1\tБитва выиграна! :-)\n2\tЩупальце\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: savegame_seeds DIR\n", stderr);
+    if (argc != 2 && argc != 4) {
+        std::fputs("usage: savegame_seeds DIR [HISTORY_DIR JOURNAL_DIR]\n", stderr);
         return 2;
     }
+
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     SeedRandom(1);
@@ -88,5 +139,11 @@ int main(int argc, char** argv) {
     const bool ok = Save(dir, "new_game", fresh) && Save(dir, "midgame", midgame) &&
                     Save(dir, "at_bounds", edges) && Save(dir, "truncated", midgame.first(5300)) &&
                     Save(dir, "bad_owner", badOwner) && Save(dir, "long_name_length", longName);
-    return ok ? 0 : 1;
+    if (!ok)
+        return 1;
+    // After the saved games, which stay what they were without these.
+    return argc == 2 || SaveCompanionSeeds(QString::fromLocal8Bit(argv[2]),
+                                           QString::fromLocal8Bit(argv[3]))
+               ? 0
+               : 1;
 }

@@ -7,21 +7,12 @@
 #include <QBuffer>
 
 #include <cstdint>
-#include <cstdlib>
 
+#include "require.h"
 #include "rules/animation.h"
 #include "savegame/game_file.h"
 
 using namespace trivens;
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QByteArray bytes =

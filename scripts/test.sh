@@ -41,9 +41,10 @@ fi
 step_done tests
 total="$(grep -oE 'tests failed out of [0-9]+' "$logs/tests.log" | grep -oE '[0-9]+$')"
 
-# Fuzzing of the saved-game reader, 40 seconds for each target (clang, libFuzzer, both
-# sanitizers). Its output is long; it goes to a log, shown only when the fuzzing fails.
-echo "Fuzzing the saved-game reader (about 40 s a target; log: $logs/fuzz.log)"
+# Fuzzing of the readers of the game's files, 40 seconds for all the targets at once
+# (clang, libFuzzer, both sanitizers). Its output is long; it goes to a log, shown only
+# when the fuzzing fails.
+echo "Fuzzing the readers of the game's files (about 40 s; log: $logs/fuzz.log)"
 if ! bash fuzz/run.sh 40 >"$logs/fuzz.log" 2>&1; then
     tail -n 60 "$logs/fuzz.log"
     echo "FAILED: the fuzzing found a fault; the whole log is $logs/fuzz.log" >&2
