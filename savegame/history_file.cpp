@@ -6,7 +6,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <optional>
@@ -172,11 +171,9 @@ void RemoveHistoryBeside(const QString& gamePath) {
 
 bool ResumeHistoryBeside(const QString& gamePath) {
     GameHistory& history = History();
-    QFile file(HistoryPathBeside(gamePath));
     // Only a regular file of a sensible size is read: a pipe could keep the load waiting.
-    const QFileInfo info(file);
-    if (info.isFile() && info.size() <= MAX_HISTORY_BYTES && file.open(QIODevice::ReadOnly) &&
-        DecodeHistory(file.readAll(), GameDigest(), Turn, history))
+    const FileContents file = ReadFileSafely(HistoryPathBeside(gamePath), MAX_HISTORY_BYTES);
+    if (file.ok() && DecodeHistory(file.bytes, GameDigest(), Turn, history))
         return true;
     history.Start(Turn);
     return false;

@@ -21,9 +21,9 @@
 
 #include "savegame/background_writer.h"
 
-class QLockFile;
-
 namespace trivens {
+
+class FileLock;
 
 inline constexpr int KEPT_GAMES_KEPT = 10;
 
@@ -85,7 +85,7 @@ private:
     void report(int game, const QString& where, const QString& failure);
 
     QString current;
-    std::shared_ptr<QLockFile> lock;
+    std::shared_ptr<FileLock> lock;
     QDateTime begun;
     int game = 0; // counts the games, so that a late report of an earlier game is ignored
     bool failedInGame = false;

@@ -4,9 +4,9 @@
 
 #include "screen/journal.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+
+#include "savegame/safe_write.h"
 
 namespace trivens {
 
@@ -61,14 +61,11 @@ bool SaveJournal(const QList<JournalEntry>& entries, const QString& path) {
 
 QList<JournalEntry> LoadJournal(const QString& path) {
     // A pipe or a device could keep the reader waiting for ever: regular files only.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MAX_FILE_BYTES)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContents file = ReadFileSafely(path, MAX_FILE_BYTES);
+    if (!file.ok())
         return {};
     QList<JournalEntry> entries;
-    const QList<QByteArray> lines = file.read(MAX_FILE_BYTES).split('\n');
+    const QList<QByteArray> lines = file.bytes.split('\n');
     for (const QByteArray& line : lines) {
         const qsizetype tab = line.indexOf('\t');
         if (tab <= 0)

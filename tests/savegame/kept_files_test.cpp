@@ -30,6 +30,7 @@
 #include "savegame/game_file_commands.h"
 #include "savegame/kept_game.h"
 #include "savegame/safe_write.h"
+#include "tests/file_contents.h"
 #include "tests/refusing_disk.h"
 #include "tests/temporary_home.h"
 
@@ -37,15 +38,8 @@ using namespace trivens;
 
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using testing::Contents;
+using testing::Put;
 
 QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
@@ -308,7 +302,7 @@ void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
     QTest::newRow("read-only data folder") << "read-only"
-                                           << "нет доступа к папке ";
+                                           << " только для чтения";
     QTest::newRow("full disk") << "full"
                                << "файл больше, чем разрешено";
     QTest::newRow("the data folder's place taken by a file") << "file"
