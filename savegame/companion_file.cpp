@@ -14,8 +14,6 @@
 
 #include <cerrno>
 
-#include "savegame/file_names.h"
-
 namespace trivens {
 
 namespace {
@@ -30,10 +28,6 @@ constexpr qsizetype PIECE_FRAME_BYTES = LENGTH_BYTES + GAME_DIGEST_BYTES + CHECK
 QByteArray CheckOf(QByteArrayView lengthContentsAndDigest) {
     return QCryptographicHash::hash(lengthContentsAndDigest, QCryptographicHash::Sha256)
         .first(CHECK_BYTES);
-}
-
-QString FolderOf(const QString& path) {
-    return QFileInfo(path).absolutePath();
 }
 
 } // namespace
@@ -77,41 +71,6 @@ std::optional<QList<QByteArrayView>> CompanionContents(QByteArrayView file, QByt
     return contents;
 }
 
-std::optional<QByteArray> ReadCompanion(const QString& path, qint64 maxBytes) {
-    const QByteArray name = FileNameBytes(path);
-    struct stat status;
-    // Looked at before the open, so that a device is never opened, and the open does not
-    // wait for a pipe's writer should the name have become one since.
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > maxBytes)
-        return std::nullopt;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxBytes) {
-        // A file that grows while it is read is read up to the limit and one byte more.
-        QByteArray read(qsizetype(maxBytes + 1), Qt::Uninitialized);
-        qsizetype done = 0;
-        for (;;) {
-            const ssize_t n = ::read(fd, read.data() + done, size_t(read.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
-            if (done == read.size())
-                break;
-        }
-        if (done <= maxBytes) {
-            read.resize(done);
-            bytes = std::move(read);
-        }
-    }
-    ::close(fd);
-    return bytes;
-}
-
 void CompanionFile::restart(const QString& path) {
     filePath = path;
     wholeBytes = 0;
@@ -133,38 +92,25 @@ WriteFailure CompanionFile::writeWhole(QByteArrayView contents, QByteArrayView g
 }
 
 WriteFailure CompanionFile::grow(QByteArrayView contents, QByteArrayView gameDigest) {
-    const QByteArray name = FileNameBytes(filePath);
+    // Only the file this writer left, as it left it: anything else in its place (a pipe,
+    // a file cut or written by someone else) is replaced whole instead.
+    const OpenedFile opened = OpenRegularFile(filePath, O_WRONLY | O_APPEND);
     struct stat status;
-    // Only the file this writer left, as it left it: anything else in its place (a link,
-    // a pipe, a file written by someone else) is replaced whole instead.
-    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size != size)
+    if (!opened.file.isOpen() || ::fstat(opened.file.fd(), &status) != 0 || status.st_size != size)
         return writeWhole(contents, gameDigest);
-    const int fd = ::open(name.constData(),
-                          O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return writeWhole(contents, gameDigest);
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != size) {
-        ::close(fd);
-        return writeWhole(contents, gameDigest);
-    }
+    const int fd = opened.file.fd();
     const QByteArray piece = CompanionPiece(contents, gameDigest);
     // On the disk before the game file that it goes with: after a crash of the system,
     // too, the companion is never behind its game.
-    bool written = WriteAll(fd, piece) && SyncFileData(fd) == 0;
-    int error = errno;
-    if (!written && ::ftruncate(fd, size) != 0)
-        error = errno; // the piece cut short stays, and ends what is read
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
+    if (WriteAll(fd, piece) && SyncFileData(fd) == 0) {
+        size += piece.size();
+        return {};
     }
-    if (!written) {
-        size = -1;
-        return DescribeWriteError(error, FolderOf(filePath));
-    }
-    size += piece.size();
-    return {};
+    const int error = errno;
+    // A piece cut short would end what is read, and what is added after it with it.
+    ::ftruncate(fd, size);
+    size = -1;
+    return DescribeWriteError(error, QFileInfo(filePath).absolutePath());
 }
 
 } // namespace trivens

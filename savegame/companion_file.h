@@ -40,10 +40,6 @@ QByteArray CompanionPiece(QByteArrayView contents, QByteArrayView gameDigest);
 std::optional<QList<QByteArrayView>> CompanionContents(QByteArrayView file, QByteArrayView magic,
                                                        QByteArrayView gameDigest);
 
-// The bytes of a companion file; none when it is missing, is not a regular file (a pipe
-// is never waited on) or is larger than `maxBytes`.
-std::optional<QByteArray> ReadCompanion(const QString& path, qint64 maxBytes);
-
 // A companion file as its writer left it: written whole, then grown piece by piece. Its
 // writer runs away from the window, as the game file's does.
 class CompanionFile {

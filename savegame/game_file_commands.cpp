@@ -7,33 +7,23 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "savegame/history_file.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
-#include "savegame/file_names.h"
+#include "savegame/history_file.h"
 #include "savegame/safe_write.h"
 
 namespace trivens {
 
 namespace {
 
-ReadResult NotRegularFile() {
-    return {Refusal::NotRegularFile,
-            QT_TRANSLATE_NOOP("trivens", "это не файл, а папка, устройство или канал")};
-}
-
-ReadResult CannotOpen(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
+ReadResult Refused(const OpenedFile& opened) {
+    switch (opened.failure) {
+    case OpenFailure::NotRegularFile:
+        return {Refusal::NotRegularFile,
+                QT_TRANSLATE_NOOP("trivens", "это не файл, а папка, устройство или канал")};
+    case OpenFailure::Missing:
         return {Refusal::Missing, QT_TRANSLATE_NOOP("trivens", "такого файла нет")};
-    case EACCES:
-    case EPERM:
+    case OpenFailure::NoAccess:
         return {Refusal::NoAccess, QT_TRANSLATE_NOOP("trivens", "нет прав на чтение этого файла")};
     default:
         return {Refusal::Unreadable, QT_TRANSLATE_NOOP("trivens", "файл не удается прочитать")};
@@ -50,23 +40,13 @@ bool SaveGameToFile(const QString& path) {
 }
 
 ReadResult ParseFile(const QString& path, SavedGame& game) {
-    const QByteArray name = FileNameBytes(path);
-    struct stat status;
-    // Looked at before the open as well, so that a device is never opened (for some the
-    // open alone already acts) and a socket, which cannot be opened, is named for what it is.
-    if (stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return NotRegularFile();
-    // Should the path have become a pipe since, the open does not wait for a writer, and
-    // the type of what was opened decides.
-    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return CannotOpen(errno);
-    const bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened.file.isOpen())
+        return Refused(opened);
     QFile file;
-    if (!regular || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return regular ? CannotOpen(EIO) : NotRegularFile();
-    }
+    if (!file.open(opened.file.fd(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return Refused({FileHandle(), OpenFailure::Unreadable, EIO});
+    opened.file.release();
     // A regular file that grows while it is read is still read only up to the longest
     // file and one byte more.
     return ParseDevice(file, game);

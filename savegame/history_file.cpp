@@ -208,9 +208,9 @@ void RemoveHistoryBeside(const QString& gamePath) {
 
 bool ResumeHistoryBeside(const QString& gamePath) {
     GameHistory& history = History();
-    const std::optional<QByteArray> bytes =
-        ReadCompanion(HistoryPathBeside(gamePath), MAX_HISTORY_BYTES);
-    if (bytes && DecodeHistory(*bytes, GameDigest(), Turn, history))
+    // Only a regular file of a sensible size is read: a pipe could keep the load waiting.
+    const FileContents file = ReadFileSafely(HistoryPathBeside(gamePath), MAX_HISTORY_BYTES);
+    if (file.ok() && DecodeHistory(file.bytes, GameDigest(), Turn, history))
         return true;
     history.Start(Turn);
     return false;

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "savegame/companion_file.h"
+#include "savegame/safe_write.h"
 
 namespace trivens {
 
@@ -140,8 +141,9 @@ QList<JournalEntry> DecodeJournal(QByteArrayView bytes, const QByteArray& gameDi
 }
 
 QList<JournalEntry> LoadJournal(const QString& path, const QByteArray& gameDigest) {
-    const std::optional<QByteArray> bytes = ReadCompanion(path, MAX_JOURNAL_BYTES);
-    return bytes ? DecodeJournal(*bytes, gameDigest) : QList<JournalEntry>();
+    // A pipe or a device could keep the reader waiting for ever: regular files only.
+    const FileContents file = ReadFileSafely(path, MAX_JOURNAL_BYTES);
+    return file.ok() ? DecodeJournal(file.bytes, gameDigest) : QList<JournalEntry>();
 }
 
 } // namespace trivens

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -17,6 +16,7 @@
 
 #include "rules/game_state.h"
 #include "rules/history.h"
+#include "savegame/file_lock.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
 #include "savegame/journal.h"
@@ -45,14 +45,19 @@ QString LockPath(const QString& kept) {
     return kept + QStringLiteral(".lock");
 }
 
-// A lock that a dead process left is taken over at once; a live one never goes stale.
-std::shared_ptr<QLockFile> TryLock(const QString& kept, QLockFile::LockError* error = nullptr) {
-    auto lock = std::make_shared<QLockFile>(LockPath(kept));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0))
+// A lock that a dead process left, or that holds nothing a lock would, is taken over at
+// once; a live one never goes stale. A lock file that is not a regular file is refused,
+// never waited on.
+std::shared_ptr<FileLock> TryLock(const QString& kept, FileLock::Outcome* outcome = nullptr,
+                                  OpenedFile* refusal = nullptr) {
+    auto lock = std::make_shared<FileLock>(LockPath(kept));
+    const FileLock::Outcome got = lock->tryLock();
+    if (outcome)
+        *outcome = got;
+    if (got == FileLock::Outcome::Locked)
         return lock;
-    if (error)
-        *error = lock->error();
+    if (refusal)
+        *refusal = {FileHandle(), lock->refusal().failure, lock->refusal().error};
     return nullptr;
 }
 
@@ -75,7 +80,7 @@ void RemoveOldestKeptGames(int room, const QString& current) {
     for (qsizetype i = files.size() - 1; i >= KEPT_GAMES_KEPT - room; --i) {
         if (files[i] == current)
             continue;
-        if (const std::shared_ptr<QLockFile> lock = TryLock(files[i]))
+        if (const std::shared_ptr<FileLock> lock = TryLock(files[i]))
             RemoveWithCompanions(files[i]);
     }
 }
@@ -159,7 +164,7 @@ void RemoveStrayTemporaries() {
             continue;
         const QString kept = dir.filePath(name.left(name.lastIndexOf(QLatin1Char('.'))));
         // A window that plays the game may be writing it right now.
-        if (const std::shared_ptr<QLockFile> lock = TryLock(kept))
+        if (const std::shared_ptr<FileLock> lock = TryLock(kept))
             dir.remove(name);
     }
 }
@@ -193,7 +198,7 @@ bool KeptGame::beginLoadedGame(const QString& path) {
     // The game of this window loaded again goes on where it is.
     if (!current.isEmpty() && QFileInfo(path) == QFileInfo(current)) {
         const QString same = current;
-        const std::shared_ptr<QLockFile> held = lock;
+        const std::shared_ptr<FileLock> held = lock;
         lock.reset(); // kept from the release
         beginGame();
         current = same;
@@ -235,12 +240,15 @@ bool KeptGame::chooseFile(QString& failure) {
         const QString candidate = QDir(folder).filePath(KeptGameName(begun, n));
         if (QFileInfo::exists(candidate))
             continue;
-        QLockFile::LockError error = QLockFile::NoError;
-        std::shared_ptr<QLockFile> claimed = TryLock(candidate, &error);
+        FileLock::Outcome outcome = FileLock::Outcome::Locked;
+        OpenedFile refusal;
+        std::shared_ptr<FileLock> claimed = TryLock(candidate, &outcome, &refusal);
         if (!claimed) {
-            if (error == QLockFile::LockFailedError) // another window's new game
+            // Another window's new game, or a lock file that is none of ours.
+            if (outcome == FileLock::Outcome::HeldElsewhere ||
+                refusal.failure == OpenFailure::NotRegularFile)
                 continue;
-            failure = FailureText(folder, DescribeWriteError(EACCES, folder));
+            failure = FailureText(folder, DescribeOpenFailure(refusal, folder));
             return false;
         }
         if (QFileInfo::exists(candidate))

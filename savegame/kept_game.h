@@ -22,11 +22,10 @@
 #include "savegame/background_writer.h"
 #include "savegame/kept_companions.h"
 
-class QLockFile;
-
 namespace trivens {
 
 class Journal;
+class FileLock;
 
 inline constexpr int KEPT_GAMES_KEPT = 10;
 
@@ -94,7 +93,7 @@ private:
     CompanionNews takeNews();
 
     QString current;
-    std::shared_ptr<QLockFile> lock;
+    std::shared_ptr<FileLock> lock;
     QDateTime begun;
     int game = 0; // counts the games, so that a late report of an earlier game is ignored
     bool failedInGame = false;

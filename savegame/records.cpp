@@ -10,13 +10,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
 
+#include "savegame/file_lock.h"
 #include "savegame/kept_game.h"
+#include "savegame/safe_write.h"
 
 namespace trivens {
 
@@ -94,18 +94,6 @@ void SetAside(const QString& path) {
     QFile::rename(path, aside);
 }
 
-bool Write(const QString& path, const RecordTable& table) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = Serialise(table);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 } // namespace
 
 QString RecordsPath() {
@@ -115,17 +103,13 @@ QString RecordsPath() {
 }
 
 RecordTable ReadRecords(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    QFile file(path);
-    std::optional<RecordTable> table;
-    if (info.isFile() && info.size() <= MAX_RECORDS_BYTES && file.open(QIODevice::ReadOnly))
-        table = Parse(file.readAll());
-    if (table)
-        return *table;
-    file.close();
-    if (info.isFile())
+    const FileContents file = ReadFileSafely(path, MAX_RECORDS_BYTES);
+    if (file.ok())
+        if (const std::optional<RecordTable> table = Parse(file.bytes))
+            return *table;
+    // Only a regular file that is no table is set aside; a pipe or a device in its
+    // place stays as it is, and the table starts empty.
+    if (file.ok() || file.failure == OpenFailure::TooLarge)
         SetAside(path);
     return {};
 }
@@ -135,8 +119,10 @@ AddedRecord AddRecord(const QString& path, const GameRecord& game) {
     // Without a folder to keep it in, the game is still shown among the records.
     const bool kept = !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath());
     // Another program ending its game now waits here rather than write over this entry.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    const bool locked = kept && lock.tryLock(10000);
+    // A lock file that is no regular file is not waited for: the table is then shown but
+    // not written.
+    FileLock lock(path + QStringLiteral(".lock"));
+    const bool locked = kept && lock.lock(std::chrono::seconds(10)) == FileLock::Outcome::Locked;
     RecordTable& table = added.table;
     if (kept)
         table = ReadRecords(path);
@@ -154,7 +140,7 @@ AddedRecord AddRecord(const QString& path, const GameRecord& game) {
         if (table.best.size() > RECORDS_KEPT)
             table.best.resize(RECORDS_KEPT);
     }
-    added.saved = locked && Write(path, table);
+    added.saved = locked && WriteFileSafely(path, Serialise(table)).isEmpty();
     return added;
 }
 

@@ -12,8 +12,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -56,6 +58,56 @@ int CreateTemporary(const QByteArray& target, QByteArray& temporary) {
     return -1;
 }
 
+OpenFailure FailureOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return OpenFailure::Missing;
+    case EACCES:
+    case EPERM:
+        return OpenFailure::NoAccess;
+    case EISDIR:
+    case ENXIO: // a pipe without a reader, a device without its hardware
+    case ELOOP:
+        return OpenFailure::NotRegularFile;
+    default:
+        return OpenFailure::Unreadable;
+    }
+}
+
+OpenedFile Failed(int error) {
+    return {FileHandle(), FailureOf(error), error};
+}
+
+OpenedFile NotRegularFile(const struct stat& status) {
+    return {FileHandle(), OpenFailure::NotRegularFile, S_ISDIR(status.st_mode) ? EISDIR : 0};
+}
+
+// What was opened decides: the path may have changed since it was looked at.
+OpenedFile Opened(int fd) {
+    if (fd < 0)
+        return Failed(errno);
+    FileHandle file(fd);
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return Failed(errno);
+    if (!S_ISREG(status.st_mode))
+        return NotRegularFile(status);
+    // A regular file never blocks; its reads and writes are plain ones from here on.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return {std::move(file)};
+}
+
+// A folder that cannot be written into at all, by its disk or by its own access bits.
+bool ReadOnlyFolder(const QString& folder) {
+    const QByteArray name = FileNameBytes(folder);
+    struct statvfs disk;
+    struct stat status;
+    return (::statvfs(name.constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) ||
+           (::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+            (status.st_mode & 0222) == 0);
+}
+
 // The rename is made durable too; a folder that cannot be synced changes nothing of the
 // file, so that is not a failure.
 void SyncFolder(const QByteArray& folder) {
@@ -77,6 +129,8 @@ QString DescribeWriteError(int error, const QString& folder) {
         return Tr(QT_TRANSLATE_NOOP("trivens", "файл больше, чем разрешено"));
     case EACCES:
     case EPERM:
+        if (!folder.isEmpty() && ReadOnlyFolder(folder))
+            return DescribeWriteError(EROFS, folder);
         return Tr(QT_TRANSLATE_NOOP("trivens", "нет доступа к папке %1")).arg(folder);
     case EROFS:
         return Tr(QT_TRANSLATE_NOOP("trivens", "папка %1 только для чтения")).arg(folder);
@@ -92,6 +146,86 @@ QString DescribeWriteError(int error, const QString& folder) {
         return Tr(QT_TRANSLATE_NOOP("trivens", "ошибка записи: %1"))
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
+}
+
+QString DescribeOpenFailure(const OpenedFile& opened, const QString& folder) {
+    switch (opened.failure) {
+    case OpenFailure::None:
+        return {};
+    case OpenFailure::NotRegularFile:
+        return opened.error == EISDIR ? DescribeWriteError(EISDIR, folder) : NotRegular();
+    case OpenFailure::TooLarge:
+        return DescribeWriteError(EFBIG, folder);
+    default:
+        return DescribeWriteError(opened.error ? opened.error : EIO, folder);
+    }
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+FileHandle::~FileHandle() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+int FileHandle::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+OpenedFile OpenRegularFile(const QString& path, int flags, mode_t mode) {
+    const QByteArray name = FileNameBytes(path);
+    const int plain = (flags & ~(O_CREAT | O_EXCL)) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        struct stat status;
+        if (::stat(name.constData(), &status) == 0) {
+            if (!S_ISREG(status.st_mode))
+                return NotRegularFile(status);
+            return Opened(::open(name.constData(), plain));
+        }
+        if (errno != ENOENT || !(flags & O_CREAT))
+            return Failed(errno);
+        // A link that leads nowhere would have the file made wherever it points.
+        if (::lstat(name.constData(), &status) == 0)
+            return {FileHandle(), OpenFailure::NotRegularFile, 0};
+        const int fd = ::open(name.constData(), plain | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return Opened(fd);
+        // Made by another meanwhile: taken as it is now.
+    }
+    return Failed(EEXIST);
+}
+
+FileContents ReadFileSafely(const QString& path, qint64 limit) {
+    OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened.file.isOpen())
+        return {{}, opened.failure, opened.error};
+    QByteArray bytes;
+    struct stat status;
+    if (::fstat(opened.file.fd(), &status) == 0 && status.st_size > 0)
+        bytes.reserve(qsizetype(std::min<qint64>(status.st_size, limit) + 1));
+    char chunk[65536];
+    // One byte past the limit tells a file too large from one of exactly the limit.
+    while (bytes.size() <= limit) {
+        const size_t wanted = size_t(std::min<qint64>(sizeof chunk, limit + 1 - bytes.size()));
+        const ssize_t n = ::read(opened.file.fd(), chunk, wanted);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {{}, OpenFailure::Unreadable, errno};
+        if (n == 0)
+            return {bytes};
+        bytes.append(chunk, n);
+    }
+    return {{}, OpenFailure::TooLarge, EFBIG};
 }
 
 bool IsTemporaryOf(const QString& name, const QString& targetName) {
@@ -163,6 +297,14 @@ WriteFailure WriteFileSafely(const QString& path, const QByteArray& bytes) {
     if (::close(fd) != 0 && written) {
         written = false;
         error = errno;
+    }
+    // Looked at again just before the rename, which would replace whatever is there: a
+    // pipe or a device that took the file's place meanwhile stays. (A link there now is
+    // replaced itself, never what it leads to.)
+    if (written && ::lstat(target.constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISLNK(status.st_mode)) {
+        ::unlink(temporary.constData());
+        return S_ISDIR(status.st_mode) ? DescribeWriteError(EISDIR, {}) : NotRegular();
     }
     if (written && ::rename(temporary.constData(), target.constData()) == 0) {
         SyncFolder(FileNameBytes(folder));

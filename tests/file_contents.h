@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A file's bytes read and written whole, for tests that look at what the game left on the
-// disk or plant what it will find there.
+// A file's bytes read or written whole, plainly, for tests to set a file up or look at it.
 #pragma once
 
 #include <QByteArray>
@@ -12,7 +11,6 @@
 
 namespace trivens::testing {
 
-// The file's bytes; empty when it cannot be read.
 inline QByteArray Contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -33,13 +33,15 @@ public:
             setrlimit(RLIMIT_FSIZE, &small);
             return;
         }
-        // Nobody must reach the folder to be refused in it.
+        // Nobody must reach the folder to be refused in it; nobody keeps root's group, so
+        // the group's access counts for it, not the others'.
+        const QFileDevice::Permissions reach =
+            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
         const QString home = QDir::homePath();
         for (QString p = folder; p.startsWith(home) && p.size() >= home.size();
              p = p.left(p.lastIndexOf(QLatin1Char('/'))))
-            QFile::setPermissions(p, QFile::permissions(p) | QFile::ReadOther | QFile::ExeOther);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther);
+            QFile::setPermissions(p, QFile::permissions(p) | reach);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | reach);
         asNobody = geteuid() == 0;
         if (asNobody && seteuid(65534) != 0) {
             asNobody = false;

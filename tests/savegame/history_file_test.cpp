@@ -445,19 +445,5 @@ TEST(JournalFileTest, KeepsEntriesWithinTheirBounds) {
     EXPECT_EQ(DecodeJournal(EncodeJournal(journal.entries(), digest), digest), journal.entries());
 }
 
-// A companion that is not a regular file is never opened for reading, nor waited on.
-TEST(CompanionReadTest, OnlyARegularFileIsRead) {
-    const QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("pipe.journal"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_FALSE(ReadCompanion(fifo, 100).has_value());
-    EXPECT_FALSE(ReadCompanion(dir.path(), 100).has_value());
-    EXPECT_FALSE(ReadCompanion(dir.filePath(QStringLiteral("нет")), 100).has_value());
-    const QString file = dir.filePath(QStringLiteral("a.history"));
-    ASSERT_TRUE(Put(file, "12345"));
-    EXPECT_EQ(ReadCompanion(file, 5), QByteArray("12345"));
-    EXPECT_FALSE(ReadCompanion(file, 4).has_value());
-}
-
 } // namespace
 } // namespace trivens::testing

@@ -35,10 +35,11 @@
 #include "tests/temporary_home.h"
 
 using namespace trivens;
-using trivens::testing::Contents;
-using trivens::testing::Put;
 
 namespace {
+
+using testing::Contents;
+using testing::Put;
 
 QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
@@ -301,7 +302,7 @@ void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
     QTest::newRow("read-only data folder") << "read-only"
-                                           << "нет доступа к папке ";
+                                           << " только для чтения";
     QTest::newRow("full disk") << "full"
                                << "файл больше, чем разрешено";
     QTest::newRow("the data folder's place taken by a file") << "file"

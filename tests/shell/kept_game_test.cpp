@@ -382,7 +382,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
     QTest::newRow("read-only data folder") << "read-only"
-                                           << "нет доступа к папке ";
+                                           << " только для чтения";
     QTest::newRow("full disk") << "full"
                                << "файл больше, чем разрешено";
 }
