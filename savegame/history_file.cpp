@@ -86,7 +86,7 @@ public:
         // history's turns overflows.
         if (qint64(from) + qint64(turnCount) - 1 > TURN_MAX)
             return false;
-        turns.reserve(turns.size() + turnCount);
+        // No reserve for each piece: growing by a turn at a time would copy them all.
         for (quint32 i = 0; i < turnCount; ++i) {
             TurnRecord& r = turns.emplace_back();
             for (std::int32_t& amin : r.amin)
@@ -95,7 +95,6 @@ public:
                 cells = in.Take<quint16>();
             r.eventsEnd = in.Take<quint32>();
         }
-        events.reserve(events.size() + eventCount);
         for (quint32 i = 0; i < eventCount; ++i) {
             const quint8 kind = in.Take<quint8>();
             const quint8 actor = in.Take<quint8>();

@@ -20,6 +20,7 @@
 #include "rules/new_game.h"
 #include "rules/random.h"
 #include "savegame/game_file.h"
+#include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "savegame/journal.h"
 #include "savegame/kept_game.h"
@@ -130,43 +131,55 @@ BENCHMARK(BM_KeepGame)
     ->ArgNames({"history turns"})
     ->Unit(benchmark::kMicrosecond);
 
+// A late game kept in a data folder of a temporary home, with its journal.
+struct KeptLateGame {
+    explicit KeptLateGame(std::int32_t turn) {
+        qputenv("HOME", home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        SetUpLateGame();
+        Turn = turn;
+        GameReady = true;
+        kept.followJournal(journal);
+        kept.beginNewGame();
+    }
+    // A turn as the rules close it, with a happening and an entry of the journal.
+    void NextTurn() {
+        History().Note(Happening::Tentacle, PLAYER, 0);
+        History().EndTurn(++Turn);
+        journal.add(Turn, QStringLiteral("Ход %1: щупальце запущено").arg(Turn));
+    }
+
+    const QTemporaryDir home;
+    Journal journal;
+    KeptGame kept;
+};
+
 // What a turn costs the window to keep, late in games of 100, 10,000 and 50,000 turns:
 // the copy of the game and of what the turn added to the history and the journal, handed
 // to the writer. The writer's own work (the files, their syncs) is left out of the time:
 // it runs on its thread, and each turn waits for it before the next.
 void BM_KeepTurn(benchmark::State& state) {
-    const QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    SetUpLateGame();
     const auto turns = std::int32_t(state.range(0));
-    Turn = turns;
+    KeptLateGame game(turns);
     MakeHistory(turns);
-    GameReady = true;
-    Journal journal;
     QList<JournalEntry> entries;
     for (std::int32_t t = std::max(1, turns - Journal::MAX_ENTRIES / 2); t <= turns; ++t)
         entries << JournalEntry{t, QStringLiteral("Ход %1: битва выиграна").arg(t)}
                 << JournalEntry{t, QStringLiteral("Ход %1: щупальце запущено").arg(t)};
-    journal.reset(entries);
-    KeptGame kept;
-    kept.followJournal(journal);
-    kept.beginNewGame();
-    kept.keep();
-    kept.waitForWrites();
+    game.journal.reset(entries);
+    game.kept.keep();
+    game.kept.waitForWrites();
     for (auto _ : state) {
         state.PauseTiming();
-        History().Note(Happening::Tentacle, PLAYER, 0);
-        History().EndTurn(++Turn);
-        journal.add(Turn + 1, QStringLiteral("Ход %1: щупальце запущено").arg(Turn));
+        game.NextTurn();
         state.ResumeTiming();
-        kept.keep();
+        game.kept.keep();
         state.PauseTiming();
-        kept.waitForWrites();
+        game.kept.waitForWrites();
         state.ResumeTiming();
     }
     GameHistory back;
-    if (!DecodeHistory(Contents(HistoryPathBeside(kept.path())), GameDigest(), Turn, back) ||
+    if (!DecodeHistory(Contents(HistoryPathBeside(game.kept.path())), GameDigest(), Turn, back) ||
         back != History())
         state.SkipWithError("the history was not kept");
 }
@@ -177,6 +190,35 @@ BENCHMARK(BM_KeepTurn)
     ->ArgNames({"turns"})
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
+
+// Taking up a kept game of 100 or 50,000 turns, as its files stand after a keep each
+// turn: the game file, its history (every turn of it) and its journal (its last
+// 20,000 entries).
+void BM_TakeUpKeptGame(benchmark::State& state) {
+    const auto turns = std::int32_t(state.range(0));
+    KeptLateGame game(0);
+    History().Start(0);
+    for (std::int32_t t = 1; t <= turns; ++t) {
+        game.NextTurn();
+        game.kept.keep();
+        if (t % 1000 == 0)
+            game.kept.waitForWrites();
+    }
+    game.kept.waitForWrites();
+    const QString path = game.kept.path();
+    for (auto _ : state) {
+        if (!LoadGameFromFile(path).accepted() || History().LastTurn() != turns)
+            state.SkipWithError("the kept game was not taken up");
+        game.journal.reset(LoadJournal(JournalPathFor(path), GameDigest()));
+    }
+    state.counters["history KiB"] = double(QFile(HistoryPathBeside(path)).size()) / 1024;
+    state.counters["journal KiB"] = double(QFile(JournalPathFor(path)).size()) / 1024;
+}
+BENCHMARK(BM_TakeUpKeptGame)
+    ->Arg(100)
+    ->Arg(50000)
+    ->ArgNames({"turns"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace trivens
