@@ -7,7 +7,8 @@
 # Fuzzes the saved-game reader for the given number of seconds (60 unless told), each of
 # the targets in turn: the reader alone (savegame_fuzz), a loaded game played on with its
 # invariants checked (load_play_fuzz), and one saved and read back after every action
-# (play_save_fuzz). Naming targets after the seconds runs only those:
+# (play_save_fuzz), and the readers of the records (records_fuzz) and of the settings
+# (settings_fuzz). Naming targets after the seconds runs only those:
 #   bash fuzz/run.sh 3600 load_play_fuzz
 # New inputs gather in build/fuzz/corpus/TARGET; the committed seeds in fuzz/corpus stay
 # as they are. Findings go to build/fuzz/findings.
@@ -16,7 +17,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(savegame_fuzz load_play_fuzz play_save_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(savegame_fuzz load_play_fuzz play_save_fuzz records_fuzz settings_fuzz)
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTRIVENS_SANITIZE=ON -DTRIVENS_FUZZ=ON -DTRIVENS_TESTS=OFF \
     -DTRIVENS_BENCH=OFF >/dev/null
