@@ -4,10 +4,16 @@
 
 #include "platform/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include <mutex>
+
+#include "platform/settings_file.h"
+#include "savegame/background_writer.h"
+#include "savegame/safe_write.h"
 
 namespace trivens::platform {
 
@@ -15,18 +21,8 @@ namespace {
 
 const QString APPLICATION = QStringLiteral("trivens");
 
-// Where QSettings keeps the file of the user scope on this desktop.
-QString SettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + APPLICATION + QLatin1Char('/') + APPLICATION +
-           QStringLiteral(".conf");
-}
-
 // A file that large would take seconds and gigabytes to parse at every reading.
-void SetAsideWhenTooLarge(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() <= SETTINGS_FILE_MAX)
-        return;
+void SetAside(const QString& path) {
     const QString aside = path + QStringLiteral(".too-large");
     for (int n = 1; n < 100; ++n) {
         const QString name = n == 1 ? aside : aside + QLatin1Char('.') + QString::number(n);
@@ -35,27 +31,91 @@ void SetAsideWhenTooLarge(const QString& path) {
     }
 }
 
+// The writes go to the disk away from the window, in order; until the last one is there,
+// what it writes is what the file holds for every reader.
+struct SettingsWrites {
+    std::mutex mutex;
+    std::optional<QByteArray> pending;
+    quint64 handedIn = 0;
+    BackgroundWriter writer;
+};
+
+SettingsWrites& Writes() {
+    static SettingsWrites writes;
+    return writes;
+}
+
+// The settings as they stand; nothing when the file cannot be read as settings (a pipe
+// or a device in its place, a damaged file), which is then also never written over.
+std::optional<SettingsMap> CurrentSettings() {
+    {
+        SettingsWrites& writes = Writes();
+        const std::lock_guard guard(writes.mutex);
+        if (writes.pending)
+            return ParseSettings(*writes.pending);
+    }
+    const QString path = SettingsPath();
+    const FileContents file = ReadFileSafely(path, SETTINGS_FILE_MAX);
+    if (file.failure == OpenFailure::TooLarge) {
+        SetAside(path);
+        return SettingsMap();
+    }
+    if (file.failure == OpenFailure::Missing)
+        return SettingsMap();
+    if (!file.ok())
+        return std::nullopt;
+    return ParseSettings(file.bytes);
+}
+
+void Change(const QString& key, const std::optional<QString>& value) {
+    std::optional<SettingsMap> settings = CurrentSettings();
+    if (!settings)
+        return;
+    if (value)
+        settings->insert(key, {*value, true});
+    else if (!settings->remove(key))
+        return;
+    const QByteArray bytes = WriteSettings(*settings);
+    SettingsWrites& writes = Writes();
+    const std::lock_guard guard(writes.mutex);
+    writes.pending = bytes;
+    writes.writer.post([&writes, bytes, turn = ++writes.handedIn, path = SettingsPath()] {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const WriteFailure failure = WriteFileSafely(path, bytes);
+        if (!failure.isEmpty())
+            qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(failure));
+        const std::lock_guard guard(writes.mutex);
+        if (writes.handedIn == turn)
+            writes.pending.reset();
+    });
+}
+
 } // namespace
 
-std::unique_ptr<QSettings> OpenSettings() {
-    SetAsideWhenTooLarge(SettingsPath());
-    return std::make_unique<QSettings>(APPLICATION, APPLICATION);
+QString SettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + APPLICATION + QLatin1Char('/') + APPLICATION +
+           QStringLiteral(".conf");
 }
 
 std::optional<QString> ReadSetting(const QString& key) {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    // A damaged file may still parse in part; none of it is trusted.
-    if (settings->status() != QSettings::NoError || !settings->contains(key))
-        return std::nullopt;
+    const std::optional<SettingsMap> settings = CurrentSettings();
     // The file keeps text; a list or a stored object under one of our keys is nonsense.
-    const QVariant value = settings->value(key);
-    if (value.typeId() != QMetaType::QString)
+    if (!settings || !settings->contains(key) || !settings->value(key).isText)
         return std::nullopt;
-    return value.toString();
+    return settings->value(key).text;
 }
 
 void WriteSetting(const QString& key, const QString& value) {
-    OpenSettings()->setValue(key, value);
+    Change(key, value);
+}
+
+void RemoveSetting(const QString& key) {
+    Change(key, std::nullopt);
+}
+
+void WaitForSettings() {
+    Writes().writer.wait();
 }
 
 void IgnoreRelativeXdgFolders() {

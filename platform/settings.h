@@ -8,10 +8,7 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
-
-class QSettings;
 
 namespace trivens::platform {
 
@@ -27,20 +24,28 @@ inline constexpr char SOUND[] = "sound/on";            // "false" once the playe
 inline constexpr char NEWS_TO_JOURNAL[] = "journal/news"; // "Сообщения в журнал": true, false
 } // namespace keys
 
-// A settings file larger than this is no file of ours: it is set aside unread.
+// A settings file larger than this is no file of ours: it is renamed to
+// "trivens.conf.too-large" (or with a number after it) unread, so the defaults are used
+// and nothing the player had is lost.
 constexpr qint64 SETTINGS_FILE_MAX = 1024 * 1024;
 
-// The one settings file of the game; it can be opened before the application object
-// exists. A file over SETTINGS_FILE_MAX is first renamed to "trivens.conf.too-large"
-// (or with a number after it), so the defaults are used and nothing the player had is lost.
-std::unique_ptr<QSettings> OpenSettings();
+// The one settings file of the game, read and written as every file of the game is: a
+// pipe, a device or anything else that is not a regular file in its place is never
+// opened, waited on or replaced, and the settings are then the defaults.
+QString SettingsPath();
 
 // What the file holds under `key`; nothing when the file or the key is missing, or the
 // file cannot be read or is not a settings file, so the caller keeps its default.
 std::optional<QString> ReadSetting(const QString& key);
 
-// Remembers the value; a file that cannot be written simply remembers nothing.
+// Remembers the value, or forgets the key. The file is written away from the caller's
+// thread; a file that cannot be written simply remembers nothing, and a damaged one is
+// left as it is.
 void WriteSetting(const QString& key, const QString& value);
+void RemoveSetting(const QString& key);
+
+// Returns once every value handed in is on the disk, or has failed to be.
+void WaitForSettings();
 
 // Clears XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME where they hold a relative path,
 // which the XDG base directory rules say to ignore: the defaults under the home folder

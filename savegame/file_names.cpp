@@ -61,6 +61,13 @@ QString FileNameFromBytes(QByteArrayView bytes) {
     return name;
 }
 
+QString FileNameArgument(int argc, char** argv, const QString& parsed) {
+    for (int i = argc - 1; i > 0; --i)
+        if (QString::fromLocal8Bit(argv[i]) == parsed)
+            return FileNameFromBytes(argv[i]);
+    return parsed;
+}
+
 QByteArray FileNameBytes(const QString& name) {
     QByteArray bytes;
     bytes.reserve(name.size());

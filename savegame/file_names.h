@@ -16,4 +16,9 @@ namespace trivens {
 QString FileNameFromBytes(QByteArrayView bytes);
 QByteArray FileNameBytes(const QString& name);
 
+// A file named on the command line, which a parser has as text with the bytes that are
+// not UTF-8 replaced: taken again from its own bytes in argv, so that a name written on
+// another system still names the file. `parsed` is the parser's text of the argument.
+QString FileNameArgument(int argc, char** argv, const QString& parsed);
+
 } // namespace trivens

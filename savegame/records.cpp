@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "savegame/background_writer.h"
 #include "savegame/file_lock.h"
 #include "savegame/kept_game.h"
 #include "savegame/safe_write.h"
@@ -33,7 +34,7 @@ bool Better(const GameRecord& a, const GameRecord& b) {
 
 QJsonObject ToJson(const GameRecord& r) {
     return {{"name", r.name},
-            {"date", r.date.toString(Qt::ISODate)},
+            {"date", r.date.toString(Qt::ISODateWithMs)},
             {"turns", r.turns},
             {"cells", r.cells},
             {"victory", r.victory}};
@@ -64,26 +65,28 @@ std::optional<QList<GameRecord>> ListFromJson(const QJsonValue& value) {
     return list;
 }
 
-std::optional<RecordTable> Parse(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const std::optional<QList<GameRecord>> best = ListFromJson(document.object().value("best"));
-    const std::optional<QList<GameRecord>> recent = ListFromJson(document.object().value("recent"));
-    if (!best || !recent ||
-        std::any_of(best->begin(), best->end(), [](const GameRecord& r) { return !r.victory; }))
-        return std::nullopt;
-    return RecordTable{*best, *recent};
+// Puts the game in, and returns where it entered the victories, -1 when it did not.
+int Insert(RecordTable& table, const GameRecord& game) {
+    table.recent.prepend(game);
+    if (table.recent.size() > RECORDS_KEPT)
+        table.recent.resize(RECORDS_KEPT);
+    if (!game.victory)
+        return -1;
+    // An equal result set earlier keeps its place ahead of the new one.
+    const auto at = std::upper_bound(table.best.begin(), table.best.end(), game, Better);
+    const int place = int(at - table.best.begin());
+    if (place >= RECORDS_KEPT)
+        return -1;
+    table.best.insert(place, game);
+    if (table.best.size() > RECORDS_KEPT)
+        table.best.resize(RECORDS_KEPT);
+    return place;
 }
 
-QByteArray Serialise(const RecordTable& table) {
-    QJsonArray best, recent;
-    for (const GameRecord& r : table.best)
-        best.append(ToJson(r));
-    for (const GameRecord& r : table.recent)
-        recent.append(ToJson(r));
-    return QJsonDocument(QJsonObject{{"best", best}, {"recent", recent}}).toJson();
+// The records are written away from the window, one game after the other.
+BackgroundWriter& Writer() {
+    static BackgroundWriter writer;
+    return writer;
 }
 
 // Keeps the damaged file for whoever wants to look at it, under a name not yet taken.
@@ -96,6 +99,28 @@ void SetAside(const QString& path) {
 
 } // namespace
 
+std::optional<RecordTable> ParseRecords(QByteArrayView bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const std::optional<QList<GameRecord>> best = ListFromJson(document.object().value("best"));
+    const std::optional<QList<GameRecord>> recent = ListFromJson(document.object().value("recent"));
+    if (!best || !recent ||
+        std::any_of(best->begin(), best->end(), [](const GameRecord& r) { return !r.victory; }))
+        return std::nullopt;
+    return RecordTable{*best, *recent};
+}
+
+QByteArray WriteRecords(const RecordTable& table) {
+    QJsonArray best, recent;
+    for (const GameRecord& r : table.best)
+        best.append(ToJson(r));
+    for (const GameRecord& r : table.recent)
+        recent.append(ToJson(r));
+    return QJsonDocument(QJsonObject{{"best", best}, {"recent", recent}}).toJson();
+}
+
 QString RecordsPath() {
     const QString folder = KeptGameFolder();
     return folder.isEmpty() ? QString()
@@ -105,7 +130,7 @@ QString RecordsPath() {
 RecordTable ReadRecords(const QString& path) {
     const FileContents file = ReadFileSafely(path, MAX_RECORDS_BYTES);
     if (file.ok())
-        if (const std::optional<RecordTable> table = Parse(file.bytes))
+        if (const std::optional<RecordTable> table = ParseRecords(file.bytes))
             return *table;
     // Only a regular file that is no table is set aside; a pipe or a device in its
     // place stays as it is, and the table starts empty.
@@ -118,30 +143,29 @@ AddedRecord AddRecord(const QString& path, const GameRecord& game) {
     AddedRecord added;
     // Without a folder to keep it in, the game is still shown among the records.
     const bool kept = !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath());
-    // Another program ending its game now waits here rather than write over this entry.
-    // A lock file that is no regular file is not waited for: the table is then shown but
+    // Another program ending its game now waits here rather than write over this entry;
+    // a lock file that is no regular file is not waited for: the table is then shown but
     // not written.
     FileLock lock(path + QStringLiteral(".lock"));
     const bool locked = kept && lock.lock(std::chrono::seconds(10)) == FileLock::Outcome::Locked;
-    RecordTable& table = added.table;
     if (kept)
-        table = ReadRecords(path);
-    table.recent.prepend(game);
-    if (table.recent.size() > RECORDS_KEPT)
-        table.recent.resize(RECORDS_KEPT);
-    if (game.victory) {
-        // An equal result set earlier keeps its place ahead of the new one.
-        const auto at = std::upper_bound(table.best.begin(), table.best.end(), game, Better);
-        const int place = int(at - table.best.begin());
-        if (place < RECORDS_KEPT) {
-            table.best.insert(place, game);
-            added.bestPlace = place;
-        }
-        if (table.best.size() > RECORDS_KEPT)
-            table.best.resize(RECORDS_KEPT);
-    }
-    added.saved = locked && WriteFileSafely(path, Serialise(table)).isEmpty();
+        added.table = ReadRecords(path);
+    added.bestPlace = Insert(added.table, game);
+    added.saved = locked && WriteFileSafely(path, WriteRecords(added.table)).isEmpty();
     return added;
+}
+
+AddedRecord AddRecordAway(const QString& path, const GameRecord& game) {
+    AddedRecord added;
+    if (!path.isEmpty())
+        added.table = ReadRecords(path);
+    added.bestPlace = Insert(added.table, game);
+    Writer().post([path, game] { AddRecord(path, game); });
+    return added;
+}
+
+void WaitForRecords() {
+    Writer().wait();
 }
 
 } // namespace trivens

@@ -7,9 +7,13 @@
 // entry in; a damaged file is set aside beside it and the table starts again.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace trivens {
 
@@ -29,7 +33,13 @@ struct GameRecord {
 struct RecordTable {
     QList<GameRecord> best;   // victories, fewest turns first, then most cells
     QList<GameRecord> recent; // every result, the latest first
+
+    bool operator==(const RecordTable&) const = default;
 };
+
+// The table in a file's bytes; nothing when they are no table of ours.
+std::optional<RecordTable> ParseRecords(QByteArrayView bytes);
+QByteArray WriteRecords(const RecordTable& table);
 
 // The records file of the data folder; empty when the player has no home folder.
 QString RecordsPath();
@@ -45,6 +55,14 @@ struct AddedRecord {
 };
 
 // Adds a finished game to the file under a lock, from the file as it is at that moment.
+// Another program's lock is waited for ten seconds at most; a lock file that is not a
+// regular file is not waited for, and nothing is written.
 AddedRecord AddRecord(const QString& path, const GameRecord& game);
+
+// The same on a thread of its own, for the window: returns at once the table as it will
+// be (`saved` false, as the write is still to come).
+AddedRecord AddRecordAway(const QString& path, const GameRecord& game);
+// Returns once every record handed away is written, or has failed to be.
+void WaitForRecords();
 
 } // namespace trivens

@@ -652,8 +652,8 @@ void TFGame::EndOfGame() {
     const bool victory = Org[PLAYER].alive && !AnyOpponentAlive();
     if (victory || !Org[PLAYER].alive) {
         const AddedRecord added =
-            AddRecord(RecordsPath(), {Text(Org[PLAYER].name), QDateTime::currentDateTime(),
-                                      History().LastTurn(), Org[PLAYER].size, victory});
+            AddRecordAway(RecordsPath(), {Text(Org[PLAYER].name), QDateTime::currentDateTime(),
+                                          History().LastTurn(), Org[PLAYER].size, victory});
         GameSummary summary(this);
         summary.showGame(FactsOfTheGame(victory), added);
         summary.exec();

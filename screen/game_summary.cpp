@@ -4,16 +4,17 @@
 
 #include "screen/game_summary.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "platform/language.h"
 #include "platform/message_box.h"
+#include "savegame/safe_write.h"
 #include "screen/records_view.h"
 
 namespace trivens {
@@ -92,12 +93,13 @@ void GameSummary::showGame(const SummaryFacts& f, const AddedRecord& added) {
 }
 
 bool GameSummary::savePicture(const QString& path) {
-    QSaveFile file(path);
-    const QImage picture = SummaryPicture(facts, PICTURE_SIZE, PICTURE_RATIO);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.flush() &&
-        file.commit())
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // Written as every file of the game is: never into a pipe or a device, nor over one.
+    if (SummaryPicture(facts, PICTURE_SIZE, PICTURE_RATIO).save(&buffer, "PNG") &&
+        WriteFileSafely(path, png).isEmpty())
         return true;
-    file.cancelWriting();
     platform::ShowMessage(this, platform::Translated(QT_TRANSLATE_NOOP(
                                     "trivens", "Картинку не удается сохранить... :(")));
     return false;

@@ -35,16 +35,6 @@ void AcceptQtOptions(QCommandLineParser& parser) {
     }
 }
 
-// The parser has the arguments as text, with bytes that are not UTF-8 replaced; the file
-// is taken again from its own bytes, so that a name written on another system still
-// names the file.
-QString FileArgument(int argc, char** argv, const QString& parsed) {
-    for (int i = argc - 1; i > 0; --i)
-        if (QString::fromLocal8Bit(argv[i]) == parsed)
-            return FileNameFromBytes(argv[i]);
-    return parsed;
-}
-
 } // namespace
 
 std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options) {
@@ -98,7 +88,7 @@ std::optional<int> ReadStartOptions(int argc, char** argv, StartOptions& options
         return commandLine.error(
             Translated(QT_TRANSLATE_NOOP("trivens", "можно открыть только одну сохранённую игру")));
     if (!files.isEmpty())
-        options.file = FileArgument(argc, argv, files.constFirst());
+        options.file = FileNameArgument(argc, argv, files.constFirst());
     return std::nullopt;
 }
 

@@ -1252,5 +1252,9 @@ the others</translation>
         <source>Не удаётся открыть %1: на этом компьютере нет программы, которая его откроет.</source>
         <translation>Cannot open %1: this computer has no program to open it with.</translation>
     </message>
+    <message>
+        <source>--save ждёт имя папки, не пустое</source>
+        <translation>--save needs a folder name, not an empty one</translation>
+    </message>
 </context>
 </TS>

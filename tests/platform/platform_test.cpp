@@ -12,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -529,6 +530,45 @@ private slots:
         trivens::platform::ShowMessage(&hidden, "Файл не удается открыть... :(");
         QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
                  qPrintable(QStringLiteral("off by %1, %2").arg(off.x()).arg(off.y())));
+    }
+
+    // A path of 100 kB with no break in it, and a text far too long: the box stays inside
+    // the screen, shows where it shortened the text, and has the whole in its details.
+    void aMessageNeverGrowsPastTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        const QString path = "/home/" + QString(100000, QChar(u'п')) + ".trv";
+        QTest::newRow("a long path") << "Файл " + path + " не удаётся открыть: такого файла нет.";
+        QTest::newRow("many words") << QString("слово ").repeated(20000) + "конец.";
+        QTest::newRow("many lines") << QString("строка\n").repeated(5000) + "конец.";
+    }
+    void aMessageNeverGrowsPastTheScreen() {
+        QFETCH(QString, text);
+        QRect frame, screen;
+        QString shown, details;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            frame = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            shown = box->text();
+            details = box->detailedText();
+            box->accept();
+        });
+        poll.start(20);
+        trivens::platform::ShowMessage(nullptr, text);
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4")
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())));
+        QVERIFY(shown.contains(u'…'));
+        QVERIFY(shown.endsWith("конец.") || shown.endsWith("такого файла нет."));
+        QCOMPARE(details, text);
+        // A short text is shown as it is, with no details.
+        QCOMPARE(trivens::platform::ShownInBox("Файл не удается открыть... :("),
+                 "Файл не удается открыть... :(");
     }
 
     // A window stands in the middle of the screen at every showing, wherever it was

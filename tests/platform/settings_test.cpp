@@ -2,15 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The settings file cannot hurt the game: one far too large is set aside unread, and
-// relative XDG folders are ignored.
+// The settings file cannot hurt the game: one far too large is set aside unread, one that
+// is not a regular file is never opened, waited on or replaced, and relative XDG folders
+// are ignored. The files read and write as Qt's own settings files.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "platform/settings.h"
+#include "platform/settings_file.h"
+#include "tests/deadline.h"
+#include "tests/file_contents.h"
 #include "tests/temporary_home.h"
 
 using namespace trivens;
@@ -20,15 +28,24 @@ class SettingsTest : public QObject {
 private slots:
     void aHugeFileIsSetAsideAndTheDefaultsHold();
     void aFileUpToTheLimitIsRead();
+    void whatIsNoRegularFileIsNeverOpenedNorReplaced_data();
+    void whatIsNoRegularFileIsNeverOpenedNorReplaced();
+    void aLinkToARegularFileIsWrittenThrough();
+    void aDamagedFileIsNotWrittenOver();
+    void valuesReadAsQtWritesThemAndBack();
     void relativeXdgFoldersAreIgnored();
 };
 
 namespace {
 
 QString SettingsFile() {
-    return platform::OpenSettings()->fileName();
+    platform::WaitForSettings();
+    return platform::SettingsPath();
 }
 
+const QString NAME_KEY = QString::fromLatin1(platform::keys::PLAYER_NAME);
+
+using testing::Node;
 void Fill(const QString& path, const QByteArray& head, qint64 size) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -42,6 +59,7 @@ void Fill(const QString& path, const QByteArray& head, qint64 size) {
 void SettingsTest::aHugeFileIsSetAsideAndTheDefaultsHold() {
     const QString path = SettingsFile();
     for (int run = 1; run <= 2; ++run) {
+        platform::WaitForSettings();
         Fill(path, "[player]\nname=Huge\n", 3 * platform::SETTINGS_FILE_MAX);
         QCOMPARE(platform::ReadSetting(QString::fromLatin1(platform::keys::PLAYER_NAME)),
                  std::nullopt);
@@ -62,6 +80,123 @@ void SettingsTest::aFileUpToTheLimitIsRead() {
     Fill(path, "[player]\nname=Large\n", platform::SETTINGS_FILE_MAX);
     QCOMPARE(platform::ReadSetting(QString::fromLatin1(platform::keys::PLAYER_NAME)),
              QStringLiteral("Large"));
+}
+
+void SettingsTest::whatIsNoRegularFileIsNeverOpenedNorReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"pipe", "link to a pipe", "device", "link to a device", "folder"})
+        QTest::newRow(kind) << kind;
+}
+
+// Read, then written: neither waits, and what is there stays as it was. The device is
+// one of the test's own (a null device's numbers), which only root may make.
+void SettingsTest::whatIsNoRegularFileIsNeverOpenedNorReplaced() {
+    QFETCH(QString, kind);
+    const QString path = SettingsFile();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QTemporaryDir aside;
+    const QString target = kind.startsWith("link") ? aside.filePath("target") : path;
+    const QByteArray name = QFile::encodeName(target);
+    if (kind.endsWith("pipe"))
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    else if (kind.endsWith("device") &&
+             ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("only root makes a device");
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    if (target != path)
+        QVERIFY(QFile::link(target, path));
+    const QByteArray before = Node(path) + Node(target);
+    const auto read = testing::WithDeadline([] { return platform::ReadSetting(NAME_KEY); });
+    QVERIFY2(read.has_value(), "the read waited");
+    QCOMPARE(*read, std::nullopt);
+    const auto written = testing::WithDeadline([] {
+        platform::WriteSetting(NAME_KEY, QStringLiteral("Валеонис"));
+        platform::WaitForSettings();
+        return true;
+    });
+    QVERIFY2(written.has_value(), "the write waited");
+    QCOMPARE(Node(path) + Node(target), before);
+    if (kind == "folder")
+        QVERIFY(QDir().rmdir(path));
+    QFile::remove(path);
+}
+
+void SettingsTest::aLinkToARegularFileIsWrittenThrough() {
+    const QString path = SettingsFile();
+    QFile::remove(path);
+    QTemporaryDir aside;
+    const QString target = aside.filePath("trivens.conf");
+    QVERIFY(testing::Put(target, "[display]\nscale=2\n"));
+    QVERIFY(QFile::link(target, path));
+    platform::WriteSetting(NAME_KEY, QStringLiteral("Валеонис"));
+    platform::WaitForSettings();
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(testing::Contents(target),
+             QByteArray("[display]\nscale=2\n\n[player]\nname=Валеонис\n"));
+    QFile::remove(path);
+}
+
+// A file that is no settings file may be the player's own: it stays, and the game
+// remembers nothing meanwhile.
+void SettingsTest::aDamagedFileIsNotWrittenOver() {
+    const QString path = SettingsFile();
+    const QByteArray damaged = "[player]\nname=Валеонис\nthis line is no setting\n";
+    QVERIFY(testing::Put(path, damaged));
+    QCOMPARE(platform::ReadSetting(NAME_KEY), std::nullopt);
+    platform::WriteSetting(NAME_KEY, QStringLiteral("Другое"));
+    platform::WaitForSettings();
+    QCOMPARE(testing::Contents(path), damaged);
+    QFile::remove(path);
+}
+
+// Written by Qt's own settings and read by the game's, then written by the game's and
+// read by Qt's: every text comes back as it was, whatever it holds.
+void SettingsTest::valuesReadAsQtWritesThemAndBack() {
+    const std::pair<const char*, QString> values[] = {
+        {"player/name", QStringLiteral("Валеонис")},
+        {"folders/save", QStringLiteral("/home/игрок/a, b; c = d/#e")},
+        {"folders/open", QStringLiteral("  blanks around  ")},
+        {"a/at", QStringLiteral("@at")},
+        {"a/two at", QStringLiteral("@@two")},
+        {"a/escapes", QStringLiteral("back\\slash \"quoted\" tab\tline\nend\r")},
+        {"a/controls", QString::fromUtf16(u"\u0001a\u0000b\u007f9")},
+        {"a/empty", QString()},
+        {"a/emoji", QStringLiteral("😀")},
+        {"top", QStringLiteral("no section")},
+        {"deep/er/key", QStringLiteral("[not a section]")},
+        {"Раздел/ключ", QStringLiteral("x")},
+    };
+    QTemporaryDir dir;
+    const QString qtFile = dir.filePath("qt.conf");
+    {
+        QSettings qt(qtFile, QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            qt.setValue(QString::fromUtf8(key), value);
+    }
+    const std::optional<platform::SettingsMap> read =
+        platform::ParseSettings(testing::Contents(qtFile));
+    QVERIFY(read.has_value());
+    QCOMPARE(read->size(), qsizetype(std::size(values)));
+    for (const auto& [key, value] : values) {
+        QCOMPARE(read->value(QString::fromUtf8(key)).text, value);
+        QVERIFY(read->value(QString::fromUtf8(key)).isText);
+    }
+    const QString ownFile = dir.filePath("own.conf");
+    QVERIFY(testing::Put(ownFile, platform::WriteSettings(*read)));
+    const QSettings qt(ownFile, QSettings::IniFormat);
+    QCOMPARE(qt.status(), QSettings::NoError);
+    for (const auto& [key, value] : values)
+        QCOMPARE(qt.value(QString::fromUtf8(key)).toString(), value);
+    // What is no text (a list, a stored object) is no setting of the game's, and stays as
+    // it is written.
+    const QByteArray others = "[display]\nlanguage=@Variant(\\0\\0\\0\\x7f)\nscale=1, 2\n";
+    const std::optional<platform::SettingsMap> kept = platform::ParseSettings(others);
+    QVERIFY(kept.has_value());
+    QVERIFY(!kept->value("display/scale").isText);
+    QVERIFY(!kept->value("display/language").isText);
+    QCOMPARE(platform::WriteSettings(*kept), others);
 }
 
 void SettingsTest::relativeXdgFoldersAreIgnored() {

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -86,6 +87,8 @@ private slots:
     void eachGameHasItsOwnFileAndTenStay();
     void aGameLoadedAgainGoesOnInItsOwnFile();
     void aGamePlayedElsewhereIsKeptAsANewOne();
+    void aLockACrashLeftIsTakenOver_data();
+    void aLockACrashLeftIsTakenOver();
     void strayTemporariesGoAtTheStart();
     void aFailureIsToldOnceThenRepeatedUntilASuccess_data();
     void aFailureIsToldOnceThenRepeatedUntilASuccess();
@@ -273,6 +276,57 @@ void KeptFilesTest::aGamePlayedElsewhereIsKeptAsANewOne() {
     playing.beginNewGame();
     playing.waitForWrites();
     QVERIFY(second.beginLoadedGame(path));
+}
+
+void KeptFilesTest::aLockACrashLeftIsTakenOver_data() {
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("an empty lock") << QByteArray("");
+    QTest::newRow("garbage") << QByteArray("\0\xff\n\nnot a lock", 14);
+    QTest::newRow("a process that is gone") << QByteArray("40000\ntrivens\nhost\n");
+}
+
+// What a power cut can leave: the game loaded again is written again, and the oldest
+// game goes with its lock once ten newer ones are kept.
+void KeptFilesTest::aLockACrashLeftIsTakenOver() {
+    QFETCH(QByteArray, left);
+    QString path;
+    {
+        KeptGame kept;
+        GameAtTurn(5);
+        kept.beginNewGame();
+        kept.keep();
+        kept.waitForWrites();
+        path = kept.path();
+    }
+    QVERIFY(Put(path + ".lock", left));
+    {
+        KeptGame kept;
+        QVERIFY(kept.beginLoadedGame(path));
+        Turn = 6;
+        kept.keep();
+        kept.waitForWrites();
+        QCOMPARE(TurnIn(path), 6);
+    }
+    QVERIFY(Put(path + ".lock", left));
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite) &&
+            file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    file.close();
+    KeptGame kept;
+    for (int g = 0; g < KEPT_GAMES_KEPT; ++g) {
+        GameAtTurn(10 + g);
+        kept.beginNewGame();
+        kept.keep();
+        kept.waitForWrites();
+    }
+    QList<std::int32_t> turns;
+    for (const QString& file : KeptGameFiles())
+        turns << TurnIn(file);
+    std::sort(turns.begin(), turns.end());
+    QCOMPARE(turns, (QList<std::int32_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    // Its name may serve a new game, with a lock of its own.
+    QVERIFY(!QFile::exists(path + ".lock") || kept.path() == path);
 }
 
 void KeptFilesTest::strayTemporariesGoAtTheStart() {

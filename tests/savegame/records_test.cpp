@@ -10,9 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QProcess>
+
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "savegame/records.h"
+#include "tests/deadline.h"
 #include "tests/temporary_home.h"
 
 namespace trivens::testing {
@@ -127,6 +132,54 @@ TEST_F(RecordsTest, TwoGamesEndingAtOnceBothGetIn) {
     for (int i = 0; i < RECORDS_KEPT; ++i)
         EXPECT_EQ(table.best[i].turns, (i < 5 ? 100 : 195) + i);
     EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
+// Far beyond any table of ours: set aside unread, though it would parse.
+TEST_F(RecordsTest, AFileTooLargeIsSetAsideUnread) {
+    const QByteArray huge = QByteArray(2 << 20, ' ') + "{\"best\": [], \"recent\": []}";
+    WriteFile(huge);
+    EXPECT_EQ(ReadRecords(path).recent.size(), 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QFileInfo(path + ".damaged").size(), huge.size());
+}
+
+// A pipe in place of the table or of its lock: nothing waits on it, the game is still
+// shown among the records, and the pipe stays.
+TEST_F(RecordsTest, APipeInPlaceOfTheFileOrItsLockHoldsNothingUp) {
+    for (const QString& pipe : {path, path + ".lock"}) {
+        SCOPED_TRACE(pipe.toStdString());
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const auto added = WithDeadline([this] { return AddRecord(path, Game(70, 70)); });
+        ASSERT_TRUE(added.has_value()) << "the records waited on the pipe";
+        EXPECT_FALSE(added->saved);
+        EXPECT_EQ(added->table.recent.size(), 1);
+        EXPECT_EQ(added->bestPlace, 0);
+        EXPECT_EQ(QFileInfo(pipe).isFile(), false);
+        EXPECT_TRUE(QFileInfo::exists(pipe));
+        ASSERT_TRUE(QFile::remove(pipe));
+    }
+}
+
+// The window hands the record away: a lock another program holds does not keep it, and
+// the record is in the file once that program lets go.
+TEST_F(RecordsTest, TheWindowDoesNotWaitForTheLock) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QProcess holder;
+    holder.start("flock", {"--exclusive", "--no-fork", path + ".lock", "sh", "-c",
+                           "echo held; exec sleep 60"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    const auto added =
+        WithDeadline([this] { return AddRecordAway(path, Game(70, 70)); }, std::chrono::seconds(3));
+    ASSERT_TRUE(added.has_value()) << "the window waited for the lock";
+    EXPECT_EQ(added->table.recent.size(), 1);
+    EXPECT_EQ(added->bestPlace, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
+    WaitForRecords();
+    EXPECT_EQ(ReadRecords(path), added->table);
 }
 
 TEST_F(RecordsTest, NoHomeFolderKeepsNothing) {

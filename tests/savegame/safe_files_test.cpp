@@ -34,15 +34,6 @@
 namespace trivens::testing {
 namespace {
 
-// The type and identity of what is at a path, the link itself for a link.
-std::string Node(const QString& path) {
-    struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return "nothing";
-    return std::to_string(status.st_mode) + "/" + std::to_string(status.st_ino) + "/" +
-           std::to_string(status.st_rdev);
-}
-
 // Every kind of file that is not a regular one, each also behind a symbolic link, in a
 // folder of the test's own. The device is made here (a null device's numbers), never a
 // system one; only root may make it.
@@ -84,8 +75,8 @@ protected:
         ASSERT_GE(fd, 0) << std::strerror(errno);
         fds.push_back(fd);
     }
-    std::map<std::string, std::string> Nodes() const {
-        std::map<std::string, std::string> nodes;
+    std::map<std::string, QByteArray> Nodes() const {
+        std::map<std::string, QByteArray> nodes;
         for (const QString& name :
              QDir(dir.path())
                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
@@ -101,7 +92,7 @@ protected:
 // Read, opened for appending (made when missing) or replaced: each refused at once, and
 // what was planted stays exactly as it was.
 TEST_F(PlantedFiles, NothingButARegularFileIsOpenedOrReplaced) {
-    const std::map<std::string, std::string> before = Nodes();
+    const std::map<std::string, QByteArray> before = Nodes();
     for (const std::string& kind : kinds) {
         const QString path = At(kind);
         const auto read = WithDeadline([path] { return ReadFileSafely(path, 1000); });
@@ -215,7 +206,7 @@ TEST_F(PlantedFiles, ALockHeldByARunningProcessIsNotTakenUntilItDies) {
 // A lock file that is a pipe, a device, a socket or a folder cannot be a lock: refused
 // at once, even by a lock that would wait for a holder, and left where it is.
 TEST_F(PlantedFiles, ALockThatIsNoRegularFileIsRefusedAtOnce) {
-    const std::map<std::string, std::string> before = Nodes();
+    const std::map<std::string, QByteArray> before = Nodes();
     for (const std::string& kind : kinds) {
         const QString path = At(kind);
         const auto outcome = WithDeadline([path] {

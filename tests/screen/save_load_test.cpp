@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,7 +115,9 @@ private slots:
     void init() {
         ResetProgramState();
         SeedRandom(11);
-        platform::OpenSettings()->clear(); // no folder remembered from an earlier test
+        // No folder remembered from an earlier test.
+        platform::WaitForSettings();
+        QFile::remove(platform::SettingsPath());
         // Nor a game an earlier test's window kept: the Open dialog would propose it.
         if (const QString kept = KeptGameFolder(); !kept.isEmpty())
             QVERIFY(QDir(kept).removeRecursively());

@@ -4,11 +4,17 @@
 
 // "Итоги игры" and "Рекорды" from a made history: the table's figures, the chart's lines
 // read back from the painted picture, the saved picture and the marked new entry.
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 #include "platform/fonts.h"
 #include "screen/game_summary.h"
@@ -139,6 +145,22 @@ private slots:
         const QImage saved(path, "PNG");
         QCOMPARE(saved.size(), QSize(1840, 1080));
         QVERIFY(!QFile::exists(dir.filePath("нет/итоги.png")));
+        // A link to a pipe is refused, told, and the pipe stays.
+        const QString pipe = dir.filePath("pipe");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, dir.filePath("link.png")));
+        QString told;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+            }
+        });
+        poll.start(20);
+        QVERIFY(!summary.savePicture(dir.filePath("link.png")));
+        QCOMPARE(told, QStringLiteral("Картинку не удается сохранить... :("));
+        QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
     }
 
     void newEntryIsMarked() {

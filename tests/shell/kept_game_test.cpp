@@ -16,10 +16,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -36,10 +37,13 @@
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
 #include "savegame/kept_game.h"
+#include "savegame/records.h"
 #include "screen/game_summary.h"
 #include "shell/application.h"
 #include "shell/kept_game_watch.h"
 #include "shell/program.h"
+#include "tests/deadline.h"
+#include "tests/file_contents.h"
 #include "tests/refusing_disk.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
@@ -51,10 +55,8 @@ using testing::WhenReady;
 
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testing::Contents;
+using testing::Node;
 
 QByteArray GameNow() {
     return *EncodeGame(CaptureGame());
@@ -169,13 +171,12 @@ struct Proposals {
 class KeptGameTest : public QObject {
     Q_OBJECT
 
-    static QString settingsFile() { return platform::OpenSettings()->fileName(); }
-
 private slots:
     void init() {
         ResetProgramState();
         QDir(KeptGameFolder()).removeRecursively();
-        platform::OpenSettings()->clear();
+        platform::WaitForSettings();
+        QFile::remove(platform::SettingsPath());
     }
 
     void everyWayOutKeepsTheGame_data();
@@ -194,6 +195,8 @@ private slots:
     void nonsenseSettingsGiveTheDefaults();
     void theProgramEndsOnAStopSignalAsOnExit_data();
     void theProgramEndsOnAStopSignalAsOnExit();
+    void aPlantedFileNeverHoldsTheGame_data();
+    void aPlantedFileNeverHoldsTheGame();
 };
 
 void KeptGameTest::everyWayOutKeepsTheGame_data() {
@@ -331,12 +334,26 @@ void KeptGameTest::aWayOutDuringARuleKeepsTheStateAfterIt() {
 
 void KeptGameTest::aWonOrLostGameIsNotKept_data() {
     QTest::addColumn<bool>("won");
-    QTest::newRow("victory") << true;
-    QTest::newRow("defeat") << false;
+    QTest::addColumn<bool>("pipeForLock");
+    QTest::newRow("victory") << true << false;
+    QTest::newRow("defeat") << false << false;
+    // The records' lock a pipe: the summary and the menu come all the same.
+    QTest::newRow("victory, the records' lock a pipe") << true << true;
 }
 
 void KeptGameTest::aWonOrLostGameIsNotKept() {
     QFETCH(bool, won);
+    QFETCH(bool, pipeForLock);
+    const QString lock = RecordsPath() + ".lock";
+    if (pipeForLock) {
+        QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+        QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    }
+    const auto removePipe = qScopeGuard([&] {
+        if (pipeForLock)
+            QFile::remove(lock);
+    });
+    const testing::Watchdog watchdog("the end of the game", std::chrono::seconds(120));
     Program program;
     const ProgramWindows& w = program.w;
     program.openGame();
@@ -369,6 +386,11 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     QVERIFY(program.messages.last().startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
     QVERIFY(summarised);
     QVERIFY(!w.FGame->isVisible());
+    WaitForRecords();
+    if (pipeForLock) {
+        QVERIFY(QFileInfo::exists(lock) && !QFileInfo(lock).isFile());
+        QVERIFY(!QFile::exists(RecordsPath()));
+    }
     Kept(w);
     QVERIFY(!QFile::exists(file));
     QVERIFY(!QFile::exists(HistoryPathBeside(file)));
@@ -544,7 +566,7 @@ void KeptGameTest::nonsenseSettingsGiveTheDefaults_data() {
 
 void KeptGameTest::nonsenseSettingsGiveTheDefaults() {
     QFETCH(QByteArray, contents);
-    const QString file = settingsFile();
+    const QString file = platform::SettingsPath();
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     QFile::remove(file);
     if (contents.isEmpty()) {
@@ -572,14 +594,10 @@ void KeptGameTest::theProgramEndsOnAStopSignalAsOnExit_data() {
     QTest::newRow("SIGINT") << SIGINT;
 }
 
-// The game itself, started as a player would: once it catches the signal, the signal
-// ends it with exit code 0, as "Выход" does, rather than killing it.
-void KeptGameTest::theProgramEndsOnAStopSignalAsOnExit() {
-    QFETCH(int, signal);
-    QProcess game;
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QStringLiteral(TRIVENS_PROGRAM), {});
-    QVERIFY(game.waitForStarted());
+// Once the game started as a player would catches the signal, the signal ends it with
+// exit code 0, as "Выход" does, rather than killing it; a game that stops answering fails
+// within a minute rather than hold the test.
+void EndsOnSignal(QProcess& game, int signal) {
     const QString status = QStringLiteral("/proc/%1/status").arg(game.processId());
     const auto caught = [&] {
         for (const QByteArray& line : Contents(status).split('\n'))
@@ -589,9 +607,77 @@ void KeptGameTest::theProgramEndsOnAStopSignalAsOnExit() {
     };
     QTRY_VERIFY_WITH_TIMEOUT(caught(), 30000);
     QCOMPARE(kill(pid_t(game.processId()), signal), 0);
-    QVERIFY(game.waitForFinished(30000));
+    if (!game.waitForFinished(30000)) {
+        game.kill();
+        game.waitForFinished();
+        QFAIL("the game did not end on the signal");
+    }
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+// The game itself, started as a player would.
+void KeptGameTest::theProgramEndsOnAStopSignalAsOnExit() {
+    QFETCH(int, signal);
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(QStringLiteral(TRIVENS_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+    EndsOnSignal(game, signal);
+}
+
+void KeptGameTest::aPlantedFileNeverHoldsTheGame_data() {
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("the settings a pipe") << "settings pipe";
+    QTest::newRow("the settings a link to a device") << "settings device";
+    QTest::newRow("the game's lock a pipe, a temporary beside it") << "lock pipe";
+    QTest::newRow("the game's lock a link to a device") << "lock device";
+}
+
+// Started as a player would, on files planted where the game keeps its own (in its own
+// run the game has no test folders): it shows its window, ends on SIGTERM, and leaves
+// what was planted as it was. The device is the test's own, with a null device's numbers.
+void KeptGameTest::aPlantedFileNeverHoldsTheGame() {
+    QFETCH(QString, planted);
+    const QDir home = QDir::home();
+    const QString settings = home.filePath(".config/trivens/trivens.conf");
+    const QString folder = home.filePath(".local/share/trivens");
+    const QString game = QDir(folder).filePath("Игра 2026-12-25 03-10.trv");
+    QVERIFY(QDir().mkpath(QFileInfo(settings).path()) && QDir().mkpath(folder));
+    const QString device = home.filePath("device");
+    QFile::remove(device);
+    const bool withDevice = planted.endsWith("device");
+    if (withDevice &&
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("only root makes a device");
+    const QString at = planted.startsWith("settings") ? settings : game + ".lock";
+    // What an earlier run of the game left there.
+    QFile::remove(at);
+    if (withDevice)
+        QVERIFY(QFile::link(device, at));
+    else
+        QCOMPARE(mkfifo(QFile::encodeName(at).constData(), 0600), 0);
+    QStringList arguments;
+    if (planted.startsWith("lock")) {
+        ResetProgramState();
+        NewGame("Валеонис");
+        Turn = 3;
+        QVERIFY(testing::Put(game, GameNow()));
+        QVERIFY(testing::Put(game + ".tmp-a1b2c3", "cut short"));
+        arguments << game;
+    }
+    const QByteArray before = Node(at) + Node(device);
+    QProcess trivens;
+    trivens.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    trivens.start(QStringLiteral(TRIVENS_PROGRAM), arguments);
+    QVERIFY(trivens.waitForStarted());
+    // Long enough for the game to reach the file it was given.
+    QTest::qWait(1500);
+    EndsOnSignal(trivens, SIGTERM);
+    QCOMPARE(Node(at) + Node(device), before);
+    QFile::remove(at);
+    QFile::remove(device);
+    QDir(folder).removeRecursively();
 }
 
 int main(int argc, char** argv) {

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,7 +295,7 @@ void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
 // The submenu after "Меню" shows the saved choice; a new one is saved and said to come
 // with the next start.
 void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
-    platform::OpenSettings()->remove("display/scale");
+    platform::RemoveSetting("display/scale");
     const char* const items[] = {"MScaleAuto", "MScale1", "MScale2", "MScale3", "MScale4"};
     {
         const ProgramWindows w = CreateProgramWindows();
@@ -328,7 +327,7 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
 // "Звук" in the menu "Игра" is on at first; the player's turn of it takes effect at once
 // and is saved for the next start.
 void ProgramTest::soundSwitchIsKeptForTheNextStart() {
-    platform::OpenSettings()->remove(platform::keys::SOUND);
+    platform::RemoveSetting(platform::keys::SOUND);
     {
         const ProgramWindows w = CreateProgramWindows();
         auto* sound = Child<QAction>(w, "MSound");

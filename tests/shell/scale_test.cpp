@@ -5,7 +5,6 @@
 // The factor the game starts at: the screen against the factor, the player's choice
 // from the command line and the settings, and Qt's own variables, which always win.
 #include <QFile>
-#include <QSettings>
 #include <QTest>
 
 #include "platform/settings.h"
@@ -186,8 +185,8 @@ void ScaleTest::savedChoiceRoundTrip() {
         QCOMPARE(SavedScale(), scale);
     }
     SaveScale(3);
-    platform::OpenSettings()->sync();
-    QFile file(platform::OpenSettings()->fileName());
+    platform::WaitForSettings();
+    QFile file(platform::SettingsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("scale=3"));
     // A file edited by hand: anything but a factor is automatic.

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
 #include "shell/program_start.h"
 #include "shell/scale.h"
 
@@ -41,11 +41,11 @@ protected:
 
     void SetUp() override {
         qunsetenv("QT_SCALE_FACTOR");
-        QSettings(QStringLiteral("trivens"), QStringLiteral("trivens")).clear();
+        QFile::remove(platform::SettingsPath());
     }
     void TearDown() override {
         qunsetenv("QT_SCALE_FACTOR");
-        QSettings(QStringLiteral("trivens"), QStringLiteral("trivens")).clear();
+        QFile::remove(platform::SettingsPath());
     }
 
     // Starts as main() does on a screen of that size and returns the factor of a window;

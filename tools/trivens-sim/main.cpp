@@ -11,11 +11,11 @@
 #include <string>
 
 #include <QDir>
-#include <QFile>
 
 #include "platform/command_line.h"
 #include "platform/language.h"
-#include "savegame/game_file.h"
+#include "savegame/file_names.h"
+#include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "tools/trivens-sim/simulator.h"
 
@@ -25,9 +25,7 @@ namespace {
 // history beside it as the kept game has it: the game loaded from there goes on with it.
 bool SaveFinalState(const QString& dir, unsigned seed) {
     const QString path = QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && trivens::WriteGameFile(file) &&
-           file.flush() && trivens::KeepHistoryBeside(path);
+    return trivens::SaveGameToFile(path) && trivens::KeepHistoryBeside(path);
 }
 
 bool ParseCount(const char* text, long long max, long long& out) {
@@ -102,8 +100,13 @@ int main(int argc, char** argv) {
                     .arg(n.max));
     const bool check = parser.isSet(checkOption);
     const bool quiet = parser.isSet(quietOption);
-    const QString saveDir = parser.value(saveOption);
-    if (!saveDir.isEmpty() && !QDir().mkpath(saveDir)) {
+    const bool save = parser.isSet(saveOption);
+    const QString saveDir =
+        save ? trivens::FileNameArgument(argc, argv, parser.value(saveOption)) : QString();
+    if (save && saveDir.isEmpty())
+        return commandLine.error(
+            Translated(QT_TRANSLATE_NOOP("trivens", "--save ждёт имя папки, не пустое")));
+    if (save && !QDir().mkpath(saveDir)) {
         const QString failed =
             Translated(QT_TRANSLATE_NOOP("trivens", "не удаётся создать %1")).arg(saveDir);
         std::fprintf(stderr, "trivens-sim: %s\n", failed.toLocal8Bit().constData());
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
                          result.violation.c_str());
             return 1;
         }
-        if (!saveDir.isEmpty() && !SaveFinalState(saveDir, result.seed)) {
+        if (save && !SaveFinalState(saveDir, result.seed)) {
             std::fprintf(stderr, "trivens-sim: seed %u: the game could not be saved\n",
                          result.seed);
             return 1;

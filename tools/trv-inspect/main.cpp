@@ -12,6 +12,7 @@
 
 #include "platform/command_line.h"
 #include "platform/language.h"
+#include "savegame/file_names.h"
 #include "savegame/game_file_commands.h"
 
 using namespace trivens;
@@ -94,13 +95,15 @@ int main(int argc, char** argv) {
     if (files.size() != 1)
         return commandLine.error(
             Translated(QT_TRANSLATE_NOOP("trivens", "нужна одна сохранённая игра")));
+    // The file as the game takes it, a name that is not UTF-8 included.
+    const QString file = FileNameArgument(argc, argv, files[0]);
     SavedGame game;
-    const ReadResult result = ParseFile(files[0], game);
+    const ReadResult result = ParseFile(file, game);
     if (!result.accepted()) {
         // The reason the game gives when it refuses the file, after the file's name.
         const std::string why =
             result.reason([](const char* text) { return Translated(text).toStdString(); });
-        std::fprintf(stderr, "trv-inspect: %s: %s\n", qPrintable(files[0]), why.c_str());
+        std::fprintf(stderr, "trv-inspect: %s: %s\n", FileNameBytes(file).constData(), why.c_str());
         return 1;
     }
     std::fputs(Json(game).c_str(), stdout);
