@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+#include "savegame/safe_write.h"
+
 namespace trivens::platform {
 
 namespace {
@@ -133,8 +135,9 @@ QString FindSoundFile(const QString& file, const QStringList& folders) {
 }
 
 std::optional<Pcm> DecodeWave(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // A pipe that took the cue's place never holds the game up.
+    QFile f;
+    if (OpenForReading(path, f) != OpenFailure::None)
         return std::nullopt;
     const std::optional<WaveLayout> layout = ReadWaveLayout(f);
     if (!layout)

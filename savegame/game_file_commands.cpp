@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cerrno>
-
 #include "savegame/history_file.h"
 #include "savegame/safe_write.h"
 
@@ -16,8 +14,8 @@ namespace trivens {
 
 namespace {
 
-ReadResult Refused(const OpenedFile& opened) {
-    switch (opened.failure) {
+ReadResult Refused(OpenFailure failure) {
+    switch (failure) {
     case OpenFailure::NotRegularFile:
         return {Refusal::NotRegularFile,
                 QT_TRANSLATE_NOOP("trivens", "это не файл, а папка, устройство или канал")};
@@ -40,13 +38,9 @@ bool SaveGameToFile(const QString& path) {
 }
 
 ReadResult ParseFile(const QString& path, SavedGame& game) {
-    OpenedFile opened = OpenRegularFile(path, O_RDONLY);
-    if (!opened.file.isOpen())
-        return Refused(opened);
     QFile file;
-    if (!file.open(opened.file.fd(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return Refused({FileHandle(), OpenFailure::Unreadable, EIO});
-    opened.file.release();
+    if (const OpenFailure failure = OpenForReading(path, file); failure != OpenFailure::None)
+        return Refused(failure);
     // A regular file that grows while it is read is still read only up to the longest
     // file and one byte more.
     return ParseDevice(file, game);

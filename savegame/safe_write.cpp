@@ -204,6 +204,16 @@ OpenedFile OpenRegularFile(const QString& path, int flags, mode_t mode) {
     return Failed(EEXIST);
 }
 
+OpenFailure OpenForReading(const QString& path, QFile& file) {
+    OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened.file.isOpen())
+        return opened.failure;
+    if (!file.open(opened.file.fd(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return OpenFailure::Unreadable;
+    opened.file.release();
+    return OpenFailure::None;
+}
+
 FileContents ReadFileSafely(const QString& path, qint64 limit) {
     OpenedFile opened = OpenRegularFile(path, O_RDONLY);
     if (!opened.file.isOpen())

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 #include <fcntl.h>
@@ -51,6 +52,9 @@ struct OpenedFile {
 // path's place meanwhile is opened without waiting (O_NONBLOCK) and refused for what was
 // opened. With O_CREAT a missing file is made with `mode`, never through a link.
 OpenedFile OpenRegularFile(const QString& path, int flags, mode_t mode = 0666);
+
+// The same for reading through Qt: `file` is left open on the regular file at `path`.
+OpenFailure OpenForReading(const QString& path, QFile& file);
 
 struct FileContents {
     QByteArray bytes;

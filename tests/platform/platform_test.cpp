@@ -35,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
+#include "tests/deadline.h"
 #include "tests/temporary_home.h"
 
 using trivens::platform::Canvas;
@@ -216,6 +217,17 @@ private slots:
         WriteWave(first.filePath("No.wav"), 8000, 800);
         QCOMPARE(trivens::platform::FindSoundFile("No.wav", folders), first.filePath("No.wav"));
         QVERIFY(trivens::platform::FindSoundFile("Sabot.wav", folders).isEmpty());
+    }
+
+    // A pipe in a cue's place is no cue, and never waited on.
+    void aPipeForACueIsNoCue() {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("Smeh_1.wav");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const auto decoded =
+            trivens::testing::WithDeadline([pipe] { return trivens::platform::DecodeWave(pipe); });
+        QVERIFY2(decoded.has_value(), "the cue waited on the pipe");
+        QVERIFY(!decoded->has_value());
     }
 
     void soundFoldersAreCurrentThenBesideTheProgram() {
