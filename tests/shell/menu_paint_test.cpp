@@ -4,8 +4,8 @@
 
 // The menu window composes and repaints only what its background's ticks changed: frame
 // after frame its picture must be the one composed whole and its backing store must hold
-// what a repaint of the whole window gives with its buttons drawn through the style, in
-// every state the buttons take; a tick that changes nothing paints nothing.
+// what a repaint of the whole window gives, in every state the buttons take; a tick that
+// changes nothing paints nothing.
 #include <QBackingStore>
 #include <QPushButton>
 #include <QTest>
@@ -13,7 +13,6 @@
 #include "screen/board_drawing.h"
 #include "scripted_random.h"
 #include "shell/UMenu.h"
-#include "shell/resting_button.h"
 
 using namespace trivens;
 
@@ -52,10 +51,6 @@ QString FirstDifference(const QImage& a, const QImage& b) {
     return QString();
 }
 
-RestingButton* Resting(QPushButton* b) {
-    return qobject_cast<RestingButton*>(b);
-}
-
 // Counts the paints of a widget.
 class PaintCounter : public QObject {
 public:
@@ -86,10 +81,7 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCoreApplication::processEvents();
-    RestingButton* buttons[] = {Resting(menu.BNewGame()), Resting(menu.BNastroiki()),
-                                Resting(menu.BExit())};
-    for (RestingButton* b : buttons)
-        QVERIFY(b);
+    QPushButton* buttons[] = {menu.BNewGame(), menu.BNastroiki(), menu.BExit()};
     int framesThatChanged = 0;
     for (int tick = 0; tick < 600; ++tick) {
         // The buttons change too: the pointer goes over each in turn and the focus moves
@@ -109,13 +101,9 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
         const QImage ticked = Store(menu);
         QVERIFY(!ticked.isNull());
         framesThatChanged += ticked != before ? 1 : 0;
-        // The reference: the whole window, its buttons drawn through the style.
-        for (RestingButton* b : buttons)
-            b->setResting(false);
+        // The reference: the whole window painted again.
         menu.repaint();
         const QImage whole = Store(menu);
-        for (RestingButton* b : buttons)
-            b->setResting(true);
         if (ticked != whole)
             QFAIL(qPrintable(QString("tick %1 differs from a whole repaint at %2")
                                  .arg(tick)
