@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPaintDevice;
+class QRegion;
 class QWidget;
 
 namespace trivens::platform {
@@ -24,6 +26,20 @@ int WholePixelRatio();
 
 // The picture N times larger by whole pixels, marked as N device pixels to each of its own.
 QPixmap EnlargedPixmap(const QImage& picture, int factor);
+
+// The one shortcut of the windows' paints, for the board and the hearts, whose frame
+// tick repaints 25 times a second: `part` of `picture` (RGB32) copied row by row into the
+// picture being painted, each picture pixel a block of N × N screen pixels, where a
+// painter's set-up would cost more than the copy. Measured on Xvfb at 1×, a new game idles
+// at 0.45 % of a core with it and 0.51 % without (3.4 and 4.0 times the bare window).
+// `device` and `offset` are the painting widget's redirected(), the widget opaque, at
+// device pixel ratio `ratio`, the picture's top left at its own. False, with nothing
+// written, where a painter must draw it: the shortcut switched off, a device that is
+// not a 32-bit picture at that ratio, a ratio between whole factors.
+bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,
+                   const QRegion& part);
+// The switch of CopyIntoPaint: on unless TRIVENS_PLAIN_PAINT is 1 in the environment.
+void SetCopyIntoPaint(bool on);
 
 // The picture as an icon, also drawn 2, 3 and 4 times larger by whole pixels, so that Qt
 // picks an exact size at every factor instead of smoothing one.

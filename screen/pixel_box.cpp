@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "platform/pixel_art.h"
+
 namespace trivens {
 
 PixelBox::PixelBox(QWidget* parent) : QWidget(parent) {
@@ -28,6 +30,12 @@ const QImage& PixelBox::picture() const {
 }
 
 void PixelBox::paintEvent(QPaintEvent* event) {
+    // The picture the paint goes to, and where the box lies on it: the window's backing
+    // store in a repaint, another picture in a grab.
+    QPoint offset;
+    if (picture_ && platform::CopyIntoPaint(redirected(&offset), offset, devicePixelRatioF(),
+                                            *picture_, event->region()))
+        return;
     QPainter painter(this);
     // Without smooth transformation the raster engine samples nearest neighbours.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

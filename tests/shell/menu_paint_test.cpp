@@ -4,15 +4,18 @@
 
 // The menu window composes and repaints only what its background's ticks changed: frame
 // after frame its picture must be the one composed whole and its backing store must hold
-// what a repaint of the whole window gives, in every state the buttons take; a tick that
-// changes nothing paints nothing.
+// what a repaint of the whole window gives with its buttons drawn through the style, in
+// every state the buttons take; a button that keeps its look asks the style for nothing
+// while the picture moves under it; a tick that changes nothing paints nothing.
 #include <QBackingStore>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 
 #include "screen/board_drawing.h"
 #include "scripted_random.h"
 #include "shell/UMenu.h"
+#include "shell/resting_button.h"
 
 using namespace trivens;
 
@@ -51,6 +54,10 @@ QString FirstDifference(const QImage& a, const QImage& b) {
     return QString();
 }
 
+RestingButton* Resting(QPushButton* b) {
+    return qobject_cast<RestingButton*>(b);
+}
+
 // Counts the paints of a widget.
 class PaintCounter : public QObject {
 public:
@@ -65,6 +72,22 @@ protected:
     }
 };
 
+// A style that counts what it is asked to draw.
+class CountingStyle : public QProxyStyle {
+public:
+    mutable int draws = 0;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        ++draws;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        ++draws;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 class MenuPaintTest : public QObject {
@@ -72,6 +95,7 @@ class MenuPaintTest : public QObject {
 
 private slots:
     void everyFrameIsTheWholeRepaint();
+    void restingButtonsLeaveTheStyleAlone();
     void aQuietTickPaintsNothing();
 };
 
@@ -81,7 +105,10 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCoreApplication::processEvents();
-    QPushButton* buttons[] = {menu.BNewGame(), menu.BNastroiki(), menu.BExit()};
+    RestingButton* buttons[] = {Resting(menu.BNewGame()), Resting(menu.BNastroiki()),
+                                Resting(menu.BExit())};
+    for (RestingButton* b : buttons)
+        QVERIFY(b);
     int framesThatChanged = 0;
     for (int tick = 0; tick < 600; ++tick) {
         // The buttons change too: the pointer goes over each in turn and the focus moves
@@ -101,9 +128,13 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
         const QImage ticked = Store(menu);
         QVERIFY(!ticked.isNull());
         framesThatChanged += ticked != before ? 1 : 0;
-        // The reference: the whole window painted again.
+        // The reference: the whole window, its buttons drawn through the style.
+        for (RestingButton* b : buttons)
+            b->setResting(false);
         menu.repaint();
         const QImage whole = Store(menu);
+        for (RestingButton* b : buttons)
+            b->setResting(true);
         if (ticked != whole)
             QFAIL(qPrintable(QString("tick %1 differs from a whole repaint at %2")
                                  .arg(tick)
@@ -120,6 +151,28 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
     }
     // The comparison saw a moving picture.
     QVERIFY2(framesThatChanged > 300, qPrintable(QString::number(framesThatChanged)));
+}
+
+void MenuPaintTest::restingButtonsLeaveTheStyleAlone() {
+    CountingStyle style;
+    Tmenu_triven menu;
+    menu.Timer.stop();
+    for (QPushButton* b : {menu.BNewGame(), menu.BNastroiki(), menu.BExit()})
+        b->setStyle(&style);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    if (Store(menu).format() != QImage::Format_ARGB32_Premultiplied)
+        QSKIP("a button keeps its look only over a premultiplied backing store");
+    menu.TimerTimer();
+    QCoreApplication::processEvents();
+    PaintCounter button(menu.BNastroiki());
+    style.draws = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        menu.TimerTimer();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(button.paints > 10);
+    QCOMPARE(style.draws, 0);
 }
 
 void MenuPaintTest::aQuietTickPaintsNothing() {
