@@ -13,7 +13,6 @@
 #include <ctime>
 
 #include "platform/marked_cells.h"
-#include "platform/pixel_art.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
 #include "rules/random.h"
