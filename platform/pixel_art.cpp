@@ -5,18 +5,13 @@
 #include "platform/pixel_art.h"
 
 #include <QAction>
-#include <QBackingStore>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QRegion>
-#include <QVarLengthArray>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include "platform/x11_frames.h"
 
 namespace trivens::platform {
 
@@ -24,27 +19,14 @@ namespace {
 
 constexpr int ICON_FACTORS = 4;
 
+bool& CopyIntoPaintOn() {
+    static bool on = qEnvironmentVariableIntValue("TRIVENS_PLAIN_PAINT") != 1;
+    return on;
+}
+
 // Fast transformation samples the nearest pixel: whole factors give exact blocks.
 QImage Enlarged(const QImage& picture, int factor) {
     return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-// The window can be painted straight: shown, and its backing store at its size.
-bool Paintable(QWidget* window, const QRegion& part) {
-    const QBackingStore* store = window->backingStore();
-    const QWindow* handle = window->windowHandle();
-    return !part.isEmpty() && store && handle && handle->isExposed() &&
-           store->size() == window->size();
-}
-
-// Has `write` write into the window's backing store, `declared` begun as the part painted.
-bool WriteDeclared(QWidget* window, const QRegion& declared,
-                   const std::function<bool(QPaintDevice*)>& write) {
-    QBackingStore* store = window->backingStore();
-    store->beginPaint(declared);
-    const bool written = write(store->paintDevice());
-    store->endPaint();
-    return written;
 }
 
 } // namespace
@@ -65,46 +47,11 @@ QPixmap EnlargedPixmap(const QImage& picture, int factor) {
     return enlarged;
 }
 
-bool WriteStraight(QWidget* window, const QRegion& part,
-                   const std::function<bool(QPaintDevice*)>& write) {
-    return Paintable(window, part) && WriteDeclared(window, part, write);
-}
-
-bool PaintStraight(QWidget* window, const QRegion& part,
-                   const std::function<bool(QPaintDevice*)>& write) {
-    if (!Paintable(window, part))
-        return false;
-    QBackingStore* store = window->backingStore();
-    QWindow* handle = window->windowHandle();
-    // On X11 the part goes onto the window itself, and at a whole factor its screen pixels
-    // are the part's, that many times larger. The backing store keeps what has been
-    // painted and not yet handed over by its own flush as a region, which the parts of
-    // tick after tick would make ever dearer to add to: the whole window is declared.
-    const qreal ratio = window->devicePixelRatioF();
-    const int n = int(ratio);
-    const bool ontoX11 = n == ratio && IsPlainX11Window(handle);
-    if (!WriteDeclared(window, ontoX11 ? QRegion(QRect(QPoint(0, 0), window->size())) : part,
-                       write))
-        return false;
-    QPaintDevice* device = store->paintDevice();
-    if (ontoX11 && device->devType() == QInternal::Image) {
-        QRegion screenPart;
-        QVarLengthArray<QRect, 32> rects;
-        for (const QRect& r : part)
-            rects.append(QRect(r.topLeft() * n, r.size() * n));
-        screenPart.setRects(rects.data(), int(rects.size()));
-        if (PutOntoX11Window(handle, *static_cast<QImage*>(device), screenPart))
-            return true;
-    }
-    store->flush(part);
-    return true;
-}
-
 bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,
                    const QRegion& part) {
     const int n = int(ratio);
-    if (n != ratio || n < 1 || !device || device->devType() != QInternal::Image ||
-        picture.format() != QImage::Format_RGB32)
+    if (!CopyIntoPaintOn() || n != ratio || n < 1 || !device ||
+        device->devType() != QInternal::Image || picture.format() != QImage::Format_RGB32)
         return false;
     QImage& target = *static_cast<QImage*>(device);
     if (target.depth() != 32 || target.devicePixelRatio() != ratio)
@@ -130,6 +77,10 @@ bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImag
         }
     }
     return true;
+}
+
+void SetCopyIntoPaint(bool on) {
+    CopyIntoPaintOn() = on;
 }
 
 QIcon PixelArtIcon(const QImage& picture) {

@@ -9,11 +9,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QRegion>
-
-#include <functional>
 
 class QPaintDevice;
+class QRegion;
 class QWidget;
 
 namespace trivens::platform {
@@ -29,29 +27,19 @@ int WholePixelRatio();
 // The picture N times larger by whole pixels, marked as N device pixels to each of its own.
 QPixmap EnlargedPixmap(const QImage& picture, int factor);
 
-// Writes the part of `picture` (RGB32) that a paint asks for straight into the picture
-// being painted: `device` at `offset`, as the painting widget's redirected() gives them,
-// the widget at device pixel ratio `ratio`. The picture's top left lies at the widget's,
-// `part` is in the widget's pixels, and each picture pixel becomes a block of N × N
-// screen pixels at a whole factor N. A painter's set-up costs more than such a copy.
-// False, with nothing written, where only a painter can do it: a device that is not a
-// 32-bit picture at that ratio, or a ratio between whole factors.
+// The one shortcut of the windows' paints, for the board and the hearts, whose frame
+// tick repaints 25 times a second: `part` of `picture` (RGB32) copied row by row into the
+// picture being painted, each picture pixel a block of N × N screen pixels, where a
+// painter's set-up would cost more than the copy. Measured on Xvfb at 1×, a new game idles
+// at 0.45 % of a core with it and 0.51 % without (3.4 and 4.0 times the bare window).
+// `device` and `offset` are the painting widget's redirected(), the widget opaque, at
+// device pixel ratio `ratio`, the picture's top left at its own. False, with nothing
+// written, where a painter must draw it: the shortcut switched off, a device that is
+// not a 32-bit picture at that ratio, a ratio between whole factors.
 bool CopyIntoPaint(QPaintDevice* device, QPoint offset, qreal ratio, const QImage& picture,
                    const QRegion& part);
-
-// Has `write` put `part` of the top-level `window` (in its pixels) straight into the
-// window's backing store, and hands that part to the window system, without a paint
-// event: a frame tick then costs neither the repaint's region arithmetic nor the wake-up
-// that marking a widget dirty posts. For a part that the window's own repaint would fill
-// with the very same pixels. False, with nothing handed over, where the window cannot be
-// painted so (not exposed, not at its size) or `write` could not write.
-bool PaintStraight(QWidget* window, const QRegion& part,
-                   const std::function<bool(QPaintDevice*)>& write);
-// PaintStraight without the hand-over, for a part that the window shows already (the
-// copies of ServerPictures): Qt sends it from the backing store only where it shows that
-// part again.
-bool WriteStraight(QWidget* window, const QRegion& part,
-                   const std::function<bool(QPaintDevice*)>& write);
+// The switch of CopyIntoPaint: on unless TRIVENS_PLAIN_PAINT is 1 in the environment.
+void SetCopyIntoPaint(bool on);
 
 // The picture as an icon, also drawn 2, 3 and 4 times larger by whole pixels, so that Qt
 // picks an exact size at every factor instead of smoothing one.

@@ -33,6 +33,7 @@
 #include "screen/accessible_names.h"
 #include "screen/game_summary.h"
 #include "screen/journal_window.h"
+#include "screen/pixel_box.h"
 #include "screen/records_view.h"
 #include "ui_UGame.h"
 
@@ -271,7 +272,6 @@ TFGame::~TFGame() {
 void TFGame::FormCreate(QWidget* menuWindow) {
     pictures = std::make_unique<BoardPictures>();
     ui->GameBox->showPicture(&pictures->BoardBuffer().image());
-    ui->GameBox->setBeforePaint([this] { pictures->ComposeLater(sheets); });
     ui->SerdceBox->showPicture(&pictures->HeartBuffer().image());
     ui->SerdceBox2->showPicture(&pictures->HeartBuffer().image());
     cursors[1] = platform::LoadCursorByName("CURS");
@@ -445,32 +445,19 @@ void TFGame::FormActivate() {
 
 // A game set up, loaded or shown again is on screen as it stands, without waiting for the
 // next tick; that tick then finds the pictures current, so the animations keep their pace.
-// Where the server copies the cells' squares, the board's picture gets them only when it
-// is read.
 void TFGame::drawNow() {
-    platform::ServerPictures* server = copies.server({ui->GameBox, ui->SerdceBox, ui->SerdceBox2});
-    const QRegion board = pictures->ComposeBoard(sheets, server != nullptr);
-    showComposed(server, board, pictures->ComposeHeart(sheets));
+    const QRegion board = pictures->ComposeBoard(sheets);
+    showComposed(board, pictures->ComposeHeart(sheets));
 }
 
 void TFGame::Tim_GameTimer() {
-    platform::ServerPictures* server = copies.server({ui->GameBox, ui->SerdceBox, ui->SerdceBox2});
-    const QRegion board = pictures->TickBoard(sheets, server != nullptr);
-    showComposed(server, board, pictures->TickHeart(sheets));
+    const QRegion board = pictures->TickBoard(sheets);
+    showComposed(board, pictures->TickHeart(sheets));
 }
 
-void TFGame::showComposed(platform::ServerPictures* server, const QRegion& board, bool heart) {
+void TFGame::showComposed(const QRegion& board, bool heart) {
     const QRegion hearts = heart ? QRegion(ui->SerdceBox->rect()) : QRegion();
-    if (!server) {
-        RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, hearts}, {ui->SerdceBox2, hearts}});
-        return;
-    }
-    const auto squares = copies.board(*server, *pictures, sheets);
-    const auto frame = heart ? copies.heart(*server, *pictures) : std::span<const ServerCopy>();
-    RepaintNow({{ui->GameBox, board, squares},
-                {ui->SerdceBox, hearts, frame},
-                {ui->SerdceBox2, hearts, frame}},
-               server);
+    RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, hearts}, {ui->SerdceBox2, hearts}});
 }
 
 void TFGame::ShowStats(int index) {

@@ -46,7 +46,6 @@
 #include "savegame/journal.h"
 #include "savegame/kept_game.h"
 #include "screen/after_rule.h"
-#include "screen/board_copies.h"
 #include "screen/board_cursor.h"
 #include "screen/board_drawing.h"
 #include "screen/mutation_focus.h"
@@ -170,9 +169,8 @@ private:
     void installScreenRequests();
     // The board and the hearts as they stand, on screen at once; nothing steps.
     void drawNow();
-    // What the last compose changed of the board and the heart, on screen, through the
-    // server's copies where it makes them.
-    void showComposed(platform::ServerPictures* server, const QRegion& board, bool heart);
+    // What the last compose changed of the board and the heart, on screen.
+    void showComposed(const QRegion& board, bool heart);
     // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
     void EndOfGame();
     void addKeyboardPlay();
@@ -196,7 +194,6 @@ private:
     // Going back to the menu and keeping the game wait for a rule halfway through.
     AfterRule afterRule;
     std::unique_ptr<BoardPictures> pictures;
-    BoardCopies copies;
     Journal gameJournal;
     JournalWindow* journalView;
     std::unique_ptr<MutationFocus> mutationFocus;

@@ -85,12 +85,11 @@ BoardPictures::BoardPictures() {
     HeartAnim.frame = HeartAnim.elapsed = HeartAnim.delay = 0;
     visible.reserve(BOARD_SIZE * BOARD_SIZE);
     stepped.reserve(BOARD_SIZE * BOARD_SIZE);
-    composed.reserve(BOARD_SIZE * BOARD_SIZE);
 }
 
 // A square stands for itself alone: black, its cell when visible, the selection's part
 // over it. So any set of squares can be composed again without its neighbours.
-void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y, bool laterWholeCell) {
+void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y) {
     ShownCell& shown = cells[x][y];
     const QRect square(x * CELL_PX, y * CELL_PX, CELL_PX, CELL_PX);
     const TCell& cell = Board[x][y];
@@ -100,19 +99,8 @@ void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y, bool
     const TSprite& s = shown.sprite;
     const QImage& sheet = sheets.sheet(s.source);
     const QRect image(s.imgX, s.imgY, CELL_PX, CELL_PX);
-    const bool wholeCell =
-        shown.visible && s.width >= CELL_PX && s.height >= CELL_PX && sheet.rect().contains(image);
-    const TSprite& selection = SelFrames[SelAnim.frame];
-    const bool selected = SelRect(selection, SelAnim).intersects(square);
-    composed.push_back(ComposedSquare{square, wholeCell && !selected, s.source, image.topLeft()});
-    const RowMask bit = RowMask(1) << x;
-    if (laterWholeCell && wholeCell && !selected) {
-        later[y] |= bit;
-        anyLater = true;
-        return;
-    }
-    later[y] &= ~bit;
-    if (wholeCell) {
+    if (shown.visible && s.width >= CELL_PX && s.height >= CELL_PX &&
+        sheet.rect().contains(image)) {
         // Over black the masked draw leaves the image's own pixels: a copy of them.
         board.setCopyMode(platform::CopyMode::Plain);
         board.copyRect(square.topLeft(), sheet, image.topLeft(), image.size());
@@ -121,26 +109,7 @@ void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y, bool
         if (shown.visible)
             DrawSpriteWithin(s, sheets, board, square.x(), square.y(), square);
     }
-    if (selected)
-        DrawSpriteWithin(selection, sheets, board, SelAnim.x, SelAnim.y, square);
-}
-
-// A square left for later showed a whole cell alone when it was left, and would have
-// been composed again had that changed since.
-void BoardPictures::ComposeLater(const SpriteSheets& sheets) {
-    if (!anyLater)
-        return;
-    board.setCopyMode(platform::CopyMode::Plain);
-    for (int y = 0; y < BOARD_SIZE; ++y) {
-        for (RowMask row = later[y]; row != 0; row &= row - 1) {
-            const int x = std::countr_zero(row);
-            const TSprite& s = cells[x][y].sprite;
-            board.copyRect(QPoint(x * CELL_PX, y * CELL_PX), sheets.sheet(s.source),
-                           QPoint(s.imgX, s.imgY), QSize(CELL_PX, CELL_PX));
-        }
-        later[y] = 0;
-    }
-    anyLater = false;
+    DrawSpriteWithin(SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y, square);
 }
 
 void BoardPictures::MarkChangedSquares(RowMask dirty[]) {
@@ -168,21 +137,20 @@ void BoardPictures::MarkChangedSquares(RowMask dirty[]) {
     }
 }
 
-QRegion BoardPictures::ComposeBoard(const SpriteSheets& sheets, bool laterWholeCells) {
+QRegion BoardPictures::ComposeBoard(const SpriteSheets& sheets) {
     RowMask dirty[BOARD_SIZE] = {};
     MarkChangedSquares(dirty);
-    composed.clear();
     sel = SelAnim;
     for (int y = 0; y < BOARD_SIZE; ++y)
         for (RowMask row = dirty[y]; row != 0; row &= row - 1) // the lowest mark off
-            ComposeSquare(sheets, std::countr_zero(row), y, laterWholeCells);
+            ComposeSquare(sheets, std::countr_zero(row), y);
     // What the last step changed is on the picture now.
     stepped.clear();
     return platform::MarkedRegion(dirty, BOARD_SIZE, CELL_PX);
 }
 
-QRegion BoardPictures::TickBoard(const SpriteSheets& sheets, bool laterWholeCells) {
-    const QRegion changed = ComposeBoard(sheets, laterWholeCells);
+QRegion BoardPictures::TickBoard(const SpriteSheets& sheets) {
+    const QRegion changed = ComposeBoard(sheets);
     StepBoardCells(visible, stepped);
     StepSelAnim(SelAnim);
     return changed;

@@ -34,37 +34,19 @@ public:
 
     // BoardBuffer() is brought up to what the board shows now (black, every visible cell
     // on its square, the selection over them); nothing steps. Returns the squares that
-    // were composed again, empty when nothing changed. With `laterWholeCells` a square
-    // that shows a whole cell alone (a plain square of ComposedSquares) is left out of
-    // BoardBuffer() until ComposeLater, for a window system that shows it from the sheet.
-    QRegion ComposeBoard(const SpriteSheets& sheets, bool laterWholeCells = false);
+    // were composed again, empty when nothing changed.
+    QRegion ComposeBoard(const SpriteSheets& sheets);
     // One frame tick of the board: ComposeBoard, then the visible cells and the selection
     // are stepped.
-    QRegion TickBoard(const SpriteSheets& sheets, bool laterWholeCells = false);
-    // BoardBuffer() gets the squares that ComposeBoard left for later.
-    void ComposeLater(const SpriteSheets& sheets);
+    QRegion TickBoard(const SpriteSheets& sheets);
 
     // The heart as it stands on silver in HeartBuffer(); true when its picture changed.
     bool ComposeHeart(const SpriteSheets& sheets);
     // One frame tick of the heart: ComposeHeart, then its step.
     bool TickHeart(const SpriteSheets& sheets);
 
-    // A square that the last ComposeBoard composed again, and where it shows nothing but
-    // a rectangle of a sheet's pixels (a cell's picture, whole, with no selection over
-    // it), which one.
-    struct ComposedSquare {
-        QRect square; // in board pixels
-        bool plain = false;
-        Sheet sheet = Sheet::Im_m;
-        QPoint from; // the rectangle's top left on the sheet, when plain
-    };
-    const std::vector<ComposedSquare>& ComposedSquares() const { return composed; }
-
-    // Without the squares left for later until ComposeLater.
     const platform::Canvas& BoardBuffer() const { return board; }
     const platform::Canvas& HeartBuffer() const { return heart; }
-    // The heart's state that HeartBuffer() shows.
-    const TAnim& HeartShown() const { return shownHeart; }
 
     // Squares to compose, a row of the board to a word: bit x is column x.
     using RowMask = std::uint64_t;
@@ -86,7 +68,7 @@ private:
 
     // Marks the squares whose look changed since the last tick, every square at first.
     void MarkChangedSquares(RowMask dirty[]);
-    void ComposeSquare(const SpriteSheets& sheets, int x, int y, bool laterWholeCell);
+    void ComposeSquare(const SpriteSheets& sheets, int x, int y);
 
     platform::Canvas board;
     platform::Canvas heart;
@@ -99,10 +81,6 @@ private:
     TAnim shownHeart;
     std::vector<int> visible; // the cells a step goes through, as of `revision`
     std::vector<int> stepped; // cells whose frame the last step changed
-    std::vector<ComposedSquare> composed;
-    // Squares whose whole cell BoardBuffer() still lacks, as ComposeBoard left them.
-    RowMask later[BOARD_SIZE] = {};
-    bool anyLater = false;
 };
 
 } // namespace trivens

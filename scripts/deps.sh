@@ -29,13 +29,11 @@ ensure_packages() {
 
 # libxkbcommon-dev only answers Qt's optional search for XKB, which is otherwise reported
 # as missing at every configure. The cues play through the sound server's client library
-# (libpulse), which PulseAudio and PipeWire's pulse server both answer. The start reads
-# the screen from the X server (xcb, RandR) or the Wayland compositor (wayland-client and
-# the xdg-output protocol) and starts fontconfig itself.
+# (libpulse), which PulseAudio and PipeWire's pulse server both answer. The start starts
+# fontconfig itself.
 GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libxkbcommon-dev
     libpulse-dev fonts-liberation2
-    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libxcb1-dev
-    libxcb-randr0-dev libfontconfig-dev libwayland-dev wayland-protocols)
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libfontconfig-dev)
 # The manual pages, the library dependencies that CPack computes (dpkg-shlibdeps reads
 # the programs with `file`), and Debian's own check of the package.
 PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)

@@ -13,14 +13,12 @@
 #include <ctime>
 
 #include "platform/marked_cells.h"
-#include "platform/pixel_art.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
 #include "rules/random.h"
 #include "screen/UGame.h"
 #include "screen/accessible_names.h"
 #include "shell/UNastroiki.h"
-#include "shell/resting_button.h"
 #include "ui_UMenu.h"
 
 namespace trivens {
@@ -105,7 +103,7 @@ void MarkTiles(TileRow tiles[], const QRect& area) {
 
 } // namespace
 
-QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
+QRegion Tmenu_triven::ComposeBackground() {
     TileRow tiles[TILE_ROWS] = {};
     if (wholePicture)
         MarkTiles(tiles, BUFFER_RECT);
@@ -173,73 +171,19 @@ QRegion Tmenu_triven::ComposeBackground(const TileRow* hidden) {
         draw(w);
     for (const ShownSprite& s : shownSparks)
         draw(s);
-    if (hidden)
-        for (int y = 0; y < TILE_ROWS; ++y)
-            tiles[y] &= ~hidden[y];
     return platform::MarkedRegion(tiles, TILE_ROWS, QSize(TILE_W, TILE_H));
 }
 
-// Worked out again only when a button's look or place changed, which is seldom.
-const TileRow* Tmenu_triven::CoveredTiles() {
-    const RestingButton* buttons[] = {ui->BNewGame, ui->BNastroiki, ui->BExit};
-    bool same = true;
-    for (int i = 0; i < 3; ++i) {
-        QRegion cover = buttons[i]->Covered();
-        if (cover != buttonCover[i] || buttons[i]->pos() != buttonAt[i]) {
-            buttonCover[i] = std::move(cover);
-            buttonAt[i] = buttons[i]->pos();
-            same = false;
-        }
-    }
-    if (same)
-        return coveredTiles;
-    QRegion covered;
-    for (int i = 0; i < 3; ++i)
-        covered += buttonCover[i].translated(buttonAt[i]);
-    for (int y = 0; y < TILE_ROWS; ++y) {
-        coveredTiles[y] = 0;
-        for (int x = 0; x < TILE_COLUMNS; ++x)
-            if (const QRect tile(x * TILE_W, y * TILE_H, TILE_W, TILE_H); (covered & tile) == tile)
-                coveredTiles[y] |= TileRow(1) << x;
-    }
-    return coveredTiles;
-}
-
 // The picture is composed before the wanderers and sparks step, as a tick draws each
-// of them before it steps it. Only what moved is repainted, at once; the buttons over it
-// lay their kept look over the new picture.
+// of them before it steps it. Only what moved is repainted, with the buttons over it.
 void Tmenu_triven::TimerTimer() {
-    // What a button covers whole shows nothing of the picture under it.
-    const QRegion changed = ComposeBackground(CoveredTiles());
+    const QRegion changed = ComposeBackground();
     for (TWanderer& w : wanderers)
         StepWanderer(w);
     for (TSpark& s : sparks)
         StepSpark(s);
-    if (changed.isEmpty())
-        return;
-    const QRegion part = OnScreen(changed);
-    if (!platform::PaintStraight(
-            this, part, [&](QPaintDevice* device) { return PaintStraightInto(device, part); }))
-        repaint(part);
-}
-
-// What a repaint of `part` would paint, straight into the window's backing store: the
-// picture, then each button that the part reaches with its kept look over it. Any other
-// widget within the part leaves the paint to the repaint.
-bool Tmenu_triven::PaintStraightInto(QPaintDevice* device, const QRegion& part) {
-    const RestingButton* buttons[] = {ui->BNewGame, ui->BNastroiki, ui->BExit};
-    for (const QObject* child : children())
-        if (child->isWidgetType() && std::ranges::find(buttons, child) == std::end(buttons) &&
-            static_cast<const QWidget*>(child)->isVisible() &&
-            part.intersects(static_cast<const QWidget*>(child)->geometry()))
-            return false;
-    if (!platform::CopyIntoPaint(device, QPoint(), devicePixelRatioF(), menuBuffer.image(), part))
-        return false;
-    for (const RestingButton* b : buttons)
-        if (part.intersects(b->geometry()) &&
-            !b->LayKeptLookOnto(device, -b->pos(), (part & b->geometry()).translated(-b->pos())))
-            return false;
-    return true;
+    if (!changed.isEmpty())
+        update(OnScreen(changed));
 }
 
 // The window's first frame is the picture as it stands, not the black of a buffer that
@@ -269,19 +213,12 @@ QRegion Tmenu_triven::OnScreen(const QRegion& part) const {
 
 // The buffer is larger than the window; its right and bottom edges are cut off. On a
 // dense screen each picture pixel becomes a whole number of screen pixels, rounded up,
-// so the pixel art stays sharp and the window stays covered. At a whole factor the part
-// is written straight into the window's picture, without a painter. Between them, the
+// so the pixel art stays sharp and the window stays covered. Between whole factors, the
 // whole picture is drawn once for each rectangle of the part: under a rectangular clip
 // the raster engine keeps to its plain scaling, and every screen pixel takes the picture
 // pixel that a repaint of the whole window gives it.
 void Tmenu_triven::paintEvent(QPaintEvent* event) {
     const QRegion& part = event->region();
-    QPoint offset;
-    QPaintDevice* device = redirected(&offset);
-    if (platform::CopyIntoPaint(device, offset, devicePixelRatioF(), menuBuffer.image(), part)) {
-        FirstPaintDone();
-        return;
-    }
     QPainter painter(this);
     const qreal scale = PixelFactor() / devicePixelRatioF();
     for (const QRect& r : part) {

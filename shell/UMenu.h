@@ -81,17 +81,13 @@ private:
 
     void FormCreate();
     // Brings the buffer up to what the wanderers and sparks show now; returns the tiles
-    // of those that changed frame or place, less the tiles marked in `hidden`, empty when
-    // none are left.
-    QRegion ComposeBackground(const TileRow* hidden = nullptr);
-    // The tiles that the buttons cover whole, as their looks stand now.
-    const TileRow* CoveredTiles();
+    // of those that changed frame or place, empty when none did.
+    QRegion ComposeBackground();
     // Screen pixels for each picture pixel, and the part of the window that shows a part
     // of the buffer.
     int PixelFactor() const;
     QRegion OnScreen(const QRegion& part) const;
     void FirstPaintDone();
-    bool PaintStraightInto(QPaintDevice* device, const QRegion& part);
 
     std::unique_ptr<Ui::Tmenu_triven> ui;
     SpriteSheets sheets;
@@ -101,10 +97,6 @@ private:
     ShownSprite shownWanderers[WANDERER_COUNT];
     ShownSprite shownSparks[SPARK_COUNT];
     bool wholePicture = true;
-    // What each button covered whole when the tiles it hides were last worked out.
-    QRegion buttonCover[3];
-    QPoint buttonAt[3];
-    TileRow coveredTiles[TILE_ROWS] = {};
     TFGame* game = nullptr;
     TFNastroiki* names = nullptr;
     bool painted = false;

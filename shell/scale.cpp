@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/settings.h"
-#include "shell/screen_area.h"
 
 namespace trivens {
 
@@ -27,9 +26,9 @@ bool Fits(const ScaleFacts& facts, int factor) {
 }
 
 // The area for windows on the screen the program opens on, seen through an application
-// object of its own that goes before the real one is made: for the platforms that only
-// Qt can ask. It gets copies of the arguments, so that both read the same -platform and
-// -display.
+// object of its own that goes before the real one is made: Qt's own answer, whatever the
+// platform and the desktop's scale. It gets copies of the arguments, so that both read the
+// same -platform and -display.
 QSize AvailableAreaThroughQt(int argc, char** argv) {
     std::vector<std::string> copies(argv, argv + argc);
     std::vector<char*> args;
@@ -95,10 +94,8 @@ int StartScale(int argc, char** argv, int chosen) {
     if (facts.chosen == AUTOMATIC_SCALE)
         facts.chosen = SavedScale();
     // Where the answer cannot depend on the screen, the start does not wait for it.
-    if (!facts.userScaling && facts.chosen != MIN_SCALE) {
-        const std::optional<QSize> asked = AvailableAreaFromWindowSystem(argc, argv);
-        facts.available = asked ? *asked : AvailableAreaThroughQt(argc, argv);
-    }
+    if (!facts.userScaling && facts.chosen != MIN_SCALE)
+        facts.available = AvailableAreaThroughQt(argc, argv);
     return ChooseScale(facts);
 }
 

@@ -54,8 +54,8 @@ int SavedScale();
 void SaveScale(int scale);
 
 // The factor to start with, before the application object exists (Qt fixes its factor
-// when that is made): the screen as the windowing system reports it, or as a short-lived
-// application object of its own sees it where nothing else can tell. `chosen` is the
+// when that is made): the screen as a short-lived application object of its own sees
+// it. `chosen` is the
 // command line's factor, or AUTOMATIC_SCALE to take the saved choice. 0 and 1 leave Qt's
 // scaling alone.
 int StartScale(int argc, char** argv, int chosen);

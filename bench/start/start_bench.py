@@ -236,16 +236,16 @@ def main():
                          ("`trivens FILE` to the board drawn (against the bare map)",
                           start["file"]),
                          ("click on \"Игра\" to the board drawn", start["click"])],
-                        "ms", 1, {"start to the menu window mapped": 1.5,
-                                  "`trivens FILE` to the board drawn (against the bare map)": 2})
+                        "ms", 1, {"start to the menu window mapped": 2,
+                                  "`trivens FILE` to the board drawn (against the bare map)": 2.5})
         if not args.skip_idle:
             wanted = args.idle_kinds.split(",")
             idle = idle_figures(runner, displays.names, board_file, args.idle_pairs, wanted)
             names = {"menu": "idle, menu window", "new game": "idle, new game",
                      "whole board": "idle, whole board visible"}
             print_table([(names[kind], rows) for kind, rows in idle.items()],
-                        "% of a core", 3, {"idle, menu window": 4, "idle, new game": 2.5,
-                                           "idle, whole board visible": 3})
+                        "% of a core", 3, {"idle, menu window": 8, "idle, new game": 4,
+                                           "idle, whole board visible": 6})
     finally:
         displays.close()
         shutil.rmtree(work, ignore_errors=True)

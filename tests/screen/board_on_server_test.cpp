@@ -4,10 +4,8 @@
 
 // The board and the hearts as an X server shows them (tests/on_display.sh starts one), at
 // the factor the test runs under: tick after tick the window shows what the boxes' own
-// paints show, pixel for pixel, though the server copies most squares from pictures it
-// keeps and the board's picture gets them later; and an expose, which Qt answers from its
-// backing store, shows the same.
-#include <QBackingStore>
+// paints show, pixel for pixel; and an expose, which Qt answers from its backing store,
+// shows the same.
 #include <QGuiApplication>
 #include <QTest>
 
@@ -17,7 +15,6 @@
 #include <memory>
 
 #include "platform/fonts.h"
-#include "platform/server_pictures.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "rules/visibility.h"
@@ -80,9 +77,8 @@ class BoardOnServerTest : public QObject {
     int factor() const { return int(w->devicePixelRatioF()); }
 
     // The first pixel where the screen does not show what the box's own paint shows (a
-    // grab, which also composes what the box's picture left for later); empty when it
-    // shows it all. White stands for what lies off the screen, where a large factor
-    // leaves a part of the window.
+    // grab); empty when it shows it all. White stands for what lies off the screen, where
+    // a large factor leaves a part of the window.
     QString firstMismatch(const char* name) {
         auto* box = testing::Control<PixelBox>(*w, name);
         const QImage painted = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -132,8 +128,6 @@ private slots:
         // All the window painted and shown once: a later expose has Qt repaint nothing.
         w->repaint();
         QCoreApplication::processEvents();
-        // Else the copies this test is about would not be made.
-        QVERIFY(platform::ServerPictures::For(w.get(), [](const QRegion&) {}));
         auto* board = testing::Control(*w, "GameBox");
         QVERIFY(!OnScreen(w.get(), QRect(board->mapTo(w.get(), QPoint(0, 0)) * factor(),
                                          board->size() * factor()))
@@ -169,7 +163,6 @@ private slots:
         xcb_free_gc(c, gc);
         xcb_clear_area(c, 1, window, 0, 0, 0, 0);
         // The server has sent the expose once it answers; Qt then takes a moment for it.
-        // A look at the boxes before would compose what their pictures left for later.
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         QTest::qWait(200);
         QCOMPARE(firstMismatch(), QString());

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/fonts.h"
+#include "platform/pixel_art.h"
 #include "rules/animation.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
@@ -196,7 +197,8 @@ private slots:
     }
 
     // Ticks repaint only their squares; the window then looks exactly as after a repaint
-    // of the whole board, also where a screen pixel straddles two picture pixels.
+    // of the whole board, also where a screen pixel straddles two picture pixels, and as
+    // after one through a painter alone, without the boxes' copy.
     void changedSquaresLeaveNoSeams() {
         busyBoard();
         for (int t = 0; t < 120; ++t) {
@@ -214,6 +216,11 @@ private slots:
                 continue;
             const QImage partial = store();
             box("GameBox")->repaint();
+            QCOMPARE(store(), partial);
+            platform::SetCopyIntoPaint(false);
+            for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
+                box(name)->repaint();
+            platform::SetCopyIntoPaint(true);
             QCOMPARE(store(), partial);
         }
     }

@@ -5,8 +5,10 @@
 // The menu window composes and repaints only what its background's ticks changed: frame
 // after frame its picture must be the one composed whole and its backing store must hold
 // what a repaint of the whole window gives with its buttons drawn through the style, in
-// every state the buttons take; a tick that changes nothing paints nothing.
+// every state the buttons take; a button that keeps its look asks the style for nothing
+// while the picture moves under it; a tick that changes nothing paints nothing.
 #include <QBackingStore>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,6 +72,22 @@ protected:
     }
 };
 
+// A style that counts what it is asked to draw.
+class CountingStyle : public QProxyStyle {
+public:
+    mutable int draws = 0;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        ++draws;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        ++draws;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 class MenuPaintTest : public QObject {
@@ -77,6 +95,7 @@ class MenuPaintTest : public QObject {
 
 private slots:
     void everyFrameIsTheWholeRepaint();
+    void restingButtonsLeaveTheStyleAlone();
     void aQuietTickPaintsNothing();
 };
 
@@ -132,6 +151,28 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
     }
     // The comparison saw a moving picture.
     QVERIFY2(framesThatChanged > 300, qPrintable(QString::number(framesThatChanged)));
+}
+
+void MenuPaintTest::restingButtonsLeaveTheStyleAlone() {
+    CountingStyle style;
+    Tmenu_triven menu;
+    menu.Timer.stop();
+    for (QPushButton* b : {menu.BNewGame(), menu.BNastroiki(), menu.BExit()})
+        b->setStyle(&style);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    if (Store(menu).format() != QImage::Format_ARGB32_Premultiplied)
+        QSKIP("a button keeps its look only over a premultiplied backing store");
+    menu.TimerTimer();
+    QCoreApplication::processEvents();
+    PaintCounter button(menu.BNastroiki());
+    style.draws = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        menu.TimerTimer();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(button.paints > 10);
+    QCOMPARE(style.draws, 0);
 }
 
 void MenuPaintTest::aQuietTickPaintsNothing() {
