@@ -8,10 +8,11 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 #include "rules/battle.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/game_checks.h"
 #include "savegame/game_file.h"
 
@@ -20,37 +21,37 @@ using namespace trivens;
 namespace {
 
 // Grows organism k by one free cell next to its territory, as a capture does.
-void Grow(int k) {
+void Grow(Game& game, int k) {
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].owner == FREE && HasNeighbourOwnedBy(x, y, k)) {
-                Board[x][y].owner = k;
-                ++Org[k].size;
+            if (game.board[x][y].owner == FREE && HasNeighbourOwnedBy(game, x, y, k)) {
+                game.board[x][y].owner = k;
+                ++game.organisms[k].size;
                 return;
             }
 }
 
-SavedGame Midgame() {
-    NewGame("Валеонис");
+SavedGame Midgame(Game& game) {
+    NewGame(game, "Валеонис");
     for (int step = 0; step < 200; ++step)
-        Grow(step % ORGANISM_COUNT);
+        Grow(game, step % ORGANISM_COUNT);
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         for (int t = 0; t < k * 4; ++t)
-            AddTentacle(k);
-        if (Org[k].schup[0].active)
-            Org[k].schup[0].progress = 30;
-        Org[k].amin = 1234 * k;
-        Org[k].schip = k;
-        Org[k].Zspory = 2 * k;
+            AddTentacle(game, k);
+        if (game.organisms[k].schup[0].active)
+            game.organisms[k].schup[0].progress = 30;
+        game.organisms[k].amin = 1234 * k;
+        game.organisms[k].schip = k;
+        game.organisms[k].Zspory = 2 * k;
     }
-    Org[PLAYER].captured = 1;
-    Org[PLAYER].mutated = 1;
-    Turn = 321;
-    return CaptureGame();
+    game.organisms[PLAYER].captured = 1;
+    game.organisms[PLAYER].mutated = 1;
+    game.turn = 321;
+    return CaptureGame(game);
 }
 
-SavedGame AtBounds() {
-    SavedGame g = Midgame();
+SavedGame AtBounds(Game& game) {
+    SavedGame g = Midgame(game);
     for (TGamer& r : g.org)
         for (const ValueBound& b : RECORD_BOUNDS)
             r.*b.member = b.max;
@@ -75,11 +76,11 @@ int main(int argc, char** argv) {
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    SeedRandom(1);
-    NewGame("Валеонис");
-    const QByteArray fresh = *EncodeGame(CaptureGame());
-    const QByteArray midgame = *EncodeGame(Midgame());
-    const QByteArray edges = *EncodeGame(AtBounds());
+    const auto game = std::make_unique<Game>();
+    NewGame(*game, "Валеонис");
+    const QByteArray fresh = *EncodeGame(CaptureGame(*game));
+    const QByteArray midgame = *EncodeGame(Midgame(*game));
+    const QByteArray edges = *EncodeGame(AtBounds(*game));
     QByteArray badOwner = midgame;
     badOwner[4 * 37] = 6;
     QByteArray longName = fresh;

@@ -10,14 +10,16 @@
 
 namespace trivens {
 
+struct Game;
+
 // A mouse button went down at pixel (X, Y) of the 432 x 432 board.
-void GameBoxMouseDown(int X, int Y);
+void GameBoxMouseDown(Game& game, int X, int Y);
 
 // Switches mutation mode on or off.
-void BMutClick();
+void BMutClick(Game& game);
 
 // A click on a caption label of the status panel, told apart by the label's name.
-void Label3Click(std::string_view labelName);
+void Label3Click(Game& game, std::string_view labelName);
 
 // The hint for a purchase after this turn's one.
 extern const char* const SECOND_MUTATION_HINT;

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the rules ask of the screen: cues, modal messages, hints, panel refreshes,
-// the return to the menu and the buttons of mutation mode. The game window fills
-// these in; until then they do nothing, so the rules run headless.
+// the return to the menu and the buttons of mutation mode. Each game holds a set, which
+// the game window fills in; until then they do nothing, so the rules run headless.
 #pragma once
 
 #include <functional>
@@ -24,21 +24,14 @@ const char* CueFileName(Cue cue);
 
 enum class Playback { Async, Sync };
 
-struct ScreenRequests;
-
-// The one set of requests in force: the game window fills it when it is created and
-// empties it when it goes; tests fill it with substitutes.
-ScreenRequests& Screen();
-
 struct ScreenRequests {
     std::function<void(Cue, Playback)> PlaySound = [](Cue, Playback) {};
     // A modal message box with an OK button; returns when the player has closed it.
     std::function<void(const std::string&)> ShowMessage = [](const std::string&) {};
-    // The news of a battle or a sabotage: a modal message like ShowMessage, unless the
-    // player has asked the screen to put such news into the journal and the hint line.
-    std::function<void(const std::string&)> ShowNews = [](const std::string& text) {
-        Screen().ShowMessage(text);
-    };
+    // The news of a battle or a sabotage, told through News(): a modal message like
+    // ShowMessage while this is empty; the screen fills it in to put such news into the
+    // journal and the hint line when the player asks for that.
+    std::function<void(const std::string&)> ShowNews;
     std::function<void(const std::string&)> ShowHint = [](const std::string&) {};
     std::function<void(int)> ShowStats = [](int) {};
     std::function<void()> PaintAffordable = [] {};
@@ -53,6 +46,13 @@ struct ScreenRequests {
     std::function<std::string(const char*)> Translate = [](const char* text) {
         return std::string(text);
     };
+
+    void News(const std::string& text) const {
+        if (ShowNews)
+            ShowNews(text);
+        else
+            ShowMessage(text);
+    }
 };
 
 // The text with "%1", "%2", ... replaced by the values, in their order: the translation

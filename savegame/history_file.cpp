@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "rules/game.h"
 #include "savegame/game_file.h"
 #include "savegame/safe_write.h"
 
@@ -124,8 +125,8 @@ QByteArray DigestOf(const QByteArray& gameBytes) {
     return QCryptographicHash::hash(gameBytes, QCryptographicHash::Sha256);
 }
 
-QByteArray GameDigest() {
-    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+QByteArray GameDigest(const Game& game) {
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(game));
     return bytes ? DigestOf(*bytes) : QByteArray();
 }
 
@@ -159,26 +160,27 @@ bool DecodeHistory(QByteArrayView bytes, const QByteArray& gameDigest, std::int3
     return true;
 }
 
-bool KeepHistoryBeside(const QString& gamePath) {
-    const QByteArray digest = GameDigest();
+bool KeepHistoryBeside(const Game& game, const QString& gamePath) {
+    const QByteArray digest = GameDigest(game);
     if (digest.isEmpty())
         return false;
-    return WriteFileSafely(HistoryPathBeside(gamePath), EncodeHistory(History(), digest)).isEmpty();
+    return WriteFileSafely(HistoryPathBeside(gamePath), EncodeHistory(game.history, digest))
+        .isEmpty();
 }
 
 void RemoveHistoryBeside(const QString& gamePath) {
     QFile::remove(HistoryPathBeside(gamePath));
 }
 
-bool ResumeHistoryBeside(const QString& gamePath) {
-    GameHistory& history = History();
+bool ResumeHistoryBeside(Game& game, const QString& gamePath) {
+    GameHistory& history = game.history;
     QFile file(HistoryPathBeside(gamePath));
     // Only a regular file of a sensible size is read: a pipe could keep the load waiting.
     const QFileInfo info(file);
     if (info.isFile() && info.size() <= MAX_HISTORY_BYTES && file.open(QIODevice::ReadOnly) &&
-        DecodeHistory(file.readAll(), GameDigest(), Turn, history))
+        DecodeHistory(file.readAll(), GameDigest(game), game.turn, history))
         return true;
-    history.Start(Turn);
+    history.Start(game.turn, game.organisms);
     return false;
 }
 

@@ -18,10 +18,12 @@ namespace trivens {
 // "Последняя игра.trv" keeps its history in "Последняя игра.trv.history".
 QString HistoryPathBeside(const QString& gamePath);
 
-// The digest of a game's file bytes; of the game in progress, as its saved file holds it
-// (empty when the game cannot be stored).
+struct Game;
+
+// The digest of a game's file bytes; of a game, as its saved file holds it (empty when
+// the game cannot be stored).
 QByteArray DigestOf(const QByteArray& gameBytes);
-QByteArray GameDigest();
+QByteArray GameDigest(const Game& game);
 
 QByteArray EncodeHistory(const GameHistory& history, const QByteArray& gameDigest);
 // Takes the bytes into `history` only when they are whole, belong to the game with
@@ -29,13 +31,13 @@ QByteArray EncodeHistory(const GameHistory& history, const QByteArray& gameDiges
 bool DecodeHistory(QByteArrayView bytes, const QByteArray& gameDigest, std::int32_t turn,
                    GameHistory& history);
 
-// Writes the history of the game in progress beside its game file just written, as the
-// kept games do it. False when it cannot be written; the game file is not affected.
-bool KeepHistoryBeside(const QString& gamePath);
+// Writes the history of the game beside its game file just written, as the kept games do
+// it. False when it cannot be written; the game file is not affected.
+bool KeepHistoryBeside(const Game& game, const QString& gamePath);
 void RemoveHistoryBeside(const QString& gamePath);
 
 // After a game has been loaded from `gamePath`: takes the history beside it when it is
 // the loaded game's, else starts one at the loaded turn. True when it was taken.
-bool ResumeHistoryBeside(const QString& gamePath);
+bool ResumeHistoryBeside(Game& game, const QString& gamePath);
 
 } // namespace trivens

@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
 #include "savegame/safe_write.h"
@@ -36,8 +35,8 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("trivens", text);
 }
 
-bool GameOver() {
-    return !Org[PLAYER].alive || !AnyOpponentAlive();
+bool GameOver(const Game& game) {
+    return !game.organisms[PLAYER].alive || !AnyOpponentAlive(game);
 }
 
 QString LockPath(const QString& kept) {
@@ -245,10 +244,8 @@ bool KeptGame::chooseFile(QString& failure) {
     return false;
 }
 
-void KeptGame::keep() {
-    if (!GameReady)
-        return;
-    if (GameOver()) {
+void KeptGame::keep(const Game& played) {
+    if (GameOver(played)) {
         if (!current.isEmpty())
             writer.post([path = current] {
                 QFile::remove(path);
@@ -257,9 +254,9 @@ void KeptGame::keep() {
         release();
         return;
     }
-    if (Turn == 0)
+    if (played.turn == 0)
         return;
-    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(played));
     QString failure;
     if (!bytes)
         failure = FailureText(KeptGameFolder(),
@@ -275,7 +272,7 @@ void KeptGame::keep() {
     // The history goes beside the game, named after exactly these bytes; written after the
     // game, it is only ever older than the game, and then not taken for it.
     writer.post([this, g = game, path = current, bytes = *bytes,
-                 history = EncodeHistory(History(), DigestOf(*bytes))] {
+                 history = EncodeHistory(played.history, DigestOf(*bytes))] {
         const WriteFailure failed = WriteFileSafely(path, bytes);
         if (failed.isEmpty())
             WriteFileSafely(HistoryPathBeside(path), history);

@@ -25,6 +25,8 @@ class QLockFile;
 
 namespace trivens {
 
+struct Game;
+
 inline constexpr int KEPT_GAMES_KEPT = 10;
 
 // The data folder; empty when the player has no home folder or the folder would not be
@@ -61,9 +63,9 @@ public:
     // window plays it: then it is kept as a new game, and the answer is false.
     bool beginLoadedGame(const QString& path);
 
-    // Hands a copy of the game in progress to the writer. A game before its first turn
-    // keeps nothing (the game kept before it stays); a won or lost game's file is removed.
-    void keep();
+    // Hands a copy of the game to the writer. A game before its first turn keeps nothing
+    // (the game kept before it stays); a won or lost game's file is removed.
+    void keep(const Game& played);
 
     // The file that keeps the game in progress, for the files that go with it; empty
     // until the game's first keep.

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "rules/battle.h"
+#include "rules/game.h"
 #include "rules/history.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
 #include "savegame/kept_game.h"
@@ -27,49 +27,53 @@ namespace trivens {
 namespace {
 
 // A crowded board with every tentacle slot in use, as late in a long game.
-void SetUpLateGame() {
-    SeedRandom(3);
-    NewGame("Валеонис");
+void SetUpLateGame(Game& game) {
+    game.random.Seed(3);
+    NewGame(game, "Валеонис");
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            Board[x][y].owner = (x + y) % (ORGANISM_COUNT + 1);
+            game.board[x][y].owner = (x + y) % (ORGANISM_COUNT + 1);
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        Org[k].size = 0;
+        game.organisms[k].size = 0;
         for (int t = 0; t < TENTACLE_SLOTS; ++t)
-            AddTentacle(k);
+            AddTentacle(game, k);
     }
-    for (const auto& column : Board)
+    for (const auto& column : game.board)
         for (const TCell& cell : column)
             if (cell.owner != FREE)
-                ++Org[cell.owner].size;
-    Turn = 5000;
+                ++game.organisms[cell.owner].size;
+    game.turn = 5000;
 }
 
 void BM_WriteGameFile(benchmark::State& state) {
-    SetUpLateGame();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpLateGame(game);
     QByteArray bytes;
     for (auto _ : state) {
         bytes.clear();
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        benchmark::DoNotOptimize(WriteGameFile(buffer));
+        benchmark::DoNotOptimize(WriteGameFile(game, buffer));
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_WriteGameFile);
 
 void BM_ReadGameFile(benchmark::State& state) {
-    SetUpLateGame();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpLateGame(game);
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        WriteGameFile(buffer);
+        WriteGameFile(game, buffer);
     }
     for (auto _ : state) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        const ReadResult r = ReadGameFile(buffer);
+        const ReadResult r = ReadGameFile(game, buffer);
         if (!r.accepted())
             state.SkipWithError(r.reason().c_str());
     }
@@ -79,7 +83,7 @@ BENCHMARK(BM_ReadGameFile);
 
 // A history of `turns` turns up to the game's turn, five happenings in each, the cells
 // and amino acids changing as in a game.
-void MakeHistory(std::int32_t turns) {
+void MakeHistory(Game& game, std::int32_t turns) {
     std::vector<TurnRecord> records(std::size_t(turns) + 1);
     std::vector<HistoryEvent> events;
     for (std::size_t t = 1; t < records.size(); ++t) {
@@ -90,7 +94,7 @@ void MakeHistory(std::int32_t turns) {
         }
         records[t].eventsEnd = std::uint32_t(events.size());
     }
-    if (!History().Restore(Turn - turns, std::move(records), std::move(events)))
+    if (!game.history.Restore(game.turn - turns, std::move(records), std::move(events)))
         std::abort();
 }
 
@@ -101,14 +105,15 @@ void BM_KeepGame(benchmark::State& state) {
     const QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
-    SetUpLateGame();
-    Turn = 10000;
-    MakeHistory(std::int32_t(state.range(0)));
-    GameReady = true;
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpLateGame(game);
+    game.turn = 10000;
+    MakeHistory(game, std::int32_t(state.range(0)));
     KeptGame kept;
     kept.beginNewGame();
     for (auto _ : state) {
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
     }
     QFile file(kept.path());

@@ -12,10 +12,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "rules/turn.h"
 #include "savegame/game_file.h"
 #include "savegame/game_file_commands.h"
@@ -46,43 +44,41 @@ const auto* const applicationObject = ::testing::AddGlobalTestEnvironment(new Ap
 class KeptHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        SeedRandom(5);
-        NewGame("Валеонис");
-        GameReady = true;
+        game.random.Seed(5);
+        NewGame(game, "Валеонис");
         kept.beginNewGame();
     }
-    void TearDown() override { GameReady = false; }
 
     void PlayTurns(int n) {
         for (int i = 0; i < n; ++i)
-            HODClick();
+            HODClick(game);
     }
 
     // Keeps the game as the window does after a turn; the kept file, once on the disk.
     QString Keep() {
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
         return kept.path();
     }
 
     TemporaryHome home;
+    Game game;
     KeptGame kept;
 };
 
 TEST_F(KeptHistoryTest, AResumedGameKeepsItsHistory) {
     PlayTurns(60);
     const QString file = Keep();
-    const GameHistory played = History();
+    const GameHistory played = game.history;
     ASSERT_EQ(played.LastTurn(), 60);
     ASSERT_TRUE(QFile::exists(HistoryPathBeside(file)));
 
-    NewGame("Другой");
-    ASSERT_TRUE(LoadGameFromFile(file).accepted());
-    EXPECT_EQ(History(), played);
+    NewGame(game, "Другой");
+    ASSERT_TRUE(LoadGameFromFile(game, file).accepted());
+    EXPECT_EQ(game.history, played);
     PlayTurns(1);
-    EXPECT_EQ(History().FirstTurn(), 0);
-    EXPECT_EQ(History().LastTurn(), 61);
+    EXPECT_EQ(game.history.FirstTurn(), 0);
+    EXPECT_EQ(game.history.LastTurn(), 61);
 }
 
 // The kept game written again without its history (or by a program that writes none)
@@ -91,19 +87,19 @@ TEST_F(KeptHistoryTest, AHistoryOfAnotherGameIsIgnored) {
     PlayTurns(30);
     const QString file = Keep();
     PlayTurns(1);
-    ASSERT_TRUE(SaveGameToFile(file));
-    ASSERT_TRUE(LoadGameFromFile(file).accepted());
-    EXPECT_EQ(History().FirstTurn(), 31);
-    EXPECT_EQ(History().LastTurn(), 31);
+    ASSERT_TRUE(SaveGameToFile(game, file));
+    ASSERT_TRUE(LoadGameFromFile(game, file).accepted());
+    EXPECT_EQ(game.history.FirstTurn(), 31);
+    EXPECT_EQ(game.history.LastTurn(), 31);
 }
 
 TEST_F(KeptHistoryTest, AGameFromAnyOtherFileStartsItsHistoryAtTheLoad) {
     PlayTurns(12);
     const QString path = home.path() + QStringLiteral("/saved.trv");
-    ASSERT_TRUE(SaveGameToFile(path));
-    ASSERT_TRUE(LoadGameFromFile(path).accepted());
-    EXPECT_EQ(History().FirstTurn(), 12);
-    EXPECT_EQ(History().Turns().size(), 1u);
+    ASSERT_TRUE(SaveGameToFile(game, path));
+    ASSERT_TRUE(LoadGameFromFile(game, path).accepted());
+    EXPECT_EQ(game.history.FirstTurn(), 12);
+    EXPECT_EQ(game.history.Turns().size(), 1u);
 }
 
 TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheHistoryWithTheGame) {
@@ -111,7 +107,7 @@ TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheHistoryWithTheGame) {
     const QString file = Keep();
     ASSERT_TRUE(QFile::exists(HistoryPathBeside(file)));
     for (int k = 0; k < OPPONENT_COUNT; ++k)
-        Org[k].alive = 0;
+        game.organisms[k].alive = 0;
     Keep();
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(HistoryPathBeside(file)));
@@ -120,8 +116,8 @@ TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheHistoryWithTheGame) {
 // Every way a history file can fail to be the loaded game's, or to be whole.
 TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
     PlayTurns(20);
-    const QByteArray digest = GameDigest();
-    const QByteArray good = EncodeHistory(History(), digest);
+    const QByteArray digest = GameDigest(game);
+    const QByteArray good = EncodeHistory(game.history, digest);
     QByteArray otherDigest = digest;
     otherDigest[0] = char(otherDigest[0] ^ 1);
     QByteArray flipped = good;
@@ -157,12 +153,13 @@ TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
         {"another kind of file", wrongMagic, digest, 20, false},
         {"empty", QByteArray(), digest, 20, false},
     };
+    const TGamer none[ORGANISM_COUNT] = {};
     for (const Case& c : cases) {
         GameHistory history;
-        history.Start(99);
+        history.Start(99, none);
         const GameHistory before = history;
         EXPECT_EQ(DecodeHistory(c.bytes, c.digest, c.turn, history), c.taken) << c.what;
-        EXPECT_EQ(history, c.taken ? History() : before) << c.what;
+        EXPECT_EQ(history, c.taken ? game.history : before) << c.what;
     }
 }
 

@@ -23,15 +23,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 
 #include "platform/file_dialog.h"
 #include "platform/settings.h"
 #include "rules/battle.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
 #include "savegame/kept_game.h"
@@ -55,8 +54,8 @@ QByteArray Contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray GameNow() {
-    return *EncodeGame(CaptureGame());
+QByteArray GameNow(const ProgramWindows& w) {
+    return *EncodeGame(CaptureGame(w.FGame->game()));
 }
 
 std::int32_t TurnIn(const QByteArray& file) {
@@ -78,7 +77,7 @@ QString HintLine(const ProgramWindows& w) {
 }
 
 bool GameOpen(const ProgramWindows& w) {
-    return w.FGame->isVisible() && GameReady;
+    return w.FGame->isVisible() && w.FGame->gameReady();
 }
 
 // The program's windows with the game's draws fixed, and the messages of the rules noted
@@ -87,8 +86,8 @@ struct Program {
     ProgramWindows w = CreateProgramWindows();
     QStringList messages;
     Program() {
-        SeedRandom(5);
-        Screen().ShowMessage = [this](const std::string& text) {
+        w.FGame->game().random.Seed(5);
+        w.FGame->game().screen.ShowMessage = [this](const std::string& text) {
             messages << QString::fromStdString(text);
         };
     }
@@ -96,7 +95,7 @@ struct Program {
     void openGame() {
         w.FGame->show();
         QVERIFY(QTest::qWaitForWindowActive(w.FGame.get()));
-        QVERIFY(GameReady);
+        QVERIFY(w.FGame->gameReady());
     }
 };
 
@@ -108,13 +107,14 @@ void PlayTurns(const ProgramWindows& w, int n) {
 // A capture after the last turn, so that what is kept on leaving differs from what the
 // turn kept.
 void CaptureAFreeCell(const ProgramWindows& w) {
-    Org[PLAYER].agsize = Org[PLAYER].size + 1; // room to grow
+    Game& game = w.FGame->game();
+    game.organisms[PLAYER].agsize = game.organisms[PLAYER].size + 1; // room to grow
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].owner == FREE && Board[x][y].visible &&
-                HasNeighbourOwnedBy(x, y, PLAYER)) {
+            if (game.board[x][y].owner == FREE && game.board[x][y].visible &&
+                HasNeighbourOwnedBy(game, x, y, PLAYER)) {
                 w.FGame->GameBoxMouseDown(x * CELL_PX + 1, y * CELL_PX + 1);
-                QCOMPARE(Board[x][y].owner, PLAYER);
+                QCOMPARE(game.board[x][y].owner, PLAYER);
                 return;
             }
     QFAIL("no free cell next to the player");
@@ -172,7 +172,6 @@ class KeptGameTest : public QObject {
 
 private slots:
     void init() {
-        ResetProgramState();
         QDir(KeptGameFolder()).removeRecursively();
         platform::OpenSettings()->clear();
     }
@@ -228,7 +227,7 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
                   PlayTurns(w, 5);
                   atTheTurn = Kept(w, &file);
                   CaptureAFreeCell(w);
-                  atTheEnd = GameNow();
+                  atTheEnd = GameNow(w);
                   Leave(w, way, signal);
                   if (backToMenu)
                       WhenReady([&] { return menu.isVisible(); },
@@ -256,12 +255,11 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
         Program first;
         first.openGame();
         PlayTurns(first.w, 5);
-        kept = GameNow();
-        history = History();
+        kept = GameNow(first.w);
+        history = first.w.FGame->game().history;
         QTest::keyClick(first.w.FGame.get(), Qt::Key_Delete);
         Kept(first.w, &file);
     }
-    ResetProgramState();
     Program second;
     const ProgramWindows& w = second.w;
     second.openGame();
@@ -271,9 +269,9 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     w.FGame->MOpenClick();
     FileDialog::SetAnswerer({});
     QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
-    QCOMPARE(GameNow(), kept);
+    QCOMPARE(GameNow(w), kept);
     // The game goes on with its history from the first turn.
-    QVERIFY(History() == history);
+    QVERIFY(w.FGame->game().history == history);
     PlayTurns(w, 1);
     QCOMPARE(TurnIn(Kept(w)), 6);
     QCOMPARE(KeptGameFiles(), QStringList{file});
@@ -291,9 +289,9 @@ void KeptGameTest::aNewGameKeepsTheEarlierOne() {
     const QByteArray earlier = Kept(w, &longGame);
     QCOMPARE(TurnIn(earlier), 30);
     for (const bool played : {false, true}) {
-        GameReady = false;
+        w.FGame->setGameReady(false);
         w.FGame->FormActivate();
-        QCOMPARE(Turn, 0);
+        QCOMPARE(w.FGame->game().turn, 0);
         if (played)
             PlayTurns(w, 1);
         w.FGame->N2Click();
@@ -317,15 +315,16 @@ void KeptGameTest::aWayOutDuringARuleKeepsTheStateAfterIt() {
     PlayTurns(w, 2);
     const QByteArray before = Kept(w);
     QByteArray halfway;
+    Game& game = w.FGame->game();
     w.FGame->runRule([&] {
-        Org[PLAYER].amin += 100;
-        halfway = GameNow();
+        game.organisms[PLAYER].amin += 100;
+        halfway = GameNow(w);
         w.FGame->keepGame();
         QCOMPARE(Kept(w), before);
-        Org[PLAYER].amin += 100;
+        game.organisms[PLAYER].amin += 100;
     });
-    QVERIFY(GameNow() != halfway);
-    QCOMPARE(Kept(w), GameNow());
+    QVERIFY(GameNow(w) != halfway);
+    QCOMPARE(Kept(w), GameNow(w));
 }
 
 void KeptGameTest::aWonOrLostGameIsNotKept_data() {
@@ -351,18 +350,19 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
                   summarised = !program.messages.isEmpty() && w.FGame->isVisible();
                   QApplication::activeModalWidget()->findChild<QPushButton*>("BClose")->click();
               });
+    Game& game = w.FGame->game();
     if (won) {
         // Every opponent's cells are freed; the next turn finds them all dead.
-        for (auto& column : Board)
+        for (auto& column : game.board)
             for (TCell& cell : column)
                 if (cell.owner != PLAYER)
                     cell.owner = FREE;
         w.FGame->HODClick();
     } else {
         // An overwhelming opponent takes the player's last cell.
-        Org[0].schip = Org[0].lezvie = 500;
-        Org[PLAYER].size = 1;
-        w.FGame->runRule([] { Battle(0, PLAYER, true); });
+        game.organisms[0].schip = game.organisms[0].lezvie = 500;
+        game.organisms[PLAYER].size = 1;
+        w.FGame->runRule([&game] { Battle(game, 0, PLAYER, true); });
     }
     QVERIFY(!program.messages.isEmpty());
     QVERIFY(program.messages.last().startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
@@ -417,7 +417,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QCOMPARE(program.messages.size(), 1);
     QCOMPARE(program.messages[0], HintLine(w));
     QVERIFY2(HintLine(w).contains(reason) && HintLine(w).contains(file), qPrintable(HintLine(w)));
-    QCOMPARE(Turn, 5);
+    QCOMPARE(w.FGame->game().turn, 5);
     QCOMPARE(Contents(file), kept);
     QCOMPARE(Contents(HistoryPathBeside(file)), keptHistory);
     QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".tmp-"));
@@ -436,17 +436,17 @@ void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
     QStandardPaths::setTestModeEnabled(false);
     const auto restore = qScopeGuard([] { QStandardPaths::setTestModeEnabled(true); });
     QVERIFY(QDir().mkpath(KeptGameFolder()));
-    SeedRandom(2);
-    NewGame("Валеонис");
-    Turn = 4;
+    const auto played = std::make_unique<Game>();
+    played->random.Seed(2);
+    NewGame(*played, "Валеонис");
+    played->turn = 4;
     const QString file =
         QDir(KeptGameFolder()).filePath(KeptGameName(QDateTime::currentDateTime().addDays(-1), 1));
-    const QByteArray game = GameNow();
+    const QByteArray game = *EncodeGame(CaptureGame(*played));
     {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(game) == game.size());
     }
-    ResetProgramState();
 
     QProcess other;
     other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -516,12 +516,12 @@ void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
                   });
         QCOMPARE(QCoreApplication::exec(), 0);
     }
-    ResetProgramState();
     const Program second;
     const ProgramWindows& w = second.w;
     QCOMPARE(w.FNastroiki->EName()->text(), QStringLiteral("Ёжик"));
     w.FGame->FormActivate();
-    QCOMPARE(QString::fromStdString(Org[PLAYER].name), QStringLiteral("Ёжик"));
+    QCOMPARE(QString::fromStdString(w.FGame->game().organisms[PLAYER].name),
+             QStringLiteral("Ёжик"));
     const Proposals proposed(*w.FGame);
     QCOMPARE(proposed.save, QDir(saves.path()).filePath("NewTriven"));
     QCOMPARE(proposed.open, opened.path() + '/');

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include "platform/command_line.h"
 #include "platform/language.h"
+#include "rules/game.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
 #include "tools/trivens-sim/simulator.h"
@@ -23,11 +25,12 @@ namespace {
 
 // The final state of the game just played, as the game itself would save it, with its
 // history beside it as the kept game has it: the game loaded from there goes on with it.
-bool SaveFinalState(const QString& dir, unsigned seed) {
+bool SaveFinalState(const trivens::Game& game, const QString& dir, unsigned seed) {
     const QString path = QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed));
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && trivens::WriteGameFile(file) &&
-           file.flush() && trivens::KeepHistoryBeside(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           trivens::WriteGameFile(game, file) && file.flush() &&
+           trivens::KeepHistoryBeside(game, path);
 }
 
 bool ParseCount(const char* text, long long max, long long& out) {
@@ -116,7 +119,9 @@ int main(int argc, char** argv) {
     long long outcomes[3] = {}, turns = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long long g = 0; g < games; ++g) {
-        const auto result = trivens::sim::PlayGame(unsigned(seed + g), options);
+        // Each game in a value of its own: game k is the same whatever ran before it.
+        const auto game = std::make_unique<trivens::Game>();
+        const auto result = trivens::sim::PlayGame(*game, unsigned(seed + g), options);
         if (!quiet)
             std::printf("%s\n", trivens::sim::FormatResult(result).c_str());
         if (!result.violation.empty()) {
@@ -125,7 +130,7 @@ int main(int argc, char** argv) {
                          result.violation.c_str());
             return 1;
         }
-        if (!saveDir.isEmpty() && !SaveFinalState(saveDir, result.seed)) {
+        if (!saveDir.isEmpty() && !SaveFinalState(*game, saveDir, result.seed)) {
             std::fprintf(stderr, "trivens-sim: seed %u: the game could not be saved\n",
                          result.seed);
             return 1;

@@ -5,17 +5,16 @@
 #include "tools/trivens-sim/simulator.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "rules/battle.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/invariants.h"
 #include "rules/mutations.h"
 #include "rules/new_game.h"
 #include "rules/player_actions.h"
-#include "rules/random.h"
-#include "rules/screen_requests.h"
 #include "rules/turn.h"
 
 namespace trivens::sim {
@@ -27,12 +26,11 @@ struct HeadlessWindow {
     bool mutationMode = false;
     bool backToMenu = false;
 
-    void Install() {
-        ScreenRequests requests;
+    void Install(ScreenRequests& requests) {
+        requests = ScreenRequests{};
         requests.MutationMode = [this] { return mutationMode; };
         requests.SetMutationMode = [this](bool on) { mutationMode = on; };
         requests.N2Click = [this] { backToMenu = true; };
-        Screen() = std::move(requests);
     }
 };
 
@@ -40,21 +38,23 @@ struct HeadlessWindow {
 // opponent's neighbouring cell that a fight on copies says it would win.
 class ScriptedPlayer {
 public:
+    explicit ScriptedPlayer(const Game& game) : game(game) {}
+
     // Pixel of the cell to click, or nothing.
     std::optional<std::pair<int, int>> ChooseCapture() {
         for (auto& known : predicted)
             known = Unknown;
-        const TGamer& player = Org[PLAYER];
+        const TGamer& player = game.organisms[PLAYER];
         const bool mayTakeFree = player.agsize > player.size;
         std::optional<std::pair<int, int>> attack;
         // Start the scan somewhere else every turn so that growth has no favoured side.
-        const int start = (Turn * 97) % (BOARD_SIZE * BOARD_SIZE);
+        const int start = (game.turn * 97) % (BOARD_SIZE * BOARD_SIZE);
         for (int n = 0; n < BOARD_SIZE * BOARD_SIZE; ++n) {
             const int index = (start + n) % (BOARD_SIZE * BOARD_SIZE);
             const int x = index / BOARD_SIZE;
             const int y = index % BOARD_SIZE;
-            const TCell& cell = Board[x][y];
-            if (!cell.visible || cell.owner == PLAYER || !HasNeighbourOwnedBy(x, y, PLAYER))
+            const TCell& cell = game.board[x][y];
+            if (!cell.visible || cell.owner == PLAYER || !HasNeighbourOwnedBy(game, x, y, PLAYER))
                 continue;
             if (cell.owner == FREE) {
                 if (mayTakeFree)
@@ -69,7 +69,7 @@ public:
 
     // The caption label to click in mutation mode, or nullptr when nothing is worth it.
     const char* ChooseMutation() const {
-        const TGamer& player = Org[PLAYER];
+        const TGamer& player = game.organisms[PLAYER];
         if (player.size >= player.agsize && player.amin >= MutationCost(Trait::Agsize, 0))
             return MutationOf(Trait::Agsize).label;
         const MutationRow* best = nullptr;
@@ -91,6 +91,7 @@ public:
 
 private:
     enum Prediction { Unknown, Win, Loss };
+    const Game& game;
     Prediction predicted[OPPONENT_COUNT] = {};
 
     static std::pair<int, int> Pixel(int x, int y) {
@@ -100,34 +101,38 @@ private:
     // The player only thinks about the fight: nothing of the game changes.
     bool WouldWin(int opponent) {
         if (predicted[opponent] == Unknown)
-            predicted[opponent] = AttackerWinsFight(Org[PLAYER], Org[opponent]) ? Win : Loss;
+            predicted[opponent] =
+                AttackerWinsFight(game.organisms[PLAYER], game.organisms[opponent]) ? Win : Loss;
         return predicted[opponent] == Win;
     }
 };
 
-class Game {
+class Simulation {
 public:
-    Game(unsigned seed, const GameOptions& options) : options(options) { result.seed = seed; }
+    Simulation(Game& game, unsigned seed, const GameOptions& options)
+        : game(game), options(options), player(game) {
+        result.seed = seed;
+    }
 
     GameResult Play() {
-        window.Install();
-        SeedRandom(result.seed);
-        NewGame("Валеонис");
-        while (Turn < options.maxTurns) {
+        window.Install(game.screen);
+        game.random.Seed(result.seed);
+        NewGame(game, "Валеонис");
+        while (game.turn < options.maxTurns) {
             if (const auto pixel = player.ChooseCapture()) {
-                GameBoxMouseDown(pixel->first, pixel->second);
+                GameBoxMouseDown(game, pixel->first, pixel->second);
                 if (Stopped("capture"))
                     break;
             }
             if (const char* label = player.ChooseMutation()) {
-                BMutClick();
-                Label3Click(label);
+                BMutClick(game);
+                Label3Click(game, label);
                 if (Stopped("mutation"))
                     break;
             }
-            HODClick();
+            HODClick(game);
             if (options.afterTurn)
-                options.afterTurn();
+                options.afterTurn(game);
             if (Stopped("turn"))
                 break;
         }
@@ -136,7 +141,8 @@ public:
     }
 
 private:
-    GameOptions options;
+    Game& game;
+    const GameOptions& options;
     GameResult result;
     HeadlessWindow window;
     ScriptedPlayer player;
@@ -144,10 +150,10 @@ private:
     // True when the game is over, or when the checker found a fault after `action`.
     bool Stopped(const char* action) {
         if (options.check) {
-            std::string fault = DescribeInvariantFault();
+            std::string fault = DescribeInvariantFault(game);
             if (!fault.empty()) {
                 result.violation =
-                    "turn " + std::to_string(Turn) + ", after the " + action + ": " + fault;
+                    "turn " + std::to_string(game.turn) + ", after the " + action + ": " + fault;
                 return true;
             }
         }
@@ -155,12 +161,13 @@ private:
     }
 
     void Finish() {
-        result.turns = Turn;
+        result.turns = game.turn;
         for (int k = 0; k < ORGANISM_COUNT; ++k)
-            result.sizes[k] = Org[k].size;
+            result.sizes[k] = game.organisms[k].size;
         if (window.backToMenu)
-            result.outcome = Org[PLAYER].alive ? Outcome::Victory : Outcome::Defeat;
-        Screen() = ScreenRequests{};
+            result.outcome = game.organisms[PLAYER].alive ? Outcome::Victory : Outcome::Defeat;
+        // The requests point into this simulation, which ends here.
+        game.screen = ScreenRequests{};
     }
 };
 
@@ -178,8 +185,13 @@ const char* OutcomeName(Outcome outcome) {
     return "";
 }
 
+GameResult PlayGame(Game& game, unsigned seed, const GameOptions& options) {
+    return Simulation(game, seed, options).Play();
+}
+
 GameResult PlayGame(unsigned seed, const GameOptions& options) {
-    return Game(seed, options).Play();
+    const auto game = std::make_unique<Game>();
+    return PlayGame(*game, seed, options);
 }
 
 std::string FormatResult(const GameResult& r) {
