@@ -3,14 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Speed of the rules: a whole turn on a crowded board (with and without the game's
-// history), a battle, the fog of war, the simulator's whole games and the memory that
-// the history of a long game takes.
+// history), a battle, the fog of war, the simulator's whole games, on one core and on
+// all of them, and the memory that the history of a long game takes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "rules/battle.h"
 #include "rules/game.h"
@@ -181,6 +183,33 @@ void BM_SimulatedGames(benchmark::State& state) {
     state.counters["turns/s"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatedGames)->Unit(benchmark::kMillisecond);
+
+// The same batch of games on one thread and on every core, as `trivens-sim --jobs`
+// plays it: games per second of each, and how many times faster the cores are.
+void BM_SimulatedGamesOnEveryCore(benchmark::State& state) {
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const long long games = 8LL * cores;
+    sim::GameOptions options;
+    options.maxTurns = 3000;
+    const auto gamesPerSecond = [&](int jobs) {
+        const auto begun = std::chrono::steady_clock::now();
+        sim::PlayBatch(1, games, jobs, options,
+                       [](long long, const Game&, const sim::GameResult&) { return true; });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+        return double(games) / took.count();
+    };
+    double alone = 0, together = 0;
+    for (auto _ : state) {
+        alone = gamesPerSecond(1);
+        together = gamesPerSecond(cores);
+    }
+    state.counters["cores"] = cores;
+    state.counters["games/s, 1 job"] = alone;
+    state.counters["games/s, every core"] = together;
+    state.counters["ratio"] = together / alone;
+    state.counters["ratio/cores"] = together / alone / cores;
+}
+BENCHMARK(BM_SimulatedGamesOnEveryCore)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace trivens

@@ -5,10 +5,14 @@
 #include "rules_fixture.h"
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "rules/new_game.h"
 #include "rules/screen_requests.h"
+#include "tools/trivens-sim/simulator.h"
 
 namespace trivens::testing {
 namespace {
@@ -113,6 +117,37 @@ TEST(RandomDrawsTest, EachGameDrawsOnItsOwn) {
     b->random.Script({});
     RandomDraws fresh(9);
     EXPECT_EQ(b->random.Draw(1 << 30), fresh.Draw(1 << 30));
+}
+
+// Game k of a batch is the game its seed plays alone, whatever was played before it or
+// beside it on the other threads, and every game of the batch is handed over once.
+TEST(SimulatedBatchTest, EveryGameIsTheOneItsSeedPlaysAlone) {
+    sim::GameOptions options;
+    options.maxTurns = 400;
+    std::mutex mutex;
+    std::map<long long, std::string> played;
+    sim::PlayBatch(40, 12, 4, options,
+                   [&](long long index, const Game& game, const sim::GameResult& result) {
+                       const std::lock_guard<std::mutex> lock(mutex);
+                       EXPECT_EQ(game.turn, result.turns);
+                       EXPECT_TRUE(played.emplace(index, sim::FormatResult(result)).second);
+                       return true;
+                   });
+    ASSERT_EQ(played.size(), 12u);
+    for (const auto& [index, line] : played)
+        EXPECT_EQ(line, sim::FormatResult(sim::PlayGame(unsigned(40 + index), options))) << index;
+}
+
+// Once the handler says so, no further game begins.
+TEST(SimulatedBatchTest, TheBatchEndsWhenAskedTo) {
+    sim::GameOptions options;
+    options.maxTurns = 50;
+    int handed = 0;
+    sim::PlayBatch(1, 1000, 1, options, [&](long long index, const Game&, const sim::GameResult&) {
+        ++handed;
+        return index < 4;
+    });
+    EXPECT_EQ(handed, 5);
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 
 #include "tools/trivens-sim/simulator.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "rules/battle.h"
 #include "rules/game.h"
@@ -192,6 +196,24 @@ GameResult PlayGame(Game& game, unsigned seed, const GameOptions& options) {
 GameResult PlayGame(unsigned seed, const GameOptions& options) {
     const auto game = std::make_unique<Game>();
     return PlayGame(*game, seed, options);
+}
+
+void PlayBatch(unsigned firstSeed, long long games, int jobs, const GameOptions& options,
+               const GameFinished& finished) {
+    std::atomic<long long> next = 0;
+    std::atomic<bool> going = true;
+    const auto play = [&] {
+        for (long long g = next++; g < games && going; g = next++) {
+            const auto game = std::make_unique<Game>();
+            const GameResult result = PlayGame(*game, unsigned(firstSeed + g), options);
+            if (!finished(g, *game, result))
+                going = false;
+        }
+    };
+    std::vector<std::jthread> others;
+    for (long long j = 1; j < std::min<long long>(jobs, games); ++j)
+        others.emplace_back(play);
+    play();
 }
 
 std::string FormatResult(const GameResult& r) {

@@ -45,6 +45,18 @@ GameResult PlayGame(Game& game, unsigned seed, const GameOptions& options);
 // before it or beside it.
 GameResult PlayGame(unsigned seed, const GameOptions& options);
 
+// Called on the thread that played a game of a batch, with the game's place in the batch
+// (0 for the first seed) and the game as it ended; false ends the batch.
+using GameFinished =
+    std::function<bool(long long index, const Game& game, const GameResult& result)>;
+
+// Plays the games of seeds firstSeed, firstSeed + 1, ... (`games` of them) on `jobs`
+// threads, the calling one among them, each in a fresh game value: every game is the one
+// its seed plays alone. The games begin in their order; once `finished` has returned
+// false, no other begins. Returns when every game begun has finished.
+void PlayBatch(unsigned firstSeed, long long games, int jobs, const GameOptions& options,
+               const GameFinished& finished);
+
 // "seed 7 turns 412 victory sizes 0 0 0 0 388"
 std::string FormatResult(const GameResult& result);
 
