@@ -67,9 +67,9 @@ private:
     std::minstd_rand generator{1};
 };
 
-// A cell next to the player's that it can see and does not own, or any pixel when the
-// draw passes over them.
-inline std::pair<int, int> ChooseClick(const Game& game, Draws& draw) {
+// A cell next to the player's that it can see and does not own, or the cell under any
+// pixel when the draw passes over them.
+inline CellPos ChooseClick(const Game& game, Draws& draw) {
     std::vector<std::pair<int, int>> targets;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
@@ -78,9 +78,12 @@ inline std::pair<int, int> ChooseClick(const Game& game, Draws& draw) {
                 targets.emplace_back(x, y);
     const int pick = draw(int(targets.size()) + 1);
     if (pick == int(targets.size()))
-        return {draw(BOARD_PX), draw(BOARD_PX)};
-    return {targets[pick].first * CELL_PX + draw(CELL_PX),
-            targets[pick].second * CELL_PX + draw(CELL_PX)};
+        return {draw(BOARD_PX) / CELL_PX, draw(BOARD_PX) / CELL_PX};
+    // The pixel inside the cell is drawn as a click would be, so that a script keeps
+    // its meaning.
+    draw(CELL_PX);
+    draw(CELL_PX);
+    return {targets[pick].first, targets[pick].second};
 }
 
 // `look` is called with "load", then with the name of every action after it. The game is
@@ -101,23 +104,20 @@ inline void PlayLoadedGame(QByteArrayView input, int turns,
 
     Draws draw(input.sliced(fileLength));
     game.random.Script([&draw](int n) { return draw(n); });
-    bool mutationMode = false, backToMenu = false;
+    bool backToMenu = false;
     ScreenRequests& screen = game.screen;
-    screen.MutationMode = [&] { return mutationMode; };
-    screen.SetMutationMode = [&](bool on) { mutationMode = on; };
-    screen.N2Click = [&] { backToMenu = true; };
+    screen.GameOver = [&] { backToMenu = true; };
 
     UpdateVisibility(game);
     for (int t = 0; t < turns && !backToMenu; ++t) {
-        const auto [x, y] = ChooseClick(game, draw);
-        GameBoxMouseDown(game, x, y);
+        CaptureCell(game, ChooseClick(game, draw));
         look(game, "capture");
         if (backToMenu)
             break;
-        BMutClick(game);
-        Label3Click(game, MUTATIONS[draw(std::size(MUTATIONS))].label);
+        SwitchMutationMode(game);
+        BuyLevel(game, MUTATIONS[draw(std::size(MUTATIONS))].trait);
         look(game, "mutation");
-        HODClick(game);
+        EndTurn(game);
         look(game, "turn");
     }
 }

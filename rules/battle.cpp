@@ -170,7 +170,7 @@ void RealVictory(Game& game, int attacker, int defender) {
         if (!d.alive) {
             screen.PlaySound(Cue::Smeh_1, Playback::Async);
             screen.ShowMessage(screen.Translate(RULES_TEXT("Ну, все, БЛИН! Замочили меня! :-(")));
-            screen.N2Click();
+            screen.GameOver();
         }
     } else if (attacker == PLAYER) {
         ConsoleBeatenOpponent(game, defender);

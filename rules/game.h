@@ -24,6 +24,9 @@ struct Game {
     TGamer organisms[ORGANISM_COUNT];
     // Counted by the turn.
     std::int32_t turn = 0;
+    // While it is on, the captions of the panel buy and the board and the turn wait. Not
+    // saved: a load leaves it off.
+    bool mutationMode = false;
     // "Быстрая битва": copied at every new game from the check mark of a menu item that is
     // never shown, so it is always 1; nothing reads it.
     std::uint8_t quickBattle = 1;

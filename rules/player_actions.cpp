@@ -28,16 +28,21 @@ void TakeCell(Game& game, TCell& cell) {
     UpdateVisibility(game);
 }
 
-// A click on the board that may take a cell; the victory check comes after it.
-void TryCapture(Game& game, int X, int Y) {
+// Mutation mode as the game has it, shown on the screen.
+void SetMutationMode(Game& game, bool on) {
+    game.mutationMode = on;
+    game.screen.SetMutationMode(on);
+}
+
+// A capture that may take a cell; the victory check comes after it.
+void TryCapture(Game& game, CellPos at) {
     ScreenRequests& screen = game.screen;
     TGamer& player = game.organisms[PLAYER];
-    // The board widget reports only its own pixels; anything else is treated like a
-    // hidden cell rather than read outside the board.
-    if (X < 0 || Y < 0 || X >= BOARD_PX || Y >= BOARD_PX)
+    // Anything off the board is treated like a hidden cell rather than read outside it.
+    if (!OnBoard(at.x, at.y))
         return;
-    const int x = X / CELL_PX;
-    const int y = Y / CELL_PX;
+    const int x = at.x;
+    const int y = at.y;
     TCell& cell = game.board[x][y];
     if (!cell.visible || cell.owner == PLAYER)
         return;
@@ -62,43 +67,43 @@ void TryCapture(Game& game, int X, int Y) {
 
 } // namespace
 
-void GameBoxMouseDown(Game& game, int X, int Y) {
-    ScreenRequests& screen = game.screen;
+void CaptureCell(Game& game, CellPos cell) {
     // Refusals in mutation mode or after this turn's capture skip the victory check.
-    if (screen.MutationMode() || game.organisms[PLAYER].captured) {
-        screen.PlaySound(Cue::No, Playback::Async);
+    if (game.mutationMode || game.organisms[PLAYER].captured) {
+        game.screen.PlaySound(Cue::No, Playback::Async);
         return;
     }
-    TryCapture(game, X, Y);
+    TryCapture(game, cell);
     AnnounceVictoryIfWon(game);
 }
 
-void BMutClick(Game& game) {
+void SwitchMutationMode(Game& game) {
     ScreenRequests& screen = game.screen;
     screen.PlaySound(Cue::ClickMut, Playback::Async);
-    if (screen.MutationMode()) {
-        screen.SetMutationMode(false);
+    if (game.mutationMode) {
+        SetMutationMode(game, false);
         return;
     }
-    screen.SetMutationMode(true);
+    SetMutationMode(game, true);
     screen.ShowStats(PLAYER);
     screen.PaintAffordable();
 }
 
-void Label3Click(Game& game, std::string_view labelName) {
+void BuyLevel(Game& game, std::optional<Trait> trait) {
     ScreenRequests& screen = game.screen;
-    if (!screen.MutationMode())
+    if (!game.mutationMode)
         return;
     TGamer& player = game.organisms[PLAYER];
     if (player.mutated) {
         screen.ShowHint(screen.Translate(SECOND_MUTATION_HINT));
         return;
     }
-    // The key legend's labels share this handler and find no row: they buy nothing.
-    if (const MutationRow* row = MutationByLabel(labelName))
-        if (TryMutation(game, PLAYER, *row, row->playerCap))
+    if (trait) {
+        const MutationRow& row = MutationOf(*trait);
+        if (TryMutation(game, PLAYER, row, row.playerCap))
             player.mutated = 1;
-    screen.SetMutationMode(false);
+    }
+    SetMutationMode(game, false);
     screen.ShowStats(PLAYER);
     screen.PaintAffordable();
     UpdateVisibility(game);

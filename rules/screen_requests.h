@@ -35,11 +35,10 @@ struct ScreenRequests {
     std::function<void(const std::string&)> ShowHint = [](const std::string&) {};
     std::function<void(int)> ShowStats = [](int) {};
     std::function<void()> PaintAffordable = [] {};
-    // The game window's menu item "Меню": back to the menu once the handler in progress
-    // has finished.
-    std::function<void()> N2Click = [] {};
-    std::function<bool()> MutationMode = [] { return false; };
-    // Switches mutation mode, with the turn button and the caption of the mutation button.
+    // The game is won or lost, its last message read: back to the menu once the handler
+    // in progress has finished, as the menu item "Меню" goes.
+    std::function<void()> GameOver = [] {};
+    // Mutation mode went on or off: the turn button and the caption of the mutation button.
     std::function<void(bool)> SetMutationMode = [](bool) {};
     std::function<void(const std::string&)> SetTurnCaption = [](const std::string&) {};
     // A text marked with RULES_TEXT in the player's language; the Russian one as it is.

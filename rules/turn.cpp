@@ -115,7 +115,7 @@ void AnnounceVictoryIfWon(Game& game) {
     if (game.recordingHistory)
         game.history.EndOpenTurn(game.organisms);
     game.screen.ShowMessage(game.screen.Translate(VICTORY_MESSAGE));
-    game.screen.N2Click();
+    game.screen.GameOver();
 }
 
 const char* const TURN_CAPTION = RULES_TEXT("Ход %1");
@@ -135,9 +135,9 @@ void OpponentTurn(Game& game, int i) {
         CaptureCell(game, i);
 }
 
-void HODClick(Game& game) {
+void EndTurn(Game& game) {
     ScreenRequests& screen = game.screen;
-    if (screen.MutationMode())
+    if (game.mutationMode)
         return;
     screen.PlaySound(Cue::ClickHod, Playback::Async);
     CountTurn(game.turn);

@@ -12,8 +12,10 @@ namespace trivens {
 
 struct Game;
 
-// The turn button, the menu command "Ход" and the key H. Does nothing in mutation mode.
-void HODClick(Game& game);
+// The end of the player's turn (the turn button, the menu command "Ход" and the key H):
+// the opponents act, everybody earns, and the next turn begins. Does nothing in
+// mutation mode.
+void EndTurn(Game& game);
 
 // The phase of opponent i inside a turn.
 void OpponentTurn(Game& game, int i);

@@ -319,8 +319,7 @@ void TFGame::installScreenRequests() {
     };
     s.ShowStats = [this](int index) { ShowStats(index); };
     s.PaintAffordable = [this] { PaintAffordable(); };
-    s.N2Click = [this] { afterRule.whenFree("menu", [this] { EndOfGame(); }); };
-    s.MutationMode = [this] { return mutationMode(); };
+    s.GameOver = [this] { afterRule.whenFree("menu", [this] { EndOfGame(); }); };
     s.SetMutationMode = [this](bool on) { setMutationMode(on); };
     s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
     s.Translate = [](const char* text) { return platform::Translated(text).toStdString(); };
@@ -410,11 +409,11 @@ QLabel* TFGame::label(const char* name) const {
 }
 
 bool TFGame::mutationMode() const {
-    return ui->BMut->property("Tag").toInt() != 0;
+    return state->mutationMode;
 }
 
 void TFGame::setMutationMode(bool on) {
-    ui->BMut->setProperty("Tag", on ? 1 : 0);
+    state->mutationMode = on;
     ui->HOD->setEnabled(!on);
     ui->BMut->setText(on ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Отмена"))
                          : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Мутация +")));
@@ -555,9 +554,8 @@ void TFGame::GameBoxMouseMove(int X, int Y) {
 }
 
 void TFGame::GameBoxMouseDown(int X, int Y) {
-    X = std::clamp(X, 0, BOARD_PX - 1);
-    Y = std::clamp(Y, 0, BOARD_PX - 1);
-    runRule([this, X, Y] { trivens::GameBoxMouseDown(*state, X, Y); });
+    const CellPos cell = CellAtPixel(X, Y);
+    runRule([this, cell] { CaptureCell(*state, cell); });
 }
 
 void TFGame::Label3MouseMove(const QString& senderName) {
@@ -578,22 +576,24 @@ void TFGame::Label3MouseMove(const QString& senderName) {
         ShowHint(platform::Translated(text));
 }
 
+// The key legend's captions share this handler and find no row: they buy nothing.
 void TFGame::Label3Click(const QString& senderName) {
-    const std::string name = senderName.toStdString();
-    runRule([this, &name] { trivens::Label3Click(*state, name); });
+    const MutationRow* row = MutationByLabel(senderName.toStdString());
+    const std::optional<Trait> trait = row ? std::optional(row->trait) : std::nullopt;
+    runRule([this, trait] { BuyLevel(*state, trait); });
 }
 
 void TFGame::HODClick() {
     const bool outer = !resolvingTurn;
     resolvingTurn = true;
-    runRule([this] { trivens::HODClick(*state); });
+    runRule([this] { EndTurn(*state); });
     if (outer)
         resolvingTurn = false;
     keepGame();
 }
 
 void TFGame::BMutClick() {
-    runRule([this] { trivens::BMutClick(*state); });
+    runRule([this] { SwitchMutationMode(*state); });
 }
 
 bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers shift) {

@@ -97,7 +97,7 @@ void BM_TurnOnCrowdedBoard(benchmark::State& state) {
         game.history.Start(game.turn, game.organisms);
         game.random.Seed(++seed % 64);
         state.ResumeTiming();
-        HODClick(game);
+        EndTurn(game);
     }
 }
 BENCHMARK(BM_TurnOnCrowdedBoard)->Arg(0)->Arg(1)->ArgNames({"history"});
@@ -119,7 +119,7 @@ void BM_HistoryOfTenThousandTurns(benchmark::State& state) {
             game.turn = turn;
             game.random.Seed(unsigned(turn));
             state.ResumeTiming();
-            HODClick(game);
+            EndTurn(game);
         }
     }
     const GameHistory& history = game.history;

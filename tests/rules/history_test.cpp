@@ -70,11 +70,11 @@ protected:
             for (int y = 0; y < BOARD_SIZE && !game.organisms[PLAYER].captured; ++y)
                 if (game.board[x][y].visible && game.board[x][y].owner != PLAYER &&
                     HasNeighbourOwnedBy(game, x, y, PLAYER)) {
-                    GameBoxMouseDown(game, x * CELL_PX, y * CELL_PX);
+                    CaptureCell(game, {x, y});
                     break;
                 }
-        BMutClick(game);
-        Label3Click(game, MUTATIONS[std::size_t(game.turn) % std::size(MUTATIONS)].label);
+        SwitchMutationMode(game);
+        BuyLevel(game, MUTATIONS[std::size_t(game.turn) % std::size(MUTATIONS)].trait);
     }
 
     int Count(const std::string& entry) const {
@@ -94,7 +94,7 @@ TEST_F(PlayedGameTest, BattlesAndCapturesAreWhatThePlayerWasTold) {
         PlayerMoves();
         if (Over())
             break;
-        HODClick(game);
+        EndTurn(game);
         ExpectTurnRecorded(game);
     }
     ASSERT_GT(game.turn, 20);
@@ -173,7 +173,7 @@ TEST_F(HistoryRulesTest, VictoryByACaptureClosesTheTurnInProgress) {
     game.turn = 7;
     game.history.Start(game.turn, game.organisms);
     Script({0, 0}); // no protection for the loser, no consolation
-    GameBoxMouseDown(game, 5 * CELL_PX, 6 * CELL_PX);
+    CaptureCell(game, {5, 6});
     ASSERT_EQ(game.history.LastTurn(), 8);
     EXPECT_EQ(game.history.At(8).cells, (std::array<std::uint16_t, 5>{0, 0, 0, 0, 2}));
     const std::vector<HistoryEvent> expected = {{Happening::AttackWon, PLAYER, 2},
@@ -193,7 +193,7 @@ TEST_F(HistoryRulesTest, ATurnSetFromOutsideStartsAHistoryOfItsOwn) {
     GiveEveryoneOneCell();
     game.history.Start(0, game.organisms);
     game.turn = 399'999'999;
-    HODClick(game);
+    EndTurn(game);
     EXPECT_EQ(game.history.FirstTurn(), 400'000'000);
     EXPECT_EQ(game.history.Turns().size(), 1u);
 }
@@ -203,7 +203,7 @@ TEST_F(HistoryRulesTest, SwitchedOffRecordsNothing) {
     game.history.Start(0, game.organisms);
     game.recordingHistory = false;
     AddTentacle(game, 1);
-    HODClick(game);
+    EndTurn(game);
     EXPECT_EQ(game.history.LastTurn(), 0);
     EXPECT_TRUE(game.history.Events().empty());
 }

@@ -28,7 +28,7 @@ protected:
             for (TCell& cell : column)
                 cell.visible = 1;
     }
-    void ClickCell(int x, int y) { GameBoxMouseDown(game, x * CELL_PX + 7, y * CELL_PX + 3); }
+    void ClickCell(int x, int y) { CaptureCell(game, {x, y}); }
 };
 
 // Clicks that take nothing, and what the player hears.
@@ -46,7 +46,7 @@ TEST_P(Refusal, TakesNothing) {
     c.setup(game, screen);
     const int owner = OnBoard(c.x, c.y) ? game.board[c.x][c.y].owner : FREE;
     const TGamer before = game.organisms[PLAYER];
-    GameBoxMouseDown(game, c.x * CELL_PX + 1, c.y * CELL_PX + 11);
+    CaptureCell(game, {c.x, c.y});
     EXPECT_EQ(screen.log, c.log) << c.what;
     if (OnBoard(c.x, c.y)) {
         EXPECT_EQ(game.board[c.x][c.y].owner, owner) << c.what;
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     4,
                     {}},
         RefusalCase{"the player's own cell: no sound", [](Game&, RecordingScreen&) {}, 5, 5, {}},
-        RefusalCase{"mutation mode", [](Game&, RecordingScreen& s) { s.mutationMode = true; }, 5, 6,
-                    NO},
+        RefusalCase{"mutation mode", [](Game& game, RecordingScreen&) { game.mutationMode = true; },
+                    5, 6, NO},
         RefusalCase{"already captured this turn",
                     [](Game& game, RecordingScreen&) { game.organisms[PLAYER].captured = 1; }, 5, 6,
                     NO},
@@ -108,7 +108,7 @@ TEST_F(CaptureTest, FreeNeighbourIsTakenOncePerTurn) {
 TEST_F(CaptureTest, EdgeCellsTestOnlyTheNeighboursThatExist) {
     Give(PLAYER, 0, 34);
     game.organisms[PLAYER].agsize = 5;
-    GameBoxMouseDown(game, 0, BOARD_PX - 1); // the bottom-left corner cell
+    CaptureCell(game, {0, 35}); // the bottom-left corner cell
     EXPECT_EQ(game.board[0][35].owner, PLAYER);
     EXPECT_EQ(DescribeInvariantFault(game), "");
 }
@@ -157,7 +157,7 @@ TEST_F(CaptureTest, VictoryCheckRunsAfterASilentRefusalButNotInMutationMode) {
     EXPECT_EQ(screen.log, (Log{VICTORY, "menu"}));
 
     screen.log.clear();
-    screen.mutationMode = true;
+    game.mutationMode = true;
     ClickCell(5, 6);
     EXPECT_EQ(screen.log, NO);
 }
@@ -169,11 +169,11 @@ protected:
         Give(PLAYER, 5, 5);
         Give(0, 30, 30);
     }
-    // Enters mutation mode, clicks the label and returns what the screen was asked.
-    Log Buy(std::string_view label) {
-        BMutClick(game);
+    // Enters mutation mode, buys and returns what the screen was asked.
+    Log Buy(std::optional<Trait> trait) {
+        SwitchMutationMode(game);
         screen.log.clear();
-        Label3Click(game, label);
+        BuyLevel(game, trait);
         return screen.log;
     }
 };
@@ -181,10 +181,10 @@ protected:
 const Log MODE_ENDS = {"mutation off", "stats 4", "affordable"};
 
 TEST_F(MutationTest, ButtonSwitchesTheMode) {
-    BMutClick(game);
+    SwitchMutationMode(game);
     EXPECT_EQ(screen.log, (Log{"cue ClickMut.wav", "mutation on", "stats 4", "affordable"}));
     screen.log.clear();
-    BMutClick(game);
+    SwitchMutationMode(game);
     EXPECT_EQ(screen.log, (Log{"cue ClickMut.wav", "mutation off"}));
 }
 
@@ -200,13 +200,13 @@ TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
         const int price = row.trait == Trait::Agsize ? 5 : row.unit * (before + 1);
 
         p.amin = price - 1;
-        EXPECT_EQ(Buy(row.label), MODE_ENDS) << "nothing bought, nothing said";
+        EXPECT_EQ(Buy(row.trait), MODE_ENDS) << "nothing bought, nothing said";
         EXPECT_EQ(p.*row.field, before);
         EXPECT_EQ(p.amin, price - 1);
         EXPECT_EQ(p.mutated, 0);
 
         p.amin = price;
-        EXPECT_EQ(Buy(row.label), MODE_ENDS);
+        EXPECT_EQ(Buy(row.trait), MODE_ENDS);
         EXPECT_EQ(p.*row.field, before + 1);
         EXPECT_EQ(p.amin, 0);
         EXPECT_EQ(p.mutated, 1);
@@ -218,12 +218,12 @@ TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
         }
         p.mutated = 0;
     }
-    EXPECT_FALSE(screen.mutationMode);
+    EXPECT_FALSE(game.mutationMode);
 }
 
 TEST_F(MutationTest, VitalityAtOneCostsOneHundredForty) {
     game.organisms[PLAYER].amin = 140;
-    Buy("Label3");
+    Buy(Trait::Vital);
     EXPECT_EQ(game.organisms[PLAYER].vital, 2);
     EXPECT_EQ(game.organisms[PLAYER].live, 20);
     EXPECT_EQ(game.organisms[PLAYER].amin, 0);
@@ -236,42 +236,43 @@ TEST_F(MutationTest, CapsForbidTheRaise) {
     p.kolschup = 20;
     for (TTentacle& slot : p.schup)
         slot = {1, 0};
-    EXPECT_EQ(Buy("Label11"), MODE_ENDS);
-    EXPECT_EQ(Buy("Label9"), MODE_ENDS);
+    EXPECT_EQ(Buy(Trait::Urschup), MODE_ENDS);
+    EXPECT_EQ(Buy(Trait::Kolschup), MODE_ENDS);
     EXPECT_EQ(p.urschup, 10);
     EXPECT_EQ(p.kolschup, 20);
     EXPECT_EQ(p.amin, 900000);
     EXPECT_EQ(p.mutated, 0);
 
     p.sensor = 40; // the player's sensors have no cap
-    Buy("Label8");
+    Buy(Trait::Sensor);
     EXPECT_EQ(p.sensor, 41);
 }
 
 TEST_F(MutationTest, SecondPurchaseInATurnOnlyHints) {
     game.organisms[PLAYER].amin = 1000;
-    Buy("Label12");
+    Buy(Trait::Schip);
     const TGamer after = game.organisms[PLAYER];
-    EXPECT_EQ(Buy("Label13"), (Log{"hint За ход можно проводить только одну мутацию!"}));
-    EXPECT_TRUE(screen.mutationMode);
+    EXPECT_EQ(Buy(Trait::Lezvie), (Log{"hint За ход можно проводить только одну мутацию!"}));
+    EXPECT_TRUE(game.mutationMode);
     EXPECT_EQ(game.organisms[PLAYER].amin, after.amin);
     EXPECT_EQ(game.organisms[PLAYER].lezvie, 0);
-    BMutClick(game);
-    EXPECT_FALSE(screen.mutationMode);
+    SwitchMutationMode(game);
+    EXPECT_FALSE(game.mutationMode);
 }
 
+// The key legend's captions find no row, and a purchase of nothing still ends the mode.
 TEST_F(MutationTest, KeyLegendLabelsBuyNothingAndEndTheMode) {
     game.organisms[PLAYER].amin = 900000;
-    for (const char* label : {"Label20", "Label22", "Label24", "Label26", "Label27", "Label28"}) {
-        EXPECT_EQ(Buy(label), MODE_ENDS) << label;
-        EXPECT_EQ(game.organisms[PLAYER].amin, 900000) << label;
-    }
+    for (const char* label : {"Label20", "Label22", "Label24", "Label26", "Label27", "Label28"})
+        EXPECT_EQ(MutationByLabel(label), nullptr) << label;
+    EXPECT_EQ(Buy(std::nullopt), MODE_ENDS);
+    EXPECT_EQ(game.organisms[PLAYER].amin, 900000);
     EXPECT_TRUE(game.board[6][6].visible) << "the sight is recomputed when the mode ends";
 }
 
 TEST_F(MutationTest, CaptionsDoNothingOutsideMutationMode) {
     game.organisms[PLAYER].amin = 900000;
-    Label3Click(game, "Label3");
+    BuyLevel(game, Trait::Vital);
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(game.organisms[PLAYER].vital, 1);
 }

@@ -19,7 +19,6 @@ namespace trivens::testing {
 // One request in the order the rules made it: "cue Attak.wav", "message ...", ...
 struct RecordingScreen {
     std::vector<std::string> log;
-    bool mutationMode = false;
 
     void Install(ScreenRequests& s) {
         s.PlaySound = [this](Cue c, Playback p) {
@@ -29,12 +28,8 @@ struct RecordingScreen {
         s.ShowHint = [this](const std::string& t) { log.push_back("hint " + t); };
         s.ShowStats = [this](int k) { log.push_back("stats " + std::to_string(k)); };
         s.PaintAffordable = [this] { log.push_back("affordable"); };
-        s.N2Click = [this] { log.push_back("menu"); };
-        s.MutationMode = [this] { return mutationMode; };
-        s.SetMutationMode = [this](bool on) {
-            mutationMode = on;
-            log.push_back(on ? "mutation on" : "mutation off");
-        };
+        s.GameOver = [this] { log.push_back("menu"); };
+        s.SetMutationMode = [this](bool on) { log.push_back(on ? "mutation on" : "mutation off"); };
         s.SetTurnCaption = [this](const std::string& t) { log.push_back("caption " + t); };
     }
 };

@@ -16,7 +16,7 @@ using Log = std::vector<std::string>;
 
 TEST_F(TurnTest, FirstTurnCountsAndRefreshesTheScreen) {
     GiveEveryoneOneCell();
-    HODClick(game);
+    EndTurn(game);
     EXPECT_EQ(game.turn, 1);
     EXPECT_EQ(screen.log, (Log{"cue ClickHod.wav", "caption Ход 2", "stats 4", "affordable"}));
     EXPECT_TRUE(drawBounds.empty());
@@ -27,8 +27,8 @@ TEST_F(TurnTest, FirstTurnCountsAndRefreshesTheScreen) {
 
 TEST_F(TurnTest, NothingHappensInMutationMode) {
     GiveEveryoneOneCell();
-    screen.mutationMode = true;
-    HODClick(game);
+    game.mutationMode = true;
+    EndTurn(game);
     EXPECT_EQ(game.turn, 0);
     EXPECT_TRUE(screen.log.empty());
     EXPECT_EQ(game.organisms[0].amin, 0);
@@ -37,7 +37,7 @@ TEST_F(TurnTest, NothingHappensInMutationMode) {
 TEST_F(TurnTest, FirstAggressionAndCaptureComeInTheSixthTurn) {
     GiveEveryoneOneCell();
     for (int t = 1; t <= 5; ++t)
-        HODClick(game);
+        EndTurn(game);
     EXPECT_TRUE(drawBounds.empty()) << "nothing is drawn in the first five turns";
     EXPECT_EQ(game.organisms[0].amin, 5);
     EXPECT_EQ(game.organisms[0].agsize, 1);
@@ -48,7 +48,7 @@ TEST_F(TurnTest, FirstAggressionAndCaptureComeInTheSixthTurn) {
     // Each opponent draws until it hits a free cell next to its own; the first hit
     // of opponent 0 is not such a cell.
     Script({20, 20, 1, 0, 34, 0, 0, 34, 35, 34});
-    HODClick(game);
+    EndTurn(game);
     for (int k = 0; k < OPPONENT_COUNT; ++k) {
         EXPECT_EQ(game.organisms[k].agsize, 2) << k;
         EXPECT_EQ(game.organisms[k].size, 2) << k;
@@ -192,13 +192,13 @@ TEST_P(TentacleArrival, ArrivesInItsTurn) {
     game.organisms[c.owner].schup[0] = {1, 0};
     game.organisms[c.owner].kolschup = 1;
     for (int t = 1; t < c.arrivalTurn; ++t)
-        HODClick(game);
+        EndTurn(game);
     EXPECT_TRUE(drawBounds.empty());
     EXPECT_EQ(game.organisms[c.owner].schup[0].progress, c.arrivalTurn - 1);
 
     const int victim = c.owner == PLAYER ? 0 : PLAYER;
     Script({victim, 0}); // the sabotage fails
-    HODClick(game);
+    EndTurn(game);
     EXPECT_EQ(drawBounds, (std::vector<int>{5, 21}));
     EXPECT_EQ(game.organisms[c.owner].schup[0].progress, 0) << "the last tentacle starts again";
     EXPECT_EQ(Logged("message Саботаж не удался! :-("), c.owner == PLAYER);
@@ -281,7 +281,7 @@ TEST_F(TurnTest, IncomeStopsAtTheCeilingAndTheDeadEarnNothing) {
     game.organisms[2].size = 0;
     game.board[0][35].owner = FREE;
     Script({0, 0});
-    HODClick(game);
+    EndTurn(game);
     EXPECT_EQ(game.organisms[0].amin, AMIN_CEILING);
     EXPECT_EQ(game.organisms[1].amin, AMIN_CEILING);
     EXPECT_EQ(game.organisms[2].amin, 17);
@@ -300,7 +300,7 @@ TEST_F(TurnTest, DefeatInsideTheTurnLetsTheTurnRunToItsEnd) {
     game.board[0][0].visible = 1;
     // Opponent 0 draws the player's cell, wins the trial and the real battle (no protection).
     Script({17, 17, 0});
-    HODClick(game);
+    EndTurn(game);
     EXPECT_EQ(game.board[17][17].owner, 0);
     EXPECT_EQ(game.organisms[PLAYER].alive, 0);
     EXPECT_EQ(screen.log, (Log{"cue ClickHod.wav", "hint Враг0 напал на  Валеонис и ПОБЕДИЛ!",
@@ -315,7 +315,7 @@ TEST_F(TurnTest, DefeatInsideTheTurnLetsTheTurnRunToItsEnd) {
 
 TEST_F(TurnTest, VictoryIsAnnouncedBeforeTheLastRefresh) {
     Give(PLAYER, 17, 17);
-    HODClick(game);
+    EndTurn(game);
     EXPECT_EQ(screen.log,
               (Log{"cue ClickHod.wav", "message УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)",
                    "menu", "caption Ход 2", "stats 4", "affordable"}));

@@ -36,16 +36,16 @@ void PrintTo(const BoundInPlay& c, std::ostream* os) {
 constexpr int TARGET_X = 18, TARGET_Y = 17;
 
 void AttackTarget(Game& game) {
-    GameBoxMouseDown(game, TARGET_X * CELL_PX + 5, TARGET_Y * CELL_PX + 5);
+    CaptureCell(game, {TARGET_X, TARGET_Y});
 }
 
 void BuyAggression(Game& game) {
-    game.screen.SetMutationMode(true);
-    Label3Click(game, "Label7");
+    game.mutationMode = true;
+    BuyLevel(game, Trait::Agsize);
 }
 
 const BoundInPlay CASES[] = {
-    {"Turn", [](Game& game) -> std::int32_t& { return game.turn; }, TURN_MAX, {}, HODClick},
+    {"Turn", [](Game& game) -> std::int32_t& { return game.turn; }, TURN_MAX, {}, EndTurn},
     // The flat price makes the aggression level the one a player can buy up to its bound.
     {"agsize",
      [](Game& game) -> std::int32_t& { return game.organisms[PLAYER].agsize; },
@@ -124,8 +124,8 @@ TEST_F(BoardTest, LevelAtItsBoundIsNotBought) {
     GiveEveryoneOneCell();
     game.organisms[PLAYER].agsize = LEVEL_MAX;
     game.organisms[PLAYER].amin = 1000;
-    game.screen.SetMutationMode(true);
-    Label3Click(game, "Label7");
+    game.mutationMode = true;
+    BuyLevel(game, Trait::Agsize);
     EXPECT_EQ(game.organisms[PLAYER].amin, 1000);
     EXPECT_FALSE(game.organisms[PLAYER].mutated);
 }

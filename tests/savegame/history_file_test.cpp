@@ -51,7 +51,7 @@ protected:
 
     void PlayTurns(int n) {
         for (int i = 0; i < n; ++i)
-            HODClick(game);
+            EndTurn(game);
     }
 
     // Keeps the game as the window does after a turn; the kept file, once on the disk.

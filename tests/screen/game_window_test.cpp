@@ -396,7 +396,7 @@ private slots:
         openWindow();
         bool runningInside = false;
         w->runRule([&] {
-            game().screen.N2Click();
+            game().screen.GameOver();
             runningInside = w->Tim_Game().isActive() && w->isVisible();
         });
         QVERIFY(runningInside);

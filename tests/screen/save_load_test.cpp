@@ -94,7 +94,7 @@ class SaveLoadTest : public QObject {
 
     void playTurns(int n) {
         for (int i = 0; i < n; ++i)
-            w->runRule([this] { HODClick(game()); });
+            w->runRule([this] { EndTurn(game()); });
     }
 
     void save(const QString& where) {
@@ -157,8 +157,8 @@ private slots:
         QVERIFY(testing::Control<QWidget>(*w, "PHelp")->isHidden());
 
         // The per-turn flags came back: no second capture and no second purchase.
-        w->runRule([this] { BMutClick(game()); });
-        w->runRule([this] { Label3Click(game(), "Label7"); });
+        w->runRule([this] { SwitchMutationMode(game()); });
+        w->runRule([this] { BuyLevel(game(), Trait::Agsize); });
         QCOMPARE(game().organisms[PLAYER].agsize, CaptureGame(game()).org[PLAYER].agsize);
         QVERIFY(w->mutationMode());
     }

@@ -25,16 +25,13 @@ namespace trivens::sim {
 
 namespace {
 
-// The window's part of the game: mutation mode and the request to leave.
+// The window's part of the game: the request to leave.
 struct HeadlessWindow {
-    bool mutationMode = false;
     bool backToMenu = false;
 
     void Install(ScreenRequests& requests) {
         requests = ScreenRequests{};
-        requests.MutationMode = [this] { return mutationMode; };
-        requests.SetMutationMode = [this](bool on) { mutationMode = on; };
-        requests.N2Click = [this] { backToMenu = true; };
+        requests.GameOver = [this] { backToMenu = true; };
     }
 };
 
@@ -44,13 +41,13 @@ class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(const Game& game) : game(game) {}
 
-    // Pixel of the cell to click, or nothing.
-    std::optional<std::pair<int, int>> ChooseCapture() {
+    // The cell to capture, or nothing.
+    std::optional<CellPos> ChooseCapture() {
         for (auto& known : predicted)
             known = Unknown;
         const TGamer& player = game.organisms[PLAYER];
         const bool mayTakeFree = player.agsize > player.size;
-        std::optional<std::pair<int, int>> attack;
+        std::optional<CellPos> attack;
         // Start the scan somewhere else every turn so that growth has no favoured side.
         const int start = (game.turn * 97) % (BOARD_SIZE * BOARD_SIZE);
         for (int n = 0; n < BOARD_SIZE * BOARD_SIZE; ++n) {
@@ -62,20 +59,20 @@ public:
                 continue;
             if (cell.owner == FREE) {
                 if (mayTakeFree)
-                    return Pixel(x, y);
+                    return CellPos{x, y};
                 continue;
             }
             if (!attack && WouldWin(cell.owner))
-                attack = Pixel(x, y);
+                attack = CellPos{x, y};
         }
         return attack;
     }
 
-    // The caption label to click in mutation mode, or nullptr when nothing is worth it.
-    const char* ChooseMutation() const {
+    // The trait to buy a level of, or nothing when nothing is worth it.
+    std::optional<Trait> ChooseMutation() const {
         const TGamer& player = game.organisms[PLAYER];
         if (player.size >= player.agsize && player.amin >= MutationCost(Trait::Agsize, 0))
-            return MutationOf(Trait::Agsize).label;
+            return Trait::Agsize;
         const MutationRow* best = nullptr;
         std::int64_t bestCost = 0;
         for (const MutationRow& row : MUTATIONS) {
@@ -90,17 +87,13 @@ public:
                 bestCost = cost;
             }
         }
-        return best ? best->label : nullptr;
+        return best ? std::optional(best->trait) : std::nullopt;
     }
 
 private:
     enum Prediction { Unknown, Win, Loss };
     const Game& game;
     Prediction predicted[OPPONENT_COUNT] = {};
-
-    static std::pair<int, int> Pixel(int x, int y) {
-        return {x * CELL_PX + CELL_PX / 2, y * CELL_PX + CELL_PX / 2};
-    }
 
     // The player only thinks about the fight: nothing of the game changes.
     bool WouldWin(int opponent) {
@@ -123,18 +116,18 @@ public:
         game.random.Seed(result.seed);
         NewGame(game, "Валеонис");
         while (game.turn < options.maxTurns) {
-            if (const auto pixel = player.ChooseCapture()) {
-                GameBoxMouseDown(game, pixel->first, pixel->second);
+            if (const std::optional<CellPos> cell = player.ChooseCapture()) {
+                CaptureCell(game, *cell);
                 if (Stopped("capture"))
                     break;
             }
-            if (const char* label = player.ChooseMutation()) {
-                BMutClick(game);
-                Label3Click(game, label);
+            if (const std::optional<Trait> trait = player.ChooseMutation()) {
+                SwitchMutationMode(game);
+                BuyLevel(game, trait);
                 if (Stopped("mutation"))
                     break;
             }
-            HODClick(game);
+            EndTurn(game);
             if (options.afterTurn)
                 options.afterTurn(game);
             if (Stopped("turn"))
