@@ -36,6 +36,7 @@
 #include "screen/game_summary.h"
 #include "screen/journal_window.h"
 #include "screen/records_view.h"
+#include "screen/trait_captions.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -262,7 +263,7 @@ void TFGame::watchPanel() {
     }
     for (QLabel* l : ui->Panel4->findChildren<QLabel*>()) {
         const QString name = l->objectName();
-        if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
+        if (TraitOfCaption(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
             l->installEventFilter(this);
     }
 }
@@ -491,7 +492,7 @@ void TFGame::ShowStats(int index) {
         PaintAffordable();
     } else {
         for (const MutationRow& row : MUTATIONS)
-            label(row.label)->setFont(ui->L2->font());
+            label(CaptionOf(row.trait).label)->setFont(ui->L2->font());
     }
     const TGamer& g = state->organisms[index];
     const QString secret = QStringLiteral("???");
@@ -507,8 +508,8 @@ void TFGame::ShowStats(int index) {
 
 void TFGame::PaintAffordable() {
     for (const MutationRow& row : MUTATIONS)
-        label(row.label)->setFont(Affordable(state->organisms[PLAYER], row) ? ui->L1->font()
-                                                                            : ui->L2->font());
+        label(CaptionOf(row.trait).label)
+            ->setFont(Affordable(state->organisms[PLAYER], row) ? ui->L1->font() : ui->L2->font());
 }
 
 void TFGame::ShowHint(const QString& text) {
@@ -562,7 +563,8 @@ void TFGame::Label3MouseMove(const QString& senderName) {
     ShowStats(PLAYER);
     PaintAffordable();
     const std::string name = senderName.toStdString();
-    if (const MutationRow* row = MutationByLabel(name)) {
+    if (const std::optional<Trait> trait = TraitOfCaption(name)) {
+        const MutationRow* row = &MutationOf(*trait);
         const std::int32_t level = state->organisms[PLAYER].*row->field;
         if (BelowCap(*row, level))
             ShowHint(platform::Translated(
@@ -576,10 +578,9 @@ void TFGame::Label3MouseMove(const QString& senderName) {
         ShowHint(platform::Translated(text));
 }
 
-// The key legend's captions share this handler and find no row: they buy nothing.
+// The key legend's captions share this handler and find no trait: they buy nothing.
 void TFGame::Label3Click(const QString& senderName) {
-    const MutationRow* row = MutationByLabel(senderName.toStdString());
-    const std::optional<Trait> trait = row ? std::optional(row->trait) : std::nullopt;
+    const std::optional<Trait> trait = TraitOfCaption(senderName.toStdString());
     runRule([this, trait] { BuyLevel(*state, trait); });
 }
 
@@ -802,7 +803,7 @@ bool TFGame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* widget = static_cast<QWidget*>(watched);
-        const bool clickable = MutationByLabel(name.toStdString()) || IsKeyLabel(name);
+        const bool clickable = TraitOfCaption(name.toStdString()) || IsKeyLabel(name);
         if (clickable && mouse->button() == Qt::LeftButton &&
             widget->rect().contains(mouse->position().toPoint()))
             Label3Click(name);

@@ -190,7 +190,7 @@ TEST_F(MutationTest, ButtonSwitchesTheMode) {
 
 TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
     for (const MutationRow& row : MUTATIONS) {
-        SCOPED_TRACE(row.label);
+        SCOPED_TRACE(int(row.trait));
         TGamer& p = game.organisms[PLAYER];
         p.*row.field = row.trait == Trait::Agsize ? 40 : 3;
         const std::int32_t before = p.*row.field;
@@ -260,11 +260,9 @@ TEST_F(MutationTest, SecondPurchaseInATurnOnlyHints) {
     EXPECT_FALSE(game.mutationMode);
 }
 
-// The key legend's captions find no row, and a purchase of nothing still ends the mode.
-TEST_F(MutationTest, KeyLegendLabelsBuyNothingAndEndTheMode) {
+// A caption that buys nothing (the key legend's) still ends the mode.
+TEST_F(MutationTest, BuyingNothingEndsTheMode) {
     game.organisms[PLAYER].amin = 900000;
-    for (const char* label : {"Label20", "Label22", "Label24", "Label26", "Label27", "Label28"})
-        EXPECT_EQ(MutationByLabel(label), nullptr) << label;
     EXPECT_EQ(Buy(std::nullopt), MODE_ENDS);
     EXPECT_EQ(game.organisms[PLAYER].amin, 900000);
     EXPECT_TRUE(game.board[6][6].visible) << "the sight is recomputed when the mode ends";

@@ -20,6 +20,7 @@
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 #include "screen/UGame.h"
+#include "screen/trait_captions.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -296,6 +297,25 @@ private slots:
         QCOMPARE(label("H1")->text(), hint);
     }
 
+    // A click on a caption buys a level of its trait; the key legend's captions buy
+    // nothing and end mutation mode all the same.
+    void aCaptionBuysItsTraitAndTheKeyLegendNothing() {
+        w->FormActivate();
+        TGamer& p = game().organisms[PLAYER];
+        p.amin = 900000;
+        for (const char* key : {"Label20", "Label22", "Label24", "Label26", "Label27", "Label28"}) {
+            w->BMutClick();
+            QVERIFY(w->mutationMode());
+            w->Label3Click(QString::fromLatin1(key));
+            QVERIFY2(!w->mutationMode(), key);
+            QCOMPARE(p.amin, 900000);
+        }
+        w->BMutClick();
+        w->Label3Click(QStringLiteral("Label12"));
+        QCOMPARE(p.schip, 1);
+        QCOMPARE(p.amin, 900000 - 30);
+    }
+
     void opponentsPanelHidesWhatSensorsCannotRead() {
         w->FormActivate();
         game().organisms[PLAYER].amin = 900000;
@@ -308,8 +328,8 @@ private slots:
         for (const char* secret : {"Lagsize", "Lsensor", "LZschip", "LZlezvie", "LZkleschni",
                                    "LZhvost", "LZspory", "Lamin"})
             QCOMPARE(label(secret)->text(), QStringLiteral("???"));
-        for (const MutationRow& row : MUTATIONS)
-            QVERIFY2(!label(row.label)->font().bold(), row.label);
+        for (const TraitCaption& caption : TRAIT_CAPTIONS)
+            QVERIFY2(!label(caption.label)->font().bold(), caption.label);
         QVERIFY(!label("Label3")->font().bold());
         w->ShowStats(PLAYER);
         QCOMPARE(label("Lamin")->text(), QStringLiteral("900000 ед."));
