@@ -66,16 +66,18 @@ QPushButton* Tmenu_triven::BExit() const {
 }
 
 void Tmenu_triven::FormCreate() {
-    // The one seeding of the game's generator.
-    SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+    random.Seed(static_cast<unsigned>(std::time(nullptr)));
     menuBuffer.setSize(MENU_BUFFER_W, MENU_BUFFER_H);
     menuBuffer.setBrushColor(qRgb(0, 0, 0));
     menuBuffer.fillRect(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+    PlaceBackground();
+}
+
+void Tmenu_triven::PlaceBackground() {
     for (TWanderer& w : wanderers)
-        PlaceWanderer(w);
+        PlaceWanderer(random, w);
     for (TSpark& s : sparks)
-        PlaceSpark(s);
-    GameReady = false;
+        PlaceSpark(random, s);
 }
 
 namespace {
@@ -212,9 +214,9 @@ void Tmenu_triven::TimerTimer() {
     // What a button covers whole shows nothing of the picture under it.
     const QRegion changed = ComposeBackground(CoveredTiles());
     for (TWanderer& w : wanderers)
-        StepWanderer(w);
+        StepWanderer(random, w);
     for (TSpark& s : sparks)
-        StepSpark(s);
+        StepSpark(random, s);
     if (changed.isEmpty())
         return;
     const QRegion part = OnScreen(changed);
@@ -323,7 +325,7 @@ void Tmenu_triven::BNewGameClick() {
         return;
     Timer.start();
     show();
-    GameReady = false;
+    game->setGameReady(false);
 }
 
 void Tmenu_triven::OpenGameFile(const QString& path) {
@@ -335,7 +337,7 @@ void Tmenu_triven::OpenGameFile(const QString& path) {
     }
     // The game window's first activation then keeps the loaded game instead of setting
     // up a new one.
-    GameReady = true;
+    game->setGameReady(true);
     BNewGameClick();
 }
 
