@@ -18,9 +18,9 @@ namespace {
 
 constexpr int TURNS = 3;
 
-void Check(const char* action) {
-    if (const std::string fault = DescribeInvariantFault(); !fault.empty()) {
-        std::fprintf(stderr, "turn %d, after the %s: %s\n", int(Turn), action, fault.c_str());
+void Check(const Game& game, const char* action) {
+    if (const std::string fault = DescribeInvariantFault(game); !fault.empty()) {
+        std::fprintf(stderr, "turn %d, after the %s: %s\n", int(game.turn), action, fault.c_str());
         std::abort();
     }
 }

@@ -12,10 +12,11 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <memory>
 
 #include "rules/battle.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "rules/turn.h"
 #include "savegame/companion_file.h"
 #include "savegame/game_checks.h"
@@ -28,37 +29,37 @@ using namespace trivens;
 namespace {
 
 // Grows organism k by one free cell next to its territory, as a capture does.
-void Grow(int k) {
+void Grow(Game& game, int k) {
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].owner == FREE && HasNeighbourOwnedBy(x, y, k)) {
-                Board[x][y].owner = k;
-                ++Org[k].size;
+            if (game.board[x][y].owner == FREE && HasNeighbourOwnedBy(game, x, y, k)) {
+                game.board[x][y].owner = k;
+                ++game.organisms[k].size;
                 return;
             }
 }
 
-SavedGame Midgame() {
-    NewGame("Валеонис");
+SavedGame Midgame(Game& game) {
+    NewGame(game, "Валеонис");
     for (int step = 0; step < 200; ++step)
-        Grow(step % ORGANISM_COUNT);
+        Grow(game, step % ORGANISM_COUNT);
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         for (int t = 0; t < k * 4; ++t)
-            AddTentacle(k);
-        if (Org[k].schup[0].active)
-            Org[k].schup[0].progress = 30;
-        Org[k].amin = 1234 * k;
-        Org[k].schip = k;
-        Org[k].Zspory = 2 * k;
+            AddTentacle(game, k);
+        if (game.organisms[k].schup[0].active)
+            game.organisms[k].schup[0].progress = 30;
+        game.organisms[k].amin = 1234 * k;
+        game.organisms[k].schip = k;
+        game.organisms[k].Zspory = 2 * k;
     }
-    Org[PLAYER].captured = 1;
-    Org[PLAYER].mutated = 1;
-    Turn = 321;
-    return CaptureGame();
+    game.organisms[PLAYER].captured = 1;
+    game.organisms[PLAYER].mutated = 1;
+    game.turn = 321;
+    return CaptureGame(game);
 }
 
-SavedGame AtBounds() {
-    SavedGame g = Midgame();
+SavedGame AtBounds(Game& game) {
+    SavedGame g = Midgame(game);
     for (TGamer& r : g.org)
         for (const ValueBound& b : RECORD_BOUNDS)
             r.*b.member = b.max;
@@ -84,22 +85,24 @@ QByteArray HistoryInput(const QByteArray& digest, std::int32_t turn, const QByte
 bool SaveCompanionSeeds(const QString& historyDir, const QString& journalDir) {
     QDir().mkpath(historyDir);
     QDir().mkpath(journalDir);
-    SeedRandom(2);
-    NewGame("Валеонис");
-    HODClick();
-    HODClick();
-    const QByteArray early = DigestOf(*EncodeGame(CaptureGame()));
-    QByteArray grown = EncodeHistory(History(), early);
-    const std::size_t turnsBefore = History().Turns().size();
-    const std::size_t eventsBefore = History().Events().size();
-    HODClick();
-    const QByteArray late = DigestOf(*EncodeGame(CaptureGame()));
-    grown += CompanionPiece(HistoryPiece(History().LastTurn(),
-                                         std::span(History().Turns()).subspan(turnsBefore),
-                                         std::span(History().Events()).subspan(eventsBefore)),
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    game.random.Seed(2);
+    NewGame(game, "Валеонис");
+    EndTurn(game);
+    EndTurn(game);
+    const GameHistory& history = game.history;
+    const QByteArray early = DigestOf(*EncodeGame(CaptureGame(game)));
+    QByteArray grown = EncodeHistory(history, early);
+    const std::size_t turnsBefore = history.Turns().size();
+    const std::size_t eventsBefore = history.Events().size();
+    EndTurn(game);
+    const QByteArray late = DigestOf(*EncodeGame(CaptureGame(game)));
+    grown += CompanionPiece(HistoryPiece(history.LastTurn(),
+                                         std::span(history.Turns()).subspan(turnsBefore),
+                                         std::span(history.Events()).subspan(eventsBefore)),
                             late);
-    const QByteArray payload =
-        HistoryPiece(History().FirstTurn(), History().Turns(), History().Events());
+    const QByteArray payload = HistoryPiece(history.FirstTurn(), history.Turns(), history.Events());
     const QByteArray earlier = QByteArray("TRVHIST1") + late +
                                QCryptographicHash::hash(payload, QCryptographicHash::Sha256) +
                                payload;
@@ -108,9 +111,9 @@ bool SaveCompanionSeeds(const QString& historyDir, const QString& journalDir) {
     const QByteArray journal =
         EncodeJournal(entries, early) +
         CompanionPiece(JournalPiece({{3, QStringLiteral("Мутация куплена")}}), late);
-    return Save(historyDir, "grown", HistoryInput(late, Turn, grown)) &&
-           Save(historyDir, "behind", HistoryInput(early, Turn - 1, grown)) &&
-           Save(historyDir, "earlier_version", HistoryInput(late, Turn, earlier)) &&
+    return Save(historyDir, "grown", HistoryInput(late, game.turn, grown)) &&
+           Save(historyDir, "behind", HistoryInput(early, game.turn - 1, grown)) &&
+           Save(historyDir, "earlier_version", HistoryInput(late, game.turn, earlier)) &&
            Save(journalDir, "grown", late + journal) &&
            Save(journalDir, "behind", early + journal) &&
            Save(journalDir, "earlier_version", late + "1\tБитва выиграна! :-)\n2\tЩупальце\n");
@@ -126,11 +129,11 @@ int main(int argc, char** argv) {
 
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    SeedRandom(1);
-    NewGame("Валеонис");
-    const QByteArray fresh = *EncodeGame(CaptureGame());
-    const QByteArray midgame = *EncodeGame(Midgame());
-    const QByteArray edges = *EncodeGame(AtBounds());
+    const auto game = std::make_unique<Game>();
+    NewGame(*game, "Валеонис");
+    const QByteArray fresh = *EncodeGame(CaptureGame(*game));
+    const QByteArray midgame = *EncodeGame(Midgame(*game));
+    const QByteArray edges = *EncodeGame(AtBounds(*game));
     QByteArray badOwner = midgame;
     badOwner[4 * 37] = 6;
     QByteArray longName = fresh;

@@ -20,22 +20,22 @@ namespace {
 
 constexpr int TURNS = 6;
 
-[[noreturn]] void Finding(const char* action, const char* fault) {
-    std::fprintf(stderr, "turn %d, after the %s: %s\n", int(Turn), action, fault);
+[[noreturn]] void Finding(const Game& game, const char* action, const char* fault) {
+    std::fprintf(stderr, "turn %d, after the %s: %s\n", int(game.turn), action, fault);
     std::abort();
 }
 
-void SaveAndReadBack(const char* action) {
+void SaveAndReadBack(const Game& game, const char* action) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteGameFile(buffer))
-        Finding(action, "the game cannot be saved");
+    if (!WriteGameFile(game, buffer))
+        Finding(game, action, "the game cannot be saved");
     SavedGame read;
     if (const ReadResult r = ParseGame(bytes, read); !r.accepted())
-        Finding(action, r.reason().c_str());
+        Finding(game, action, r.reason().c_str());
     if (EncodeGame(read) != bytes)
-        Finding(action, "the save reads back as another game");
+        Finding(game, action, "the save reads back as another game");
 }
 
 } // namespace

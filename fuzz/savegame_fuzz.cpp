@@ -7,9 +7,11 @@
 #include <QBuffer>
 
 #include <cstdint>
+#include <memory>
 
 #include "require.h"
 #include "rules/animation.h"
+#include "rules/game.h"
 #include "savegame/game_file.h"
 
 using namespace trivens;
@@ -19,15 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const ReadResult result = ReadGameFile(buffer);
+    const auto loaded = std::make_unique<Game>();
+    const Game& game = *loaded;
+    const ReadResult result = ReadGameFile(*loaded, buffer);
     if (!result.accepted()) {
         Require(!result.reason().empty());
         return 0;
     }
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            Require(Board[x][y].frames[0].imgY == CellSpriteRow(Board[x][y].owner));
-    const std::optional<QByteArray> once = EncodeGame(CaptureGame());
+            Require(game.board[x][y].frames[0].imgY == CellSpriteRow(game.board[x][y].owner));
+    const std::optional<QByteArray> once = EncodeGame(CaptureGame(game));
     Require(once.has_value());
     SavedGame again;
     Require(ParseGame(*once, again).accepted());

@@ -15,11 +15,12 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/mutations.h"
 #include "rules/player_actions.h"
 #include "rules/random.h"
@@ -66,60 +67,59 @@ private:
     std::minstd_rand generator{1};
 };
 
-// A cell next to the player's that it can see and does not own, or any pixel when the
-// draw passes over them.
-inline std::pair<int, int> ChooseClick(Draws& draw) {
+// A cell next to the player's that it can see and does not own, or the cell under any
+// pixel when the draw passes over them.
+inline CellPos ChooseClick(const Game& game, Draws& draw) {
     std::vector<std::pair<int, int>> targets;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].visible && Board[x][y].owner != PLAYER &&
-                HasNeighbourOwnedBy(x, y, PLAYER))
+            if (game.board[x][y].visible && game.board[x][y].owner != PLAYER &&
+                HasNeighbourOwnedBy(game, x, y, PLAYER))
                 targets.emplace_back(x, y);
     const int pick = draw(int(targets.size()) + 1);
     if (pick == int(targets.size()))
-        return {draw(BOARD_PX), draw(BOARD_PX)};
-    return {targets[pick].first * CELL_PX + draw(CELL_PX),
-            targets[pick].second * CELL_PX + draw(CELL_PX)};
+        return {draw(BOARD_PX) / CELL_PX, draw(BOARD_PX) / CELL_PX};
+    // The pixel inside the cell is drawn as a click would be, so that a script keeps
+    // its meaning.
+    draw(CELL_PX);
+    draw(CELL_PX);
+    return {targets[pick].first, targets[pick].second};
 }
 
-// `look` is called with "load", then with the name of every action after it.
+// `look` is called with "load", then with the name of every action after it. The game is
+// a fresh one for every input.
 inline void PlayLoadedGame(QByteArrayView input, int turns,
-                           const std::function<void(const char* action)>& look) {
+                           const std::function<void(const Game&, const char* action)>& look) {
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
     const qsizetype fileLength = FileLength(input);
     QByteArray file = input.first(fileLength).toByteArray();
     QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
     // The board reset of the load draws the cells' animation frames, which no rule reads;
     // the script is kept for the play.
-    SetRandomSource({});
-    if (!ReadGameFile(buffer).accepted())
+    if (!ReadGameFile(game, buffer).accepted())
         return;
-    look("load");
+    look(game, "load");
 
     Draws draw(input.sliced(fileLength));
-    SetRandomSource([&draw](int n) { return draw(n); });
-    bool mutationMode = false, backToMenu = false;
-    ScreenRequests& screen = Screen();
-    screen = ScreenRequests{};
-    screen.MutationMode = [&] { return mutationMode; };
-    screen.SetMutationMode = [&](bool on) { mutationMode = on; };
-    screen.N2Click = [&] { backToMenu = true; };
+    game.random.Script([&draw](int n) { return draw(n); });
+    bool backToMenu = false;
+    ScreenRequests& screen = game.screen;
+    screen.GameOver = [&] { backToMenu = true; };
 
-    UpdateVisibility();
+    UpdateVisibility(game);
     for (int t = 0; t < turns && !backToMenu; ++t) {
-        const auto [x, y] = ChooseClick(draw);
-        GameBoxMouseDown(x, y);
-        look("capture");
+        CaptureCell(game, ChooseClick(game, draw));
+        look(game, "capture");
         if (backToMenu)
             break;
-        BMutClick();
-        Label3Click(MUTATIONS[draw(std::size(MUTATIONS))].label);
-        look("mutation");
-        HODClick();
-        look("turn");
+        SwitchMutationMode(game);
+        BuyLevel(game, MUTATIONS[draw(std::size(MUTATIONS))].trait);
+        look(game, "mutation");
+        EndTurn(game);
+        look(game, "turn");
     }
-    screen = ScreenRequests{};
-    SetRandomSource({});
 }
 
 } // namespace trivens::fuzzing

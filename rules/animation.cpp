@@ -4,19 +4,17 @@
 
 #include "rules/animation.h"
 
-#include "rules/random.h"
+#include "rules/game.h"
 
 namespace trivens {
 
 namespace {
 
-std::uint64_t revision = 0;
-
-// One step; a wrap takes its next pace from nextDelay. True when the frame changed.
-bool StepPaced(TAnim& anim, int lastFrame, int (*nextDelay)()) {
+// One step; a wrap takes `delay` as its next pace. True when the frame changed.
+bool StepPaced(TAnim& anim, int lastFrame, int delay) {
     const std::int32_t before = anim.frame;
     if (StepAnim(anim, lastFrame))
-        anim.delay = nextDelay();
+        anim.delay = delay;
     return anim.frame != before;
 }
 
@@ -33,30 +31,34 @@ bool StepAnim(TAnim& anim, int lastFrame) {
     return true;
 }
 
-bool StepCellAnim(TAnim& anim) {
-    return StepPaced(anim, 5, [] { return Random(2000) + 1300; });
+// Only a wrap draws the cell's next pace.
+bool StepCellAnim(RandomDraws& random, TAnim& anim) {
+    const std::int32_t before = anim.frame;
+    if (StepAnim(anim, 5))
+        anim.delay = random.Draw(2000) + 1300;
+    return anim.frame != before;
 }
 
 bool StepSelAnim(TAnim& anim) {
-    return StepPaced(anim, 2, [] { return 60; });
+    return StepPaced(anim, 2, 60);
 }
 
 bool StepHeartAnim(TAnim& anim) {
-    return StepPaced(anim, 3, [] { return 60; });
+    return StepPaced(anim, 3, 60);
 }
 
-void ListVisibleCells(std::vector<int>& visible) {
+void ListVisibleCells(const Game& game, std::vector<int>& visible) {
     visible.clear();
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].visible == 1)
+            if (game.board[x][y].visible == 1)
                 visible.push_back(CellIndex(x, y));
 }
 
-void StepBoardCells(const std::vector<int>& visible, std::vector<int>& changed) {
+void StepBoardCells(Game& game, const std::vector<int>& visible, std::vector<int>& changed) {
     changed.clear();
     for (const int cell : visible)
-        if (StepCellAnim(Board[CellColumn(cell)][CellRow(cell)].anim))
+        if (StepCellAnim(game.random, game.board[CellColumn(cell)][CellRow(cell)].anim))
             changed.push_back(cell);
 }
 
@@ -66,23 +68,19 @@ int CellSpriteRow(int owner) {
     return owner >= 0 && owner <= FREE ? rows[owner] : 0;
 }
 
-void SetCellSprites(TCell& cell, int owner) {
+void SetCellSprites(Game& game, TCell& cell, int owner) {
     const int row = CellSpriteRow(owner);
     for (int i = 0; i < 6; ++i)
         cell.frames[i] = TSprite{Sheet::Im_m, i * 12, row, i * 12, row + 12, 12, 12};
-    ++revision;
+    ++game.boardRevision;
 }
 
-void SetCellVisible(TCell& cell, bool visible) {
+void SetCellVisible(Game& game, TCell& cell, bool visible) {
     const std::uint8_t flag = visible ? 1 : 0;
     if (cell.visible != flag) {
         cell.visible = flag;
-        ++revision;
+        ++game.boardRevision;
     }
-}
-
-std::uint64_t BoardRevision() {
-    return revision;
 }
 
 } // namespace trivens

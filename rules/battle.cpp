@@ -8,10 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/game_state.h"
-#include "rules/history.h"
-#include "rules/random.h"
-#include "rules/screen_requests.h"
+#include "rules/game.h"
 
 namespace trivens {
 
@@ -101,9 +98,9 @@ void RaiseProtection(TGamer& g, int kind) {
 }
 
 // What the beaten opponent gets out of the player's victory.
-void ConsoleBeatenOpponent(int defender) {
-    TGamer& d = Org[defender];
-    switch (Random(19)) {
+void ConsoleBeatenOpponent(Game& game, int defender) {
+    TGamer& d = game.organisms[defender];
+    switch (game.random.Draw(19)) {
     case 3:
     case 18:
         RaiseWithinBound(d, &TGamer::vital);
@@ -126,7 +123,7 @@ void ConsoleBeatenOpponent(int defender) {
         RaiseWithinBound(d, &TGamer::spory);
         break;
     case 13:
-        AddTentacle(defender);
+        AddTentacle(game, defender);
         break;
     default:
         break;
@@ -135,29 +132,29 @@ void ConsoleBeatenOpponent(int defender) {
 
 // A beaten attacker's debt is cleared, in a trial as in a real battle; the player hears
 // of its defeat.
-void AttackerLost(int attacker) {
-    TGamer& a = Org[attacker];
+void AttackerLost(Game& game, int attacker) {
+    TGamer& a = game.organisms[attacker];
     if (a.amin < 0)
         a.amin = 0;
     if (attacker == PLAYER) {
-        Screen().PlaySound(Cue::Smeh_2, Playback::Async);
-        Screen().ShowNews(Screen().Translate(RULES_TEXT("Битва проиграна! :-(")));
+        game.screen.PlaySound(Cue::Smeh_2, Playback::Async);
+        game.screen.News(game.screen.Translate(RULES_TEXT("Битва проиграна! :-(")));
     }
 }
 
 // A trial only predicts: both sides leave it at full life, and nothing is counted, drawn
 // or shown (only opponents fight trials, over a cell that the defender owns).
-void TrialOutcome(int attacker, int defender, bool attackerWon) {
+void TrialOutcome(Game& game, int attacker, int defender, bool attackerWon) {
     if (!attackerWon)
-        AttackerLost(attacker);
-    Org[attacker].live = FullLife(Org[attacker]);
-    Org[defender].live = FullLife(Org[defender]);
+        AttackerLost(game, attacker);
+    game.organisms[attacker].live = FullLife(game.organisms[attacker]);
+    game.organisms[defender].live = FullLife(game.organisms[defender]);
 }
 
-void RealVictory(int attacker, int defender) {
-    TGamer& a = Org[attacker];
-    TGamer& d = Org[defender];
-    ScreenRequests& screen = Screen();
+void RealVictory(Game& game, int attacker, int defender) {
+    TGamer& a = game.organisms[attacker];
+    TGamer& d = game.organisms[defender];
+    ScreenRequests& screen = game.screen;
     d.live = FullLife(d);
     if (--d.size <= 0)
         d.alive = 0;
@@ -165,30 +162,30 @@ void RealVictory(int attacker, int defender) {
     screen.ShowHint(
         FillIn(screen.Translate(RULES_TEXT("%1 напал на  %2 и ПОБЕДИЛ!")), {a.name, d.name}));
     a.live = FullLife(a);
-    if (Random(3) == 1)
-        RaiseProtection(d, Random(5));
+    if (game.random.Draw(3) == 1)
+        RaiseProtection(d, game.random.Draw(5));
     if (defender == PLAYER) {
-        screen.ShowNews(
+        screen.News(
             FillIn(screen.Translate(RULES_TEXT("На нас напал %1 и победил! :-(")), {a.name}));
         if (!d.alive) {
             screen.PlaySound(Cue::Smeh_1, Playback::Async);
             screen.ShowMessage(screen.Translate(RULES_TEXT("Ну, все, БЛИН! Замочили меня! :-(")));
-            screen.N2Click();
+            screen.GameOver();
         }
     } else if (attacker == PLAYER) {
-        ConsoleBeatenOpponent(defender);
+        ConsoleBeatenOpponent(game, defender);
         screen.PlaySound(Cue::Attak, Playback::Async);
     }
 }
 
 // The defender keeps the life it fought with.
-void RealDefeat(int attacker, int defender) {
-    AttackerLost(attacker);
-    RaiseWithinBound(Org[defender], &TGamer::bitv);
-    Org[attacker].live = FullLife(Org[attacker]);
+void RealDefeat(Game& game, int attacker, int defender) {
+    AttackerLost(game, attacker);
+    RaiseWithinBound(game.organisms[defender], &TGamer::bitv);
+    game.organisms[attacker].live = FullLife(game.organisms[attacker]);
     if (attacker == PLAYER) {
-        AddTentacle(defender);
-        AddAmin(Org[defender], 5000);
+        AddTentacle(game, defender);
+        AddAmin(game.organisms[defender], 5000);
     }
 }
 
@@ -199,30 +196,30 @@ bool AttackerWinsFight(const TGamer& a, const TGamer& d) {
     return FallingRound(Struck(d, a)) <= FallingRound(Struck(a, d));
 }
 
-void AddTentacle(int organism) {
-    TGamer& g = Org[organism];
+void AddTentacle(Game& game, int organism) {
+    TGamer& g = game.organisms[organism];
     for (TTentacle& slot : g.schup) {
         if (!slot.active) {
             slot.active = 1;
             slot.progress = 0;
             ++g.kolschup;
-            NoteHappening(Happening::Tentacle, organism);
+            NoteHappening(game, Happening::Tentacle, organism);
             return;
         }
     }
 }
 
-int Battle(int attacker, int defender, bool real) {
-    const bool attackerWon = AttackerWinsFight(Org[attacker], Org[defender]);
+int Battle(Game& game, int attacker, int defender, bool real) {
+    const bool attackerWon = AttackerWinsFight(game.organisms[attacker], game.organisms[defender]);
     if (real)
-        NoteHappening(attackerWon ? Happening::AttackWon : Happening::AttackLost, attacker,
+        NoteHappening(game, attackerWon ? Happening::AttackWon : Happening::AttackLost, attacker,
                       defender);
     if (!real)
-        TrialOutcome(attacker, defender, attackerWon);
+        TrialOutcome(game, attacker, defender, attackerWon);
     else if (attackerWon)
-        RealVictory(attacker, defender);
+        RealVictory(game, attacker, defender);
     else
-        RealDefeat(attacker, defender);
+        RealDefeat(game, attacker, defender);
     return attackerWon ? attacker : defender;
 }
 

@@ -10,15 +10,17 @@
 
 namespace trivens {
 
+struct Game;
+
 // Returns the winner, attacker or defender. A trial only predicts; a real battle
 // counts the victory, costs the loser a cell and talks to the player. Only opponents
 // fight trials, over a cell that the defender owns.
-int Battle(int attacker, int defender, bool real);
+int Battle(Game& game, int attacker, int defender, bool real);
 
 // Whether the attacker would win the fight as the two stand now; changes nothing.
 bool AttackerWinsFight(const TGamer& attacker, const TGamer& defender);
 
 // The lowest free tentacle slot starts crawling; nothing when all 20 are taken.
-void AddTentacle(int organism);
+void AddTentacle(Game& game, int organism);
 
 } // namespace trivens

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The whole state of the game in progress: the board, the five organisms and a few
-// game-wide values. Program-wide, reset in place by a new game or a load.
+// What a game is made of: the cells of the board, the records of the five organisms,
+// the animation state of what moves, and the numbers that bound them.
 #pragma once
 
 #include <cstdint>
@@ -93,45 +93,14 @@ struct TCell {
     TSprite frames[6];
 };
 
-// The program-wide game state. A new game and a load write all of it; what else writes
-// a part is named at the part.
-//
-// Board[x][y]: x is the column, y the row. Turns, battles and mutations change owners;
-// the visibility rule writes `visible`; the board's tick steps the visible cells' frames.
-extern TCell Board[BOARD_SIZE][BOARD_SIZE];
-// The turns, battles, mutations and sabotage change the records.
-extern TGamer Org[ORGANISM_COUNT];
-// Counted by the turn.
-extern std::int32_t Turn;
-// Set by the game window once it has set up a game, cleared by the menu for the next.
-extern bool GameReady;
-// "Быстрая битва": copied at every new game from the check mark of a menu item that is
-// never shown, so it is always 1; nothing reads it.
-extern std::uint8_t QuickBattle;
-// The cell under the mouse, written by the board's mouse moves.
-extern std::int32_t CurX;
-extern std::int32_t CurY;
-// The selection frame over the cell under the mouse: placed by a new game and the board's
-// mouse moves, stepped by the board's tick.
-extern TAnim SelAnim;
-
 inline bool OnBoard(int x, int y) {
     return x >= 0 && x < BOARD_SIZE && y >= 0 && y < BOARD_SIZE;
 }
-
-// True when one of the side neighbours of (x, y) belongs to organism `owner`.
-bool HasNeighbourOwnedBy(int x, int y, int owner);
-
-// True while at least one of the four opponents is alive.
-bool AnyOpponentAlive();
 
 void InitOrganism(TGamer& record);
 
 // Adds a reward or takes a theft; the treasury saturates at the 32-bit limits, so that
 // no number of rewards between two incomes can overflow it.
 void AddAmin(TGamer& record, std::int64_t delta);
-
-// Puts every record, the board and the game-wide values back to their program-start state.
-void ResetProgramState();
 
 } // namespace trivens

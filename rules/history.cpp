@@ -13,16 +13,14 @@ namespace trivens {
 
 namespace {
 
-bool recording = true;
-
 // The records' sizes, which every capture keeps equal to the board's count: reading the
 // board itself would touch every cell's pictures in every turn.
-TurnRecord Snapshot(std::uint32_t eventsEnd) {
+TurnRecord Snapshot(const TGamer (&organisms)[ORGANISM_COUNT], std::uint32_t eventsEnd) {
     TurnRecord record;
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         record.cells[std::size_t(k)] =
-            std::uint16_t(std::clamp(Org[k].size, 0, BOARD_SIZE * BOARD_SIZE));
-        record.amin[std::size_t(k)] = Org[k].amin;
+            std::uint16_t(std::clamp(organisms[k].size, 0, BOARD_SIZE * BOARD_SIZE));
+        record.amin[std::size_t(k)] = organisms[k].amin;
     }
     record.eventsEnd = eventsEnd;
     return record;
@@ -36,34 +34,34 @@ bool Holds(const HistoryEvent& e) {
 
 } // namespace
 
-void GameHistory::Start(std::int32_t turn) {
+void GameHistory::Start(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]) {
     firstTurn = turn;
     // Fresh vectors: a long game before this one keeps none of its memory (an assignment
     // would keep the capacity).
     std::vector<HistoryEvent>().swap(events);
-    std::vector<TurnRecord>{Snapshot(0)}.swap(turns);
+    std::vector<TurnRecord>{Snapshot(organisms, 0)}.swap(turns);
 }
 
 void GameHistory::Note(Happening kind, int actor, int other) {
     events.push_back({kind, std::uint8_t(actor), std::uint8_t(other)});
 }
 
-void GameHistory::EndTurn(std::int32_t turn) {
+void GameHistory::EndTurn(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]) {
     // A turn closed twice (or out of order) replaces nothing before it.
     if (turn <= LastTurn())
         return;
     // The rules count one turn at a time; a game whose turn was set from outside starts a
     // history of its own there rather than fill the turns between.
     if (turn != LastTurn() + 1) {
-        Start(turn);
+        Start(turn, organisms);
         return;
     }
-    turns.push_back(Snapshot(std::uint32_t(events.size())));
+    turns.push_back(Snapshot(organisms, std::uint32_t(events.size())));
 }
 
-void GameHistory::EndOpenTurn() {
+void GameHistory::EndOpenTurn(const TGamer (&organisms)[ORGANISM_COUNT]) {
     if (events.size() > turns.back().eventsEnd)
-        EndTurn(LastTurn() + 1);
+        EndTurn(LastTurn() + 1, organisms);
 }
 
 std::span<const HistoryEvent> GameHistory::EventsOf(std::int32_t turn) const {
@@ -102,19 +100,6 @@ bool GameHistory::Restore(std::int32_t first, std::vector<TurnRecord> records,
     turns = std::move(records);
     events = std::move(happenings);
     return true;
-}
-
-GameHistory& History() {
-    static GameHistory history;
-    return history;
-}
-
-void SetHistoryRecording(bool on) {
-    recording = on;
-}
-
-bool HistoryRecording() {
-    return recording;
 }
 
 std::array<OrganismTotals, ORGANISM_COUNT> TotalsOf(const GameHistory& history) {

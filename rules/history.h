@@ -48,14 +48,14 @@ struct TurnRecord {
 // last one closed; events after that belong to the turn in progress.
 class GameHistory {
 public:
-    // Starts again from the board and the records as they stand at `turn`.
-    void Start(std::int32_t turn);
+    // Starts again from the records as they stand at `turn`.
+    void Start(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]);
     void Note(Happening kind, int actor, int other);
-    // Closes `turn` with the cells counted on the board and the amino acids of the records.
-    void EndTurn(std::int32_t turn);
+    // Closes `turn` with the cells and the amino acids of the records.
+    void EndTurn(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]);
     // Closes the turn in progress when something happened in it: a game can end between
     // two presses of the turn button.
-    void EndOpenTurn();
+    void EndOpenTurn(const TGamer (&organisms)[ORGANISM_COUNT]);
 
     std::int32_t FirstTurn() const { return firstTurn; }
     std::int32_t LastTurn() const { return firstTurn + (std::int32_t(turns.size()) - 1); }
@@ -79,19 +79,6 @@ private:
     std::vector<TurnRecord> turns{TurnRecord{}};
     std::vector<HistoryEvent> events;
 };
-
-// The one history of the game in progress.
-GameHistory& History();
-
-// Recording can be switched off, for measuring what it costs.
-void SetHistoryRecording(bool on);
-bool HistoryRecording();
-
-// Called by the rules where something happens.
-inline void NoteHappening(Happening kind, int actor, int other = 0) {
-    if (HistoryRecording())
-        History().Note(kind, actor, other);
-}
 
 // One organism's figures over the whole history.
 struct OrganismTotals {

@@ -4,6 +4,8 @@
 
 #include "rules/invariants.h"
 
+#include "rules/game.h"
+
 namespace trivens {
 
 namespace {
@@ -73,12 +75,12 @@ FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
     return std::nullopt;
 }
 
-std::string DescribeInvariantFault() {
+std::string DescribeInvariantFault(const Game& game) {
     std::int32_t owner[BOARD_SIZE][BOARD_SIZE];
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            owner[x][y] = Board[x][y].owner;
-    const std::optional<InvariantFault> fault = FindInvariantFault(owner, Org);
+            owner[x][y] = game.board[x][y].owner;
+    const std::optional<InvariantFault> fault = FindInvariantFault(owner, game.organisms);
     return fault ? fault->description : std::string();
 }
 

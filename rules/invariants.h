@@ -35,14 +35,16 @@ struct InvariantFault {
     std::int32_t counted = 0;
 };
 
-// The first fault of owners and records held apart from the program-wide state, such as
-// a file being read; nothing when they are consistent.
+// The first fault of owners and records held apart from a game, such as a file being
+// read; nothing when they are consistent.
 std::optional<InvariantFault>
 FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
                    const TGamer (&org)[ORGANISM_COUNT]);
 
-// The same check on the program-wide state: empty when it is consistent, otherwise a
-// description of the first fault.
-std::string DescribeInvariantFault();
+struct Game;
+
+// The same check on a game: empty when it is consistent, otherwise a description of the
+// first fault.
+std::string DescribeInvariantFault(const Game& game);
 
 } // namespace trivens

@@ -6,13 +6,12 @@
 
 #include "rules/battle.h"
 #include "rules/bounds.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 
 namespace trivens {
 
-bool TryMutation(int organism, const MutationRow& row, std::int32_t cap) {
-    TGamer& g = Org[organism];
+bool TryMutation(Game& game, int organism, const MutationRow& row, std::int32_t cap) {
+    TGamer& g = game.organisms[organism];
     std::int32_t& level = g.*row.field;
     // A level at its bound stays there, and nothing is paid for it, so that the game can
     // still be saved and read back.
@@ -24,9 +23,9 @@ bool TryMutation(int organism, const MutationRow& row, std::int32_t cap) {
     if (cost > g.amin)
         return false;
     g.amin -= std::int32_t(cost);
-    NoteHappening(Happening::Mutation, organism, int(row.trait));
+    NoteHappening(game, Happening::Mutation, organism, int(row.trait));
     if (row.trait == Trait::Kolschup)
-        AddTentacle(organism);
+        AddTentacle(game, organism);
     else
         ++level;
     if (row.trait == Trait::Vital)

@@ -14,7 +14,9 @@ namespace trivens {
 
 // Raises the row's field of the organism by one level when the level is below `cap`
 // (NO_CAP: no limit) and the organism can pay; pays first. False when nothing changed.
-bool TryMutation(int organism, const MutationRow& row, std::int32_t cap);
+struct Game;
+
+bool TryMutation(Game& game, int organism, const MutationRow& row, std::int32_t cap);
 
 // An opponent mutates with a draw of Random(OPPONENT_MUTATION_RANGE).
 constexpr int OPPONENT_MUTATION_RANGE = 52;

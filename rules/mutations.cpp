@@ -6,13 +6,6 @@
 
 namespace trivens {
 
-const MutationRow* MutationByLabel(std::string_view label) {
-    for (const MutationRow& row : MUTATIONS)
-        if (label == row.label)
-            return &row;
-    return nullptr;
-}
-
 std::int64_t MutationCost(Trait trait, std::int64_t level) {
     if (trait == Trait::Agsize)
         return 5;

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <string_view>
 
 #include "rules/game_state.h"
 
@@ -40,8 +39,6 @@ constexpr std::int32_t NO_CAP = -1;
 
 struct MutationRow {
     Trait trait;
-    const char* label;   // the status panel's caption label that buys it
-    const char* caption; // the caption's text
     std::int32_t TGamer::*field;
     std::int32_t unit;        // price per level; aggression is a flat price
     std::int32_t playerCap;   // the player raises only below this level
@@ -50,25 +47,23 @@ struct MutationRow {
 
 // One row for each trait, in the order of the enum, so that a trait is its row's index.
 inline constexpr MutationRow MUTATIONS[] = {
-    {Trait::Vital, "Label3", "Жизнеспособность:", &TGamer::vital, 70, NO_CAP, NO_CAP},
-    {Trait::Reg, "Label4", "Регенерация:", &TGamer::reg, 300, NO_CAP, NO_CAP},
-    {Trait::Speed, "Label5", "Подвижность:", &TGamer::speed, 1000, NO_CAP, NO_CAP},
-    {Trait::Agsize, "Label7", "Уровень агрессии:", &TGamer::agsize, 5, NO_CAP, NO_CAP},
-    {Trait::Sensor, "Label8", "Уровень сенсоров:", &TGamer::sensor, 250, NO_CAP, 36},
-    {Trait::Kolschup, "Label9", "Щупальца:", &TGamer::kolschup, 200, TENTACLE_SLOTS,
-     TENTACLE_SLOTS},
-    {Trait::Urschup, "Label11", "Уровень щупалец:", &TGamer::urschup, 600, 10, 10},
-    {Trait::Schip, "Label12", "Уровень шипа:", &TGamer::schip, 30, NO_CAP, NO_CAP},
-    {Trait::Lezvie, "Label13", "Уровень лезвий:", &TGamer::lezvie, 30, NO_CAP, NO_CAP},
-    {Trait::Kleschni, "Label15", "Уровень клешней:", &TGamer::kleschni, 30, NO_CAP, NO_CAP},
-    {Trait::Hvost, "Label17", "Уровень хвоста:", &TGamer::hvost, 30, NO_CAP, NO_CAP},
-    {Trait::Spory, "Label14", "Уровень спор:", &TGamer::spory, 30, NO_CAP, NO_CAP},
-    {Trait::Zschip, "Label16", "Защита от колющей атаки:", &TGamer::Zschip, 80, NO_CAP, NO_CAP},
-    {Trait::Zlezvie, "Label19", "Защита от режущей атаки:", &TGamer::Zlezvie, 80, NO_CAP, NO_CAP},
-    {Trait::Zkleschni, "Label21", "Защита от рубящей атаки:", &TGamer::Zkleschni, 80, NO_CAP,
-     NO_CAP},
-    {Trait::Zhvost, "Label23", "Защита от удушающей атаки:", &TGamer::Zhvost, 80, NO_CAP, NO_CAP},
-    {Trait::Zspory, "Label25", "Защита от кислотной атаки:", &TGamer::Zspory, 80, NO_CAP, NO_CAP},
+    {Trait::Vital, &TGamer::vital, 70, NO_CAP, NO_CAP},
+    {Trait::Reg, &TGamer::reg, 300, NO_CAP, NO_CAP},
+    {Trait::Speed, &TGamer::speed, 1000, NO_CAP, NO_CAP},
+    {Trait::Agsize, &TGamer::agsize, 5, NO_CAP, NO_CAP},
+    {Trait::Sensor, &TGamer::sensor, 250, NO_CAP, 36},
+    {Trait::Kolschup, &TGamer::kolschup, 200, TENTACLE_SLOTS, TENTACLE_SLOTS},
+    {Trait::Urschup, &TGamer::urschup, 600, 10, 10},
+    {Trait::Schip, &TGamer::schip, 30, NO_CAP, NO_CAP},
+    {Trait::Lezvie, &TGamer::lezvie, 30, NO_CAP, NO_CAP},
+    {Trait::Kleschni, &TGamer::kleschni, 30, NO_CAP, NO_CAP},
+    {Trait::Hvost, &TGamer::hvost, 30, NO_CAP, NO_CAP},
+    {Trait::Spory, &TGamer::spory, 30, NO_CAP, NO_CAP},
+    {Trait::Zschip, &TGamer::Zschip, 80, NO_CAP, NO_CAP},
+    {Trait::Zlezvie, &TGamer::Zlezvie, 80, NO_CAP, NO_CAP},
+    {Trait::Zkleschni, &TGamer::Zkleschni, 80, NO_CAP, NO_CAP},
+    {Trait::Zhvost, &TGamer::Zhvost, 80, NO_CAP, NO_CAP},
+    {Trait::Zspory, &TGamer::Zspory, 80, NO_CAP, NO_CAP},
 };
 
 constexpr bool EachTraitIsItsRowIndex() {
@@ -82,9 +77,6 @@ static_assert(EachTraitIsItsRowIndex(), "MUTATIONS needs one row for each trait,
 constexpr const MutationRow& MutationOf(Trait trait) {
     return MUTATIONS[std::size_t(trait)];
 }
-
-// The row bought by a click on this caption label, or nullptr.
-const MutationRow* MutationByLabel(std::string_view label);
 
 // Price of raising `trait` from `level` to the next level.
 std::int64_t MutationCost(Trait trait, std::int64_t level);

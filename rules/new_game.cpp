@@ -5,59 +5,57 @@
 #include "rules/new_game.h"
 
 #include "rules/animation.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
-#include "rules/random.h"
+#include "rules/game.h"
 
 namespace trivens {
 
 const char* const OPPONENT_NAMES[4] = {"Зеномиус", "Акиус", "Уренус", "Свиус"};
 
-void ResetBoard() {
+void ResetBoard(Game& game) {
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            TCell& cell = Board[x][y];
+            TCell& cell = game.board[x][y];
             cell.owner = FREE;
-            SetCellVisible(cell, false);
-            SetCellSprites(cell, FREE);
+            SetCellVisible(game, cell, false);
+            SetCellSprites(game, cell, FREE);
             // elapsed and delay carry over from the previous game on purpose: the
             // board keeps its shimmer instead of every cell starting in step.
             cell.anim.x = x * CELL_PX;
             cell.anim.y = y * CELL_PX;
-            cell.anim.frame = Random(6);
-            StepCellAnim(cell.anim);
+            cell.anim.frame = game.random.Draw(6);
+            StepCellAnim(game.random, cell.anim);
         }
     }
 }
 
-void PlaceOrganisms() {
+CellPos PlaceOrganisms(Game& game) {
+    CellPos start{0, 0};
     for (int j = 0; j < ORGANISM_COUNT; ++j) {
-        const auto [x, y] = RandomCell([](int cx, int cy) { return Board[cx][cy].owner == FREE; });
-        Board[x][y].owner = j;
-        SetCellSprites(Board[x][y], j);
-        if (j == PLAYER) {
-            CurX = x;
-            CurY = y;
-        }
+        const CellPos cell = RandomCell(
+            game.random, [&game](int cx, int cy) { return game.board[cx][cy].owner == FREE; });
+        game.board[cell.x][cell.y].owner = j;
+        SetCellSprites(game, game.board[cell.x][cell.y], j);
+        if (j == PLAYER)
+            start = cell;
     }
+    return start;
 }
 
-void NewGame(const std::string& playerName) {
-    ResetBoard();
-    PlaceOrganisms();
-    SetCellVisible(Board[CurX][CurY], true);
-    SelAnim.x = CurX * CELL_PX;
-    SelAnim.y = CurY * CELL_PX;
-    for (TGamer& record : Org) {
+CellPos NewGame(Game& game, const std::string& playerName) {
+    ResetBoard(game);
+    const CellPos start = PlaceOrganisms(game);
+    SetCellVisible(game, game.board[start.x][start.y], true);
+    for (TGamer& record : game.organisms) {
         InitOrganism(record);
         for (TTentacle& slot : record.schup)
             slot = TTentacle{};
     }
     for (int k = 0; k < OPPONENT_COUNT; ++k)
-        Org[k].name = OPPONENT_NAMES[k];
-    Org[PLAYER].name = playerName;
-    Turn = 0;
-    History().Start(0);
+        game.organisms[k].name = OPPONENT_NAMES[k];
+    game.organisms[PLAYER].name = playerName;
+    game.turn = 0;
+    game.history.Start(0, game.organisms);
+    return start;
 }
 
 } // namespace trivens

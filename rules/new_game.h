@@ -8,16 +8,22 @@
 
 #include <string>
 
+#include "rules/random.h"
+
 namespace trivens {
+
+struct Game;
 
 extern const char* const OPPONENT_NAMES[4];
 
 // Every cell free and hidden with the free picture, its animation placed and stepped once.
-void ResetBoard();
+void ResetBoard(Game& game);
 
-// Five distinct random start cells, opponents 0..3 first, the player last.
-void PlaceOrganisms();
+// Five distinct random start cells, opponents 0..3 first, the player last; returns the
+// player's.
+CellPos PlaceOrganisms(Game& game);
 
-void NewGame(const std::string& playerName);
+// Returns the player's start cell, where the screen puts its selection.
+CellPos NewGame(Game& game, const std::string& playerName);
 
 } // namespace trivens

@@ -6,10 +6,8 @@
 
 #include "rules/animation.h"
 #include "rules/battle.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/mutate.h"
-#include "rules/screen_requests.h"
 #include "rules/turn.h"
 #include "rules/visibility.h"
 
@@ -19,91 +17,96 @@ const char* const SECOND_MUTATION_HINT = RULES_TEXT("За ход можно пр
 
 namespace {
 
-void TakeCell(TCell& cell) {
-    TGamer& player = Org[PLAYER];
-    NoteHappening(Happening::Capture, PLAYER, cell.owner);
+void TakeCell(Game& game, TCell& cell) {
+    TGamer& player = game.organisms[PLAYER];
+    NoteHappening(game, Happening::Capture, PLAYER, cell.owner);
     ++player.size;
     cell.owner = PLAYER;
-    SetCellSprites(cell, PLAYER);
+    SetCellSprites(game, cell, PLAYER);
     player.captured = 1;
-    Screen().ShowStats(PLAYER);
-    UpdateVisibility();
+    game.screen.ShowStats(PLAYER);
+    UpdateVisibility(game);
 }
 
-// A click on the board that may take a cell; the victory check comes after it.
-void TryCapture(int X, int Y) {
-    ScreenRequests& screen = Screen();
-    TGamer& player = Org[PLAYER];
-    // The board widget reports only its own pixels; anything else is treated like a
-    // hidden cell rather than read outside the board.
-    if (X < 0 || Y < 0 || X >= BOARD_PX || Y >= BOARD_PX)
+// Mutation mode as the game has it, shown on the screen.
+void SetMutationMode(Game& game, bool on) {
+    game.mutationMode = on;
+    game.screen.SetMutationMode(on);
+}
+
+// A capture that may take a cell; the victory check comes after it.
+void TryCapture(Game& game, CellPos at) {
+    ScreenRequests& screen = game.screen;
+    TGamer& player = game.organisms[PLAYER];
+    // Anything off the board is treated like a hidden cell rather than read outside it.
+    if (!OnBoard(at.x, at.y))
         return;
-    const int x = X / CELL_PX;
-    const int y = Y / CELL_PX;
-    TCell& cell = Board[x][y];
+    const int x = at.x;
+    const int y = at.y;
+    TCell& cell = game.board[x][y];
     if (!cell.visible || cell.owner == PLAYER)
         return;
-    if (!HasNeighbourOwnedBy(x, y, PLAYER)) {
+    if (!HasNeighbourOwnedBy(game, x, y, PLAYER)) {
         screen.PlaySound(Cue::No, Playback::Async);
         return;
     }
     if (cell.owner == FREE) {
         if (player.agsize > player.size) {
             screen.PlaySound(Cue::Zahvat, Playback::Async);
-            TakeCell(cell);
+            TakeCell(game, cell);
         } else {
             screen.PlaySound(Cue::No, Playback::Async);
         }
         return;
     }
-    if (Battle(PLAYER, cell.owner, true) == PLAYER)
-        TakeCell(cell);
+    if (Battle(game, PLAYER, cell.owner, true) == PLAYER)
+        TakeCell(game, cell);
     else
         screen.PlaySound(Cue::No, Playback::Async);
 }
 
 } // namespace
 
-void GameBoxMouseDown(int X, int Y) {
-    ScreenRequests& screen = Screen();
+void CaptureCell(Game& game, CellPos cell) {
     // Refusals in mutation mode or after this turn's capture skip the victory check.
-    if (screen.MutationMode() || Org[PLAYER].captured) {
-        screen.PlaySound(Cue::No, Playback::Async);
+    if (game.mutationMode || game.organisms[PLAYER].captured) {
+        game.screen.PlaySound(Cue::No, Playback::Async);
         return;
     }
-    TryCapture(X, Y);
-    AnnounceVictoryIfWon();
+    TryCapture(game, cell);
+    AnnounceVictoryIfWon(game);
 }
 
-void BMutClick() {
-    ScreenRequests& screen = Screen();
+void SwitchMutationMode(Game& game) {
+    ScreenRequests& screen = game.screen;
     screen.PlaySound(Cue::ClickMut, Playback::Async);
-    if (screen.MutationMode()) {
-        screen.SetMutationMode(false);
+    if (game.mutationMode) {
+        SetMutationMode(game, false);
         return;
     }
-    screen.SetMutationMode(true);
+    SetMutationMode(game, true);
     screen.ShowStats(PLAYER);
     screen.PaintAffordable();
 }
 
-void Label3Click(std::string_view labelName) {
-    ScreenRequests& screen = Screen();
-    if (!screen.MutationMode())
+void BuyLevel(Game& game, std::optional<Trait> trait) {
+    ScreenRequests& screen = game.screen;
+    if (!game.mutationMode)
         return;
-    TGamer& player = Org[PLAYER];
+    TGamer& player = game.organisms[PLAYER];
     if (player.mutated) {
         screen.ShowHint(screen.Translate(SECOND_MUTATION_HINT));
         return;
     }
-    // The key legend's labels share this handler and find no row: they buy nothing.
-    if (const MutationRow* row = MutationByLabel(labelName))
-        if (TryMutation(PLAYER, *row, row->playerCap))
+    if (trait) {
+        const MutationRow& row = MutationOf(*trait);
+        if (TryMutation(game, PLAYER, row, row.playerCap))
             player.mutated = 1;
-    screen.SetMutationMode(false);
+    }
+    SetMutationMode(game, false);
     screen.ShowStats(PLAYER);
     screen.PaintAffordable();
-    UpdateVisibility();
+    UpdateVisibility(game);
 }
 
 } // namespace trivens

@@ -2,22 +2,30 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the player does between two turns: capture a cell by clicking the board, and
-// buy one mutation in mutation mode.
+// What the player does between two turns: capture a cell, and buy one level of a trait
+// in mutation mode.
 #pragma once
 
-#include <string_view>
+#include <optional>
+
+#include "rules/mutations.h"
+#include "rules/random.h" // CellPos
 
 namespace trivens {
 
-// A mouse button went down at pixel (X, Y) of the 432 x 432 board.
-void GameBoxMouseDown(int X, int Y);
+struct Game;
+
+// The player reaches for `cell`: a free neighbour of its cells is taken while its
+// aggression allows, an opponent's is fought for. A cell off the board is like a hidden
+// one: nothing happens.
+void CaptureCell(Game& game, CellPos cell);
 
 // Switches mutation mode on or off.
-void BMutClick();
+void SwitchMutationMode(Game& game);
 
-// A click on a caption label of the status panel, told apart by the label's name.
-void Label3Click(std::string_view labelName);
+// In mutation mode: one level more of `trait`, when the player can pay for it. Either
+// way the mode ends, also with no trait (a caption of the panel that buys nothing).
+void BuyLevel(Game& game, std::optional<Trait> trait);
 
 // The hint for a purchase after this turn's one.
 extern const char* const SECOND_MUTATION_HINT;

@@ -2,16 +2,44 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The one random generator of the game: Random(n) is rand() % n, seeded once, and the
-// draw of a random board cell. Tests replace the source with a script of draws.
+// The random draws of one game: Draw(n) is rand() % n of the C library, seeded once, each
+// game with a generator of its own; and the draw of a random board cell. Tests replace
+// the generator with a script of draws.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace trivens {
 
-// Returns an integer 0..n-1; 0 when n is 0.
-int Random(int n);
+// A source answers one draw of Draw(n) for n > 0.
+using RandomSource = std::function<int(int n)>;
+
+// The additive generator behind glibc's rand() and random(), as a value: the same seed
+// gives the same draws as srand() and rand() do there, and two values never share a state.
+class RandomDraws {
+public:
+    // Unseeded, the generator draws as after srand(1).
+    RandomDraws() { Seed(1); }
+    explicit RandomDraws(unsigned seed) { Seed(seed); }
+
+    void Seed(unsigned seed);
+    // The next number of the generator, 0..2^31-1, as rand() gives it.
+    std::int32_t Next();
+    // Returns an integer 0..n-1 (rand() % n); 0 when n is 0. A script answers instead
+    // while one is set.
+    int Draw(int n);
+    // An empty function gives the draws back to the generator.
+    void Script(RandomSource source) { script = std::move(source); }
+
+private:
+    static constexpr int DEGREE = 31;
+    static constexpr int SEPARATION = 3;
+    std::uint32_t state[DEGREE] = {};
+    int front = SEPARATION; // the word that takes the sum, SEPARATION ahead of `rear`
+    int rear = 0;
+    RandomSource script;
+};
 
 struct CellPos {
     int x; // column
@@ -20,15 +48,8 @@ struct CellPos {
     bool operator==(const CellPos&) const = default;
 };
 
-// Draws x = Random(BOARD_SIZE), then y = Random(BOARD_SIZE), until the cell qualifies, so
+// Draws x = Draw(BOARD_SIZE), then y = Draw(BOARD_SIZE), until the cell qualifies, so
 // that every qualifying cell is equally likely. At least one cell must qualify.
-CellPos RandomCell(const std::function<bool(int x, int y)>& qualifies);
-
-void SeedRandom(unsigned seed);
-
-// A source answers one draw of Random(n) for n > 0. An empty function restores the
-// C library generator.
-using RandomSource = std::function<int(int n)>;
-void SetRandomSource(RandomSource source);
+CellPos RandomCell(RandomDraws& random, const std::function<bool(int x, int y)>& qualifies);
 
 } // namespace trivens

@@ -6,10 +6,7 @@
 
 #include <cstdint>
 
-#include "rules/game_state.h"
-#include "rules/history.h"
-#include "rules/random.h"
-#include "rules/screen_requests.h"
+#include "rules/game.h"
 
 namespace trivens {
 
@@ -44,18 +41,18 @@ constexpr SabotageRow LOWERING_ROWS[] = {
 constexpr int THEFT_DRAW = 2;
 constexpr const char* THEFT_MESSAGE = RULES_TEXT("Понижен уровень АМИНОКИСЛОТ у тривена: ");
 
-bool AnyOtherAlive(int owner) {
+bool AnyOtherAlive(const Game& game, int owner) {
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        if (k != owner && Org[k].alive)
+        if (k != owner && game.organisms[k].alive)
             return true;
     return false;
 }
 
 // Applies the drawn row to the victim; returns its message, or nullptr when it failed.
-const char* ApplyEffect(int draw, TGamer& owner, TGamer& victim) {
+const char* ApplyEffect(const Game& game, int draw, TGamer& owner, TGamer& victim) {
     if (draw == THEFT_DRAW) {
         AddAmin(owner, 1000);
-        AddAmin(victim, -(5 * std::int64_t(Turn) + 5000));
+        AddAmin(victim, -(5 * std::int64_t(game.turn) + 5000));
         if (victim.amin <= 0)
             victim.amin = 0;
         return THEFT_MESSAGE;
@@ -73,11 +70,11 @@ const char* ApplyEffect(int draw, TGamer& owner, TGamer& victim) {
 
 } // namespace
 
-void Sabotage(int owner, int slot) {
-    if (!AnyOpponentAlive() || !AnyOtherAlive(owner))
+void Sabotage(Game& game, int owner, int slot) {
+    if (!AnyOpponentAlive(game) || !AnyOtherAlive(game, owner))
         return;
 
-    TGamer& o = Org[owner];
+    TGamer& o = game.organisms[owner];
     TTentacle& tentacle = o.schup[slot];
     if (o.kolschup > 1) {
         tentacle.active = 0;
@@ -90,20 +87,20 @@ void Sabotage(int owner, int slot) {
 
     int victimIndex;
     do {
-        victimIndex = Random(ORGANISM_COUNT);
-    } while (victimIndex == owner || !Org[victimIndex].alive);
-    TGamer& victim = Org[victimIndex];
+        victimIndex = game.random.Draw(ORGANISM_COUNT);
+    } while (victimIndex == owner || !game.organisms[victimIndex].alive);
+    TGamer& victim = game.organisms[victimIndex];
 
-    const char* message = ApplyEffect(Random(21), o, victim);
+    const char* message = ApplyEffect(game, game.random.Draw(21), o, victim);
     if (message)
-        NoteHappening(Happening::Sabotage, owner, victimIndex);
-    ScreenRequests& screen = Screen();
+        NoteHappening(game, Happening::Sabotage, owner, victimIndex);
+    ScreenRequests& screen = game.screen;
     if (owner == PLAYER)
-        screen.ShowNews(message ? screen.Translate(message) + victim.name
-                                : screen.Translate(RULES_TEXT("Саботаж не удался! :-(")));
+        screen.News(message ? screen.Translate(message) + victim.name
+                            : screen.Translate(RULES_TEXT("Саботаж не удался! :-(")));
     if (victimIndex == PLAYER && message) {
         screen.PlaySound(Cue::Sabot, Playback::Async);
-        screen.ShowNews(screen.Translate(RULES_TEXT("ВНИМАНИЕ! Враг провел саботаж!")));
+        screen.News(screen.Translate(RULES_TEXT("ВНИМАНИЕ! Враг провел саботаж!")));
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace trivens {
 
-void Sabotage(int owner, int slot);
+struct Game;
+
+void Sabotage(Game& game, int owner, int slot);
 
 } // namespace trivens

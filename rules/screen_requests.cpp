@@ -46,9 +46,4 @@ std::string FillIn(std::string text, std::initializer_list<std::string> values) 
     return out;
 }
 
-ScreenRequests& Screen() {
-    static ScreenRequests requests;
-    return requests;
-}
-
 } // namespace trivens

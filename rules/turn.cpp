@@ -10,12 +10,9 @@
 #include "rules/animation.h"
 #include "rules/battle.h"
 #include "rules/bounds.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/mutate.h"
-#include "rules/random.h"
 #include "rules/sabotage.h"
-#include "rules/screen_requests.h"
 #include "rules/visibility.h"
 
 namespace trivens {
@@ -44,14 +41,14 @@ bool TentacleArrived(const TTentacle& slot, std::int32_t urschup) {
 
 // Every active tentacle crawls one step; those that arrive sabotage. The level is read
 // afresh for each slot, since a sabotage may lower it.
-void AdvanceTentacles(int owner) {
+void AdvanceTentacles(Game& game, int owner) {
     for (int n = 0; n < TENTACLE_SLOTS; ++n) {
-        TTentacle& slot = Org[owner].schup[n];
+        TTentacle& slot = game.organisms[owner].schup[n];
         if (!slot.active)
             continue;
         CountTurn(slot.progress);
-        if (TentacleArrived(slot, Org[owner].urschup))
-            Sabotage(owner, n);
+        if (TentacleArrived(slot, game.organisms[owner].urschup))
+            Sabotage(game, owner, n);
     }
 }
 
@@ -62,47 +59,48 @@ void GrowAggression(TGamer& g) {
     }
 }
 
-void MutateOpponent(int i) {
+void MutateOpponent(Game& game, int i) {
     for (;;) {
-        const int d = Random(OPPONENT_MUTATION_RANGE);
+        const int d = game.random.Draw(OPPONENT_MUTATION_RANGE);
         if (const MutationRow* row = OpponentMutationOf(d))
-            TryMutation(i, *row, row->opponentCap);
+            TryMutation(game, i, *row, row->opponentCap);
         const bool drawnAgain = d == URSCHUP_DRAW || d == IDLE_DRAW_BELOW_URSCHUP;
-        if (Org[i].urschup < URSCHUP_REDRAW_LEVEL || !drawnAgain)
+        if (game.organisms[i].urschup < URSCHUP_REDRAW_LEVEL || !drawnAgain)
             return;
     }
 }
 
-bool QualifiesForCapture(int x, int y, int i) {
-    return Board[x][y].owner != i && HasNeighbourOwnedBy(x, y, i);
+bool QualifiesForCapture(const Game& game, int x, int y, int i) {
+    return game.board[x][y].owner != i && HasNeighbourOwnedBy(game, x, y, i);
 }
 
-bool AnyCellQualifies(int i) {
+bool AnyCellQualifies(const Game& game, int i) {
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (QualifiesForCapture(x, y, i))
+            if (QualifiesForCapture(game, x, y, i))
                 return true;
     return false;
 }
 
 // One attempt at one cell: a free cell is taken at once, an occupied one only after
 // a won trial and a won real battle.
-void CaptureCell(int i) {
-    if (!AnyCellQualifies(i))
+void CaptureCell(Game& game, int i) {
+    if (!AnyCellQualifies(game, i))
         return;
-    const auto [x, y] = RandomCell([i](int cx, int cy) { return QualifiesForCapture(cx, cy, i); });
-    TCell& cell = Board[x][y];
+    const auto [x, y] = RandomCell(
+        game.random, [&game, i](int cx, int cy) { return QualifiesForCapture(game, cx, cy, i); });
+    TCell& cell = game.board[x][y];
     const int o = cell.owner;
     if (o != FREE) {
-        if (Battle(i, o, false) != i)
+        if (Battle(game, i, o, false) != i)
             return;
-        if (Battle(i, o, true) != i)
+        if (Battle(game, i, o, true) != i)
             return;
     }
-    NoteHappening(Happening::Capture, i, o);
-    ++Org[i].size;
+    NoteHappening(game, Happening::Capture, i, o);
+    ++game.organisms[i].size;
     cell.owner = i;
-    SetCellSprites(cell, i);
+    SetCellSprites(game, cell, i);
 }
 
 } // namespace
@@ -110,65 +108,66 @@ void CaptureCell(int i) {
 const char* const VICTORY_MESSAGE =
     RULES_TEXT("УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)");
 
-void AnnounceVictoryIfWon() {
-    if (AnyOpponentAlive())
+void AnnounceVictoryIfWon(Game& game) {
+    if (AnyOpponentAlive(game))
         return;
     // Won by a capture, the game ends inside a turn that the turn button never closes.
-    if (HistoryRecording())
-        History().EndOpenTurn();
-    Screen().ShowMessage(Screen().Translate(VICTORY_MESSAGE));
-    Screen().N2Click();
+    if (game.recordingHistory)
+        game.history.EndOpenTurn(game.organisms);
+    game.screen.ShowMessage(game.screen.Translate(VICTORY_MESSAGE));
+    game.screen.GameOver();
 }
 
 const char* const TURN_CAPTION = RULES_TEXT("Ход %1");
 
-std::string TurnCaption() {
-    return FillIn(Screen().Translate(TURN_CAPTION), {std::to_string(std::int64_t(Turn) + 1)});
+std::string TurnCaption(const Game& game) {
+    return FillIn(game.screen.Translate(TURN_CAPTION),
+                  {std::to_string(std::int64_t(game.turn) + 1)});
 }
 
-void OpponentTurn(int i) {
-    TGamer& g = Org[i];
-    AdvanceTentacles(i);
+void OpponentTurn(Game& game, int i) {
+    TGamer& g = game.organisms[i];
+    AdvanceTentacles(game, i);
     GrowAggression(g);
     if (g.agsize > MUTATION_AGSIZE)
-        MutateOpponent(i);
+        MutateOpponent(game, i);
     if (g.size < g.agsize)
-        CaptureCell(i);
+        CaptureCell(game, i);
 }
 
-void HODClick() {
-    ScreenRequests& screen = Screen();
-    if (screen.MutationMode())
+void EndTurn(Game& game) {
+    ScreenRequests& screen = game.screen;
+    if (game.mutationMode)
         return;
     screen.PlaySound(Cue::ClickHod, Playback::Async);
-    CountTurn(Turn);
+    CountTurn(game.turn);
     for (int i = 0; i < OPPONENT_COUNT; ++i)
-        if (Org[i].alive)
-            OpponentTurn(i);
+        if (game.organisms[i].alive)
+            OpponentTurn(game, i);
 
-    for (TGamer& g : Org) {
+    for (TGamer& g : game.organisms) {
         const std::int64_t amin = std::int64_t(g.amin) + g.size;
         g.amin = amin > AMIN_CEILING ? AMIN_CEILING : std::int32_t(amin);
         g.alive = 0;
     }
-    for (const auto& column : Board)
+    for (const auto& column : game.board)
         for (const TCell& cell : column)
             if (cell.owner >= 0 && cell.owner < ORGANISM_COUNT)
-                Org[cell.owner].alive = 1;
+                game.organisms[cell.owner].alive = 1;
 
-    AdvanceTentacles(PLAYER);
-    TGamer& player = Org[PLAYER];
+    AdvanceTentacles(game, PLAYER);
+    TGamer& player = game.organisms[PLAYER];
     GrowAggression(player);
     player.captured = 0;
     player.mutated = 0;
-    if (HistoryRecording())
-        History().EndTurn(Turn);
+    if (game.recordingHistory)
+        game.history.EndTurn(game.turn, game.organisms);
 
-    AnnounceVictoryIfWon();
-    screen.SetTurnCaption(TurnCaption());
+    AnnounceVictoryIfWon(game);
+    screen.SetTurnCaption(TurnCaption(game));
     screen.ShowStats(PLAYER);
     screen.PaintAffordable();
-    UpdateVisibility();
+    UpdateVisibility(game);
 }
 
 } // namespace trivens

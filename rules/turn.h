@@ -10,18 +10,22 @@
 
 namespace trivens {
 
-// The turn button, the menu command "Ход" and the key H. Does nothing in mutation mode.
-void HODClick();
+struct Game;
+
+// The end of the player's turn (the turn button, the menu command "Ход" and the key H):
+// the opponents act, everybody earns, and the next turn begins. Does nothing in
+// mutation mode.
+void EndTurn(Game& game);
 
 // The phase of opponent i inside a turn.
-void OpponentTurn(int i);
+void OpponentTurn(Game& game, int i);
 
 // The turn button's caption: "Ход " and the number of the coming turn.
-std::string TurnCaption();
+std::string TurnCaption(const Game& game);
 
 extern const char* const VICTORY_MESSAGE;
 
 // When all four opponents are dead: the victory message, then back to the menu.
-void AnnounceVictoryIfWon();
+void AnnounceVictoryIfWon(Game& game);
 
 } // namespace trivens

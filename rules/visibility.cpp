@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "rules/animation.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 
 namespace trivens {
 
@@ -31,8 +31,8 @@ ColumnMask SpreadAlongColumn(ColumnMask rows, int r) {
 // `sensor` around it. The square is separable: spread the player's cells along each
 // column first, then gather the columns within r. Any sensor costs no more than the
 // board, and the result is that of marking every square.
-void UpdateVisibility() {
-    const TGamer& player = Org[PLAYER];
+void UpdateVisibility(Game& game) {
+    const TGamer& player = game.organisms[PLAYER];
     // After a defeat the last view of the board stays as it was.
     if (!player.alive)
         return;
@@ -43,7 +43,7 @@ void UpdateVisibility() {
         for (int x = 0; x < BOARD_SIZE; ++x) {
             ColumnMask own = 0;
             for (int y = 0; y < BOARD_SIZE; ++y)
-                if (Board[x][y].owner == PLAYER)
+                if (game.board[x][y].owner == PLAYER)
                     own |= ColumnMask(1) << y;
             spread[x] = SpreadAlongColumn(own, r);
         }
@@ -54,7 +54,7 @@ void UpdateVisibility() {
             for (int from = std::max(0, x - r); from <= std::min(BOARD_SIZE - 1, x + r); ++from)
                 seen |= spread[from];
         for (int y = 0; y < BOARD_SIZE; ++y)
-            SetCellVisible(Board[x][y], ((seen >> y) & 1) != 0);
+            SetCellVisible(game, game.board[x][y], ((seen >> y) & 1) != 0);
     }
 }
 

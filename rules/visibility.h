@@ -7,6 +7,8 @@
 
 namespace trivens {
 
-void UpdateVisibility();
+struct Game;
+
+void UpdateVisibility(Game& game);
 
 } // namespace trivens

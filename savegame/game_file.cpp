@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "rules/animation.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
 #include "savegame/game_checks.h"
 
@@ -167,31 +167,31 @@ struct RecordReader {
 
 } // namespace
 
-SavedGame CaptureGame() {
-    SavedGame game;
+SavedGame CaptureGame(const Game& game) {
+    SavedGame saved;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            game.owner[x][y] = Board[x][y].owner;
+            saved.owner[x][y] = game.board[x][y].owner;
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        game.org[k] = Org[k];
-    game.turn = Turn;
-    return game;
+        saved.org[k] = game.organisms[k];
+    saved.turn = game.turn;
+    return saved;
 }
 
-void ApplyGame(const SavedGame& game) {
-    ResetBoard();
+void ApplyGame(Game& game, const SavedGame& saved) {
+    ResetBoard(game);
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            const std::int32_t owner = game.owner[x][y];
-            Board[x][y].owner = owner;
+            const std::int32_t owner = saved.owner[x][y];
+            game.board[x][y].owner = owner;
             if (owner != FREE)
-                SetCellSprites(Board[x][y], owner);
+                SetCellSprites(game, game.board[x][y], owner);
         }
     }
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        Org[k] = game.org[k];
-    Turn = game.turn;
-    History().Start(Turn);
+        game.organisms[k] = saved.org[k];
+    game.turn = saved.turn;
+    game.history.Start(game.turn, game.organisms);
 }
 
 bool NameFitsFile(const std::string& utf8) {
@@ -236,8 +236,8 @@ ReadResult ParseGame(QByteArrayView bytes, SavedGame& game) {
     return CheckGame(game);
 }
 
-bool WriteGameFile(QIODevice& device) {
-    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+bool WriteGameFile(const Game& game, QIODevice& device) {
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(game));
     return bytes && device.write(*bytes) == bytes->size();
 }
 
@@ -257,16 +257,16 @@ ReadResult ParseDevice(QIODevice& device, SavedGame& game) {
     return ParseGame(bytes, game);
 }
 
-ReadResult ApplyWhenAccepted(ReadResult result, const SavedGame& game) {
+ReadResult ApplyWhenAccepted(Game& game, ReadResult result, const SavedGame& saved) {
     if (result.accepted())
-        ApplyGame(game);
+        ApplyGame(game, saved);
     return result;
 }
 
-ReadResult ReadGameFile(QIODevice& device) {
-    SavedGame game;
-    // The parse fills `game` before the call looks at it.
-    return ApplyWhenAccepted(ParseDevice(device, game), game);
+ReadResult ReadGameFile(Game& game, QIODevice& device) {
+    SavedGame saved;
+    // The parse fills `saved` before the call looks at it.
+    return ApplyWhenAccepted(game, ParseDevice(device, saved), saved);
 }
 
 } // namespace trivens

@@ -85,13 +85,15 @@ static_assert(FIXED_FILE_BYTES == 6488, "saved games already written rely on thi
 constexpr int MAX_STORED_NAME = 256;
 constexpr int MAX_FILE_BYTES = FIXED_FILE_BYTES + ORGANISM_COUNT * MAX_STORED_NAME;
 
-// The program-wide state that a file stores.
-SavedGame CaptureGame();
+struct Game;
 
-// Replaces the program-wide state with the game: the board reset, the owners with their
-// pictures, the records and Turn; the history starts again there. Visibility is left to
-// the caller.
-void ApplyGame(const SavedGame& game);
+// What a file stores of the game.
+SavedGame CaptureGame(const Game& game);
+
+// Replaces the game with the saved one: the board reset, the owners with their pictures,
+// the records and the turn; the history starts again there. Visibility is left to the
+// caller.
+void ApplyGame(Game& game, const SavedGame& saved);
 
 // True when the name can be stored unchanged: Windows-1251 text of at most 255 bytes
 // without a zero character.
@@ -106,16 +108,16 @@ ReadResult ParseGame(QByteArrayView bytes, SavedGame& game);
 // Reads the whole device, at most one byte more than the longest file, and parses it.
 ReadResult ParseDevice(QIODevice& device, SavedGame& game);
 
-// Writes the program-wide state. False, with nothing written, when a name cannot be
-// stored unchanged; false also when the device fails.
-bool WriteGameFile(QIODevice& device);
+// Writes the game. False, with nothing written, when a name cannot be stored unchanged;
+// false also when the device fails.
+bool WriteGameFile(const Game& game, QIODevice& device);
 
-// Reads the whole device; applies the game only when the file is accepted, otherwise
-// leaves the program-wide state untouched and tells why.
-ReadResult ReadGameFile(QIODevice& device);
+// Reads the whole device; applies it to the game only when the file is accepted,
+// otherwise leaves the game untouched and tells why.
+ReadResult ReadGameFile(Game& game, QIODevice& device);
 
 // Applies the parsed game when the result accepts it, and hands the result on: the one
 // step by which a load from a device or a path reaches the game.
-ReadResult ApplyWhenAccepted(ReadResult result, const SavedGame& game);
+ReadResult ApplyWhenAccepted(Game& game, ReadResult result, const SavedGame& saved);
 
 } // namespace trivens

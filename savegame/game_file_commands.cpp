@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "rules/game.h"
 #include "savegame/history_file.h"
 #include "savegame/safe_write.h"
 
@@ -30,10 +31,10 @@ ReadResult Refused(OpenFailure failure) {
 
 } // namespace
 
-bool SaveGameToFile(const QString& path) {
+bool SaveGameToFile(const Game& game, const QString& path) {
     // The same write as the kept games': a failed sync or a link to a device is a failure,
     // never a success over a file that is not on the disk.
-    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(game));
     return bytes && WriteFileSafely(path, *bytes).isEmpty();
 }
 
@@ -46,12 +47,12 @@ ReadResult ParseFile(const QString& path, SavedGame& game) {
     return ParseDevice(file, game);
 }
 
-ReadResult LoadGameFromFile(const QString& path) {
-    SavedGame game;
-    // The parse fills `game` before the call looks at it.
-    const ReadResult result = ApplyWhenAccepted(ParseFile(path, game), game);
+ReadResult LoadGameFromFile(Game& game, const QString& path) {
+    SavedGame saved;
+    // The parse fills `saved` before the call looks at it.
+    const ReadResult result = ApplyWhenAccepted(game, ParseFile(path, saved), saved);
     if (result.accepted())
-        ResumeHistoryBeside(path);
+        ResumeHistoryBeside(game, path);
     return result;
 }
 

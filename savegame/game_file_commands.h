@@ -16,7 +16,7 @@ namespace trivens {
 // Writes through a temporary file that replaces `path` only once it is complete and on
 // the disk. False when the file cannot be created, written or synced, or `path` leads to
 // something other than a regular file; an earlier file at `path` is then untouched.
-bool SaveGameToFile(const QString& path);
+bool SaveGameToFile(const Game& game, const QString& path);
 
 // Reads and checks the whole file at `path` into `game`; nothing of the game changes.
 // Only a regular file is read: a pipe, a socket, a device or a folder is refused at once,
@@ -25,6 +25,6 @@ ReadResult ParseFile(const QString& path, SavedGame& game);
 
 // Reads and checks the whole file; the game is replaced only when it is accepted, and
 // its history is then the one kept beside the file or starts at the load.
-ReadResult LoadGameFromFile(const QString& path);
+ReadResult LoadGameFromFile(Game& game, const QString& path);
 
 } // namespace trivens

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "rules/bounds.h"
+#include "rules/game.h"
 #include "savegame/companion_file.h"
 #include "savegame/game_file.h"
 #include "savegame/safe_write.h"
@@ -150,8 +151,8 @@ QString HistoryPathBeside(const QString& gamePath) {
     return gamePath + QStringLiteral(".history");
 }
 
-QByteArray GameDigest() {
-    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+QByteArray GameDigest(const Game& game) {
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(game));
     return bytes ? DigestOf(*bytes) : QByteArray();
 }
 
@@ -194,24 +195,25 @@ bool DecodeHistory(QByteArrayView bytes, const QByteArray& gameDigest, std::int3
     return true;
 }
 
-bool KeepHistoryBeside(const QString& gamePath) {
-    const QByteArray digest = GameDigest();
+bool KeepHistoryBeside(const Game& game, const QString& gamePath) {
+    const QByteArray digest = GameDigest(game);
     if (digest.isEmpty())
         return false;
-    return WriteFileSafely(HistoryPathBeside(gamePath), EncodeHistory(History(), digest)).isEmpty();
+    return WriteFileSafely(HistoryPathBeside(gamePath), EncodeHistory(game.history, digest))
+        .isEmpty();
 }
 
 void RemoveHistoryBeside(const QString& gamePath) {
     QFile::remove(HistoryPathBeside(gamePath));
 }
 
-bool ResumeHistoryBeside(const QString& gamePath) {
-    GameHistory& history = History();
+bool ResumeHistoryBeside(Game& game, const QString& gamePath) {
+    GameHistory& history = game.history;
     // Only a regular file of a sensible size is read: a pipe could keep the load waiting.
     const FileContents file = ReadFileSafely(HistoryPathBeside(gamePath), MAX_HISTORY_BYTES);
-    if (file.ok() && DecodeHistory(file.bytes, GameDigest(), Turn, history))
+    if (file.ok() && DecodeHistory(file.bytes, GameDigest(game), game.turn, history))
         return true;
-    history.Start(Turn);
+    history.Start(game.turn, game.organisms);
     return false;
 }
 

@@ -25,9 +25,10 @@ inline constexpr qint64 MAX_HISTORY_BYTES = 128 << 20;
 // "Последняя игра.trv" keeps its history in "Последняя игра.trv.history".
 QString HistoryPathBeside(const QString& gamePath);
 
-// The digest of the game in progress, as its saved file holds it (empty when the game
-// cannot be stored).
-QByteArray GameDigest();
+struct Game;
+
+// The digest of a game, as its saved file holds it (empty when the game cannot be stored).
+QByteArray GameDigest(const Game& game);
 
 // The contents of one piece of a history file: the turns from `firstTurn` on and the
 // events recorded since the piece before (their ends counted from the history's start).
@@ -42,13 +43,13 @@ QByteArray EncodeHistory(const GameHistory& history, const QByteArray& gameDiges
 bool DecodeHistory(QByteArrayView bytes, const QByteArray& gameDigest, std::int32_t turn,
                    GameHistory& history);
 
-// Writes the history of the game in progress beside its game file just written. False
-// when it cannot be written; the game file is not affected.
-bool KeepHistoryBeside(const QString& gamePath);
+// Writes the history of the game beside its game file just written. False when it cannot
+// be written; the game file is not affected.
+bool KeepHistoryBeside(const Game& game, const QString& gamePath);
 void RemoveHistoryBeside(const QString& gamePath);
 
 // After a game has been loaded from `gamePath`: takes the history beside it when it is
 // the loaded game's, else starts one at the loaded turn. True when it was taken.
-bool ResumeHistoryBeside(const QString& gamePath);
+bool ResumeHistoryBeside(Game& game, const QString& gamePath);
 
 } // namespace trivens

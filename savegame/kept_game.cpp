@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "savegame/file_lock.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
@@ -37,8 +36,8 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("trivens", text);
 }
 
-bool GameOver() {
-    return !Org[PLAYER].alive || !AnyOpponentAlive();
+bool GameOver(const Game& game) {
+    return !game.organisms[PLAYER].alive || !AnyOpponentAlive(game);
 }
 
 QString LockPath(const QString& kept) {
@@ -261,10 +260,8 @@ bool KeptGame::chooseFile(QString& failure) {
     return false;
 }
 
-void KeptGame::keep() {
-    if (!GameReady)
-        return;
-    if (GameOver()) {
+void KeptGame::keep(const Game& played) {
+    if (GameOver(played)) {
         if (!current.isEmpty())
             writer.post([this, path = current] {
                 QFile::remove(path);
@@ -275,9 +272,9 @@ void KeptGame::keep() {
         release();
         return;
     }
-    if (Turn == 0)
+    if (played.turn == 0)
         return;
-    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(played));
     QString failure;
     if (!bytes)
         failure = FailureText(KeptGameFolder(),
@@ -293,7 +290,8 @@ void KeptGame::keep() {
     // The history and the journal go beside the game, their news named after exactly these
     // bytes; written before the game, they are never behind it. The digest and the pieces
     // are made by the writer: the window only copies what is new.
-    writer.post([this, g = game, path = current, bytes = *bytes, news = takeNews()]() mutable {
+    writer.post([this, g = game, path = current, bytes = *bytes,
+                 news = takeNews(played.history)]() mutable {
         companions.write(path, std::move(news), DigestOf(bytes));
         const WriteFailure failed = WriteFileSafely(path, bytes);
         QMetaObject::invokeMethod(
@@ -301,8 +299,7 @@ void KeptGame::keep() {
     });
 }
 
-CompanionNews KeptGame::takeNews() {
-    const GameHistory& history = History();
+CompanionNews KeptGame::takeNews(const GameHistory& history) {
     const auto& turns = history.Turns();
     const auto& events = history.Events();
     CompanionNews news;

@@ -26,6 +26,7 @@ namespace trivens {
 
 class Journal;
 class FileLock;
+struct Game;
 
 inline constexpr int KEPT_GAMES_KEPT = 10;
 
@@ -67,10 +68,10 @@ public:
     // outlive this object.
     void followJournal(const Journal& journal);
 
-    // Hands a copy of the game in progress to the writer, with what its history and
-    // journal gained since the keep before. A game before its first turn keeps nothing
-    // (the game kept before it stays); a won or lost game's files are removed.
-    void keep();
+    // Hands a copy of the game to the writer, with what its history and journal gained
+    // since the keep before. A game before its first turn keeps nothing (the game kept
+    // before it stays); a won or lost game's files are removed.
+    void keep(const Game& played);
 
     // The file that keeps the game in progress, for the files that go with it; empty
     // until the game's first keep.
@@ -90,7 +91,7 @@ private:
     void release();
     bool chooseFile(QString& failure);
     void report(int game, const QString& where, const QString& failure);
-    CompanionNews takeNews();
+    CompanionNews takeNews(const GameHistory& history);
 
     QString current;
     std::shared_ptr<FileLock> lock;

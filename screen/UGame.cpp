@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 
+#include <ctime>
+
 #include "platform/cursors.h"
 #include "platform/language.h"
 #include "platform/message_box.h"
@@ -19,8 +21,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/window_placement.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/mutations.h"
 #include "rules/new_game.h"
 #include "rules/player_actions.h"
@@ -35,6 +36,7 @@
 #include "screen/journal_window.h"
 #include "screen/pixel_box.h"
 #include "screen/records_view.h"
+#include "screen/trait_captions.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -103,8 +105,7 @@ bool BelowCap(const MutationRow& row, std::int32_t level) {
     return row.playerCap == NO_CAP || level < row.playerCap;
 }
 
-bool Affordable(const MutationRow& row) {
-    const TGamer& p = Org[PLAYER];
+bool Affordable(const TGamer& p, const MutationRow& row) {
     const std::int32_t level = p.*row.field;
     return BelowCap(row, level) && p.amin >= MutationCost(row.trait, level);
 }
@@ -156,7 +157,10 @@ QString RefusalMessage(const QString& path, const ReadResult& read) {
 
 TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TFGame>()), sheets(sheets),
+      state(std::make_unique<Game>()),
       playerName([] { return QString::fromUtf8(DEFAULT_PLAYER_NAME); }) {
+    // The one seeding of the game's generator.
+    state->random.Seed(static_cast<unsigned>(std::time(nullptr)));
     setUpForm();
     setUpTimers();
     connectCommands();
@@ -260,17 +264,15 @@ void TFGame::watchPanel() {
     }
     for (QLabel* l : ui->Panel4->findChildren<QLabel*>()) {
         const QString name = l->objectName();
-        if (MutationByLabel(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
+        if (TraitOfCaption(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
             l->installEventFilter(this);
     }
 }
 
-TFGame::~TFGame() {
-    Screen() = ScreenRequests{};
-}
+TFGame::~TFGame() = default;
 
 void TFGame::FormCreate(QWidget* menuWindow) {
-    pictures = std::make_unique<BoardPictures>();
+    pictures = std::make_unique<BoardPictures>(*state);
     ui->GameBox->showPicture(&pictures->BoardBuffer().image());
     ui->SerdceBox->showPicture(&pictures->HeartBuffer().image());
     ui->SerdceBox2->showPicture(&pictures->HeartBuffer().image());
@@ -303,7 +305,7 @@ void TFGame::addKeyboardPlay() {
 }
 
 void TFGame::installScreenRequests() {
-    ScreenRequests& s = Screen();
+    ScreenRequests& s = state->screen;
     s.PlaySound = [](Cue cue, Playback playback) {
         platform::PlayCue(QString::fromLatin1(CueFileName(cue)), playback == Playback::Sync);
     };
@@ -318,8 +320,7 @@ void TFGame::installScreenRequests() {
     };
     s.ShowStats = [this](int index) { ShowStats(index); };
     s.PaintAffordable = [this] { PaintAffordable(); };
-    s.N2Click = [this] { afterRule.whenFree("menu", [this] { EndOfGame(); }); };
-    s.MutationMode = [this] { return mutationMode(); };
+    s.GameOver = [this] { afterRule.whenFree("menu", [this] { EndOfGame(); }); };
     s.SetMutationMode = [this](bool on) { setMutationMode(on); };
     s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
     s.Translate = [](const char* text) { return platform::Translated(text).toStdString(); };
@@ -355,7 +356,7 @@ void TFGame::showKeepingFailed(const QString& text, bool first) {
     keepingFailure = text;
     ShowHint(text);
     if (first)
-        Screen().ShowMessage(text.toStdString());
+        state->screen.ShowMessage(text.toStdString());
 }
 
 void TFGame::clearKeepingFailed() {
@@ -365,18 +366,21 @@ void TFGame::clearKeepingFailed() {
 }
 
 void TFGame::keepGame() {
-    afterRule.whenFree("keep", [this] { kept.keep(); });
+    afterRule.whenFree("keep", [this] {
+        if (ready)
+            kept.keep(*state);
+    });
 }
 
 void TFGame::record(const std::string& text) {
-    gameJournal.add(resolvingTurn ? Turn : Turn + 1, Text(text));
+    gameJournal.add(resolvingTurn ? state->turn : state->turn + 1, Text(text));
 }
 
 // The news goes where the player asked: a message box as any message (which writes it
 // into the journal too), or the journal and the hint line.
 void TFGame::showNews(const std::string& text) {
     if (!ui->MNewsToJournal->isChecked()) {
-        Screen().ShowMessage(text);
+        state->screen.ShowMessage(text);
         return;
     }
     record(text);
@@ -397,11 +401,11 @@ QLabel* TFGame::label(const char* name) const {
 }
 
 bool TFGame::mutationMode() const {
-    return ui->BMut->property("Tag").toInt() != 0;
+    return state->mutationMode;
 }
 
 void TFGame::setMutationMode(bool on) {
-    ui->BMut->setProperty("Tag", on ? 1 : 0);
+    state->mutationMode = on;
     ui->HOD->setEnabled(!on);
     ui->BMut->setText(on ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Отмена"))
                          : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Мутация +")));
@@ -415,7 +419,7 @@ void TFGame::setMutationMode(bool on) {
 void TFGame::startMutationFocus() {
     int first = 0;
     for (std::size_t i = 0; i < std::size(MUTATIONS); ++i)
-        if (Affordable(MUTATIONS[i])) {
+        if (Affordable(state->organisms[PLAYER], MUTATIONS[i])) {
             first = int(i);
             break;
         }
@@ -427,17 +431,17 @@ void TFGame::hideHelp() {
 }
 
 void TFGame::FormActivate() {
-    if (!GameReady) {
+    if (!ready) {
         hideHelp();
         setMutationMode(false);
-        NewGame(playerName().toStdString());
+        pictures->Cursor.Select(NewGame(*state, playerName().toStdString()));
         kept.beginNewGame();
         gameJournal.reset();
-        ui->HOD->setText(Text(TurnCaption()));
-        QuickBattle = ui->MenuGo->isChecked() ? 1 : 0;
+        ui->HOD->setText(Text(TurnCaption(*state)));
+        state->quickBattle = ui->MenuGo->isChecked() ? 1 : 0;
         PaintAffordable();
         ShowStats(PLAYER);
-        GameReady = true;
+        ready = true;
     }
     timGame.start();
     drawNow();
@@ -466,9 +470,9 @@ void TFGame::ShowStats(int index) {
         PaintAffordable();
     } else {
         for (const MutationRow& row : MUTATIONS)
-            label(row.label)->setFont(ui->L2->font());
+            label(CaptionOf(row.trait).label)->setFont(ui->L2->font());
     }
-    const TGamer& g = Org[index];
+    const TGamer& g = state->organisms[index];
     const QString secret = QStringLiteral("???");
     ui->Label2->setText(Text(g.name));
     ui->Llive->setText(platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1/%2 ед."))
@@ -482,7 +486,8 @@ void TFGame::ShowStats(int index) {
 
 void TFGame::PaintAffordable() {
     for (const MutationRow& row : MUTATIONS)
-        label(row.label)->setFont(Affordable(row) ? ui->L1->font() : ui->L2->font());
+        label(CaptionOf(row.trait).label)
+            ->setFont(Affordable(state->organisms[PLAYER], row) ? ui->L1->font() : ui->L2->font());
 }
 
 void TFGame::ShowHint(const QString& text) {
@@ -511,9 +516,10 @@ void TFGame::GameBoxMouseMove(int X, int Y) {
         return;
     PaintAffordable();
     // While a button is held the pointer may leave the box: it stays on the edge cell.
-    SelectCell(CellAtPixel(X, Y));
-    ui->GameBox->setAccessibleDescription(CellDescription(SelectedCell()));
-    const TCell& c = Board[CurX][CurY];
+    BoardCursor& cursor = pictures->Cursor;
+    cursor.Select(CellAtPixel(X, Y));
+    ui->GameBox->setAccessibleDescription(CellDescription(*state, cursor.cell));
+    const TCell& c = state->board[cursor.cell.x][cursor.cell.y];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)
         ShowHint(platform::Translated(HINT_FREE));
@@ -527,17 +533,17 @@ void TFGame::GameBoxMouseMove(int X, int Y) {
 }
 
 void TFGame::GameBoxMouseDown(int X, int Y) {
-    X = std::clamp(X, 0, BOARD_PX - 1);
-    Y = std::clamp(Y, 0, BOARD_PX - 1);
-    runRule([X, Y] { trivens::GameBoxMouseDown(X, Y); });
+    const CellPos cell = CellAtPixel(X, Y);
+    runRule([this, cell] { CaptureCell(*state, cell); });
 }
 
 void TFGame::Label3MouseMove(const QString& senderName) {
     ShowStats(PLAYER);
     PaintAffordable();
     const std::string name = senderName.toStdString();
-    if (const MutationRow* row = MutationByLabel(name)) {
-        const std::int32_t level = Org[PLAYER].*row->field;
+    if (const std::optional<Trait> trait = TraitOfCaption(name)) {
+        const MutationRow* row = &MutationOf(*trait);
+        const std::int32_t level = state->organisms[PLAYER].*row->field;
         if (BelowCap(*row, level))
             ShowHint(platform::Translated(
                          QT_TRANSLATE_NOOP("trivens", "Для мутации требуется %1 аминокислот"))
@@ -550,22 +556,23 @@ void TFGame::Label3MouseMove(const QString& senderName) {
         ShowHint(platform::Translated(text));
 }
 
+// The key legend's captions share this handler and find no trait: they buy nothing.
 void TFGame::Label3Click(const QString& senderName) {
-    const std::string name = senderName.toStdString();
-    runRule([&name] { trivens::Label3Click(name); });
+    const std::optional<Trait> trait = TraitOfCaption(senderName.toStdString());
+    runRule([this, trait] { BuyLevel(*state, trait); });
 }
 
 void TFGame::HODClick() {
     const bool outer = !resolvingTurn;
     resolvingTurn = true;
-    runRule(trivens::HODClick);
+    runRule([this] { EndTurn(*state); });
     if (outer)
         resolvingTurn = false;
     keepGame();
 }
 
 void TFGame::BMutClick() {
-    runRule(trivens::BMutClick);
+    runRule([this] { SwitchMutationMode(*state); });
 }
 
 bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers shift) {
@@ -618,17 +625,17 @@ bool TFGame::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
     }
     for (const Step& step : STEPS)
         if (key == step.key) {
-            moveCursorTo(Stepped(SelectedCell(), step.dx, step.dy));
+            moveCursorTo(Stepped(pictures->Cursor.cell, step.dx, step.dy));
             return true;
         }
     if (key == Qt::Key_Home) {
-        if (const std::optional<CellPos> home = NearestOwnCell(SelectedCell()))
+        if (const std::optional<CellPos> home = NearestOwnCell(*state, pictures->Cursor.cell))
             moveCursorTo(*home);
         return true;
     }
     if (acts) {
         // Exactly a click on the cell.
-        const CellPos cell = SelectedCell();
+        const CellPos cell = pictures->Cursor.cell;
         GameBoxMouseDown(CellPixel(cell.x), CellPixel(cell.y));
         return true;
     }
@@ -636,13 +643,14 @@ bool TFGame::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TFGame::EndOfGame() {
-    const bool victory = Org[PLAYER].alive && !AnyOpponentAlive();
-    if (victory || !Org[PLAYER].alive) {
+    const TGamer& player = state->organisms[PLAYER];
+    const bool victory = player.alive && !AnyOpponentAlive(*state);
+    if (victory || !player.alive) {
         const AddedRecord added =
-            AddRecordAway(RecordsPath(), {Text(Org[PLAYER].name), QDateTime::currentDateTime(),
-                                          History().LastTurn(), Org[PLAYER].size, victory});
+            AddRecordAway(RecordsPath(), {Text(player.name), QDateTime::currentDateTime(),
+                                          state->history.LastTurn(), player.size, victory});
         GameSummary summary(this);
-        summary.showGame(FactsOfTheGame(victory), added);
+        summary.showGame(FactsOfTheGame(*state, victory), added);
         summary.exec();
     }
     N2Click();
@@ -684,8 +692,8 @@ void TFGame::MSaveClick() {
     const std::optional<QString> path = SD1.run(this);
     if (!path)
         return;
-    if (!SaveGameToFile(*path))
-        Screen().ShowMessage(Screen().Translate(SAVE_FAILED));
+    if (!SaveGameToFile(*state, *path))
+        state->screen.ShowMessage(state->screen.Translate(SAVE_FAILED));
 }
 
 void TFGame::MOpenClick() {
@@ -699,34 +707,34 @@ void TFGame::MOpenClick() {
 // file that cannot be opened or is refused leaves the game exactly as it was.
 bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     setMutationMode(false);
-    const auto tell = [messageParent](const QString& text) {
+    const auto tell = [this, messageParent](const QString& text) {
         if (messageParent)
             platform::ShowMessage(messageParent, text);
         else
-            Screen().ShowMessage(text.toStdString());
+            state->screen.ShowMessage(text.toStdString());
     };
-    SavedGame game;
-    if (const ReadResult read = ParseFile(path, game); !read.accepted()) {
+    SavedGame saved;
+    if (const ReadResult read = ParseFile(path, saved); !read.accepted()) {
         tell(RefusalMessage(path, read));
         return false;
     }
     // A player without a cell has lost already: the game ends as a lost battle ends it,
     // and it never takes the place of the game in progress, so nothing of it is kept.
-    if (!game.org[PLAYER].alive) {
-        Screen().PlaySound(Cue::Smeh_1, Playback::Async);
+    if (!saved.org[PLAYER].alive) {
+        state->screen.PlaySound(Cue::Smeh_1, Playback::Async);
         tell(platform::Translated(LOST_GAME));
         if (!messageParent)
             N2Click();
         return false;
     }
-    ApplyGame(game);
-    ResumeHistoryBeside(path);
-    ui->HOD->setText(Text(TurnCaption()));
-    gameJournal.reset(LoadJournal(JournalPathFor(path), GameDigest()));
-    if (const std::optional<CellPos> home = NearestOwnCell(SelectedCell()))
-        SelectCell(*home);
+    ApplyGame(*state, saved);
+    ResumeHistoryBeside(*state, path);
+    ui->HOD->setText(Text(TurnCaption(*state)));
+    gameJournal.reset(LoadJournal(JournalPathFor(path), GameDigest(*state)));
+    if (const std::optional<CellPos> home = NearestOwnCell(*state, pictures->Cursor.cell))
+        pictures->Cursor.Select(*home);
     hideHelp();
-    UpdateVisibility();
+    UpdateVisibility(*state);
     PaintAffordable();
     ShowStats(PLAYER);
     if (!kept.beginLoadedGame(path))
@@ -773,7 +781,7 @@ bool TFGame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* widget = static_cast<QWidget*>(watched);
-        const bool clickable = MutationByLabel(name.toStdString()) || IsKeyLabel(name);
+        const bool clickable = TraitOfCaption(name.toStdString()) || IsKeyLabel(name);
         if (clickable && mouse->button() == Qt::LeftButton &&
             widget->rect().contains(mouse->position().toPoint()))
             Label3Click(name);

@@ -4,15 +4,15 @@
 
 // The game window: the animated board, the status panel with its hints, the turn and
 // mutation buttons, the help panel, the main menu and the keyboard commands. It fills
-// the rules' screen requests while it exists.
+// the screen requests of the game it plays, which it owns.
 //
 // For the program start and the menu window:
 //   - Create it once, after the menu window: TFGame(sheets, menuWindow). The sheets
 //     are borrowed and must outlive it; the menu's buttons BNewGame, BNastroiki and
 //     BExit get their cursors from here, as does the menu window itself.
 //   - Show it with exec() (a modal run); it ends with Accepted on "Меню", Delete or the
-//     end of a game, Rejected from the title-bar close button. The menu then clears
-//     GameReady, so the next showing sets up a new game.
+//     end of a game, Rejected from the title-bar close button. The menu then calls
+//     setGameReady(false), so the next showing sets up a new game.
 //   - Connect exitRequested() (Esc, "Выход") to closing the menu window: the program
 //     ends at once. Connect aboutRequested() to showing the about box modally.
 //   - setScaleChoice() checks the saved choice in the submenu "Масштаб" (0 automatic,
@@ -42,7 +42,7 @@
 #include "platform/file_dialog.h"
 #include "platform/language.h"
 #include "platform/settings.h"
-#include "rules/screen_requests.h"
+#include "rules/game.h"
 #include "savegame/journal.h"
 #include "savegame/kept_game.h"
 #include "screen/after_rule.h"
@@ -74,6 +74,13 @@ public:
     void setScaleChoice(int scale);
     void setLanguageChoice(const QString& choice);
     void setSoundChoice(bool on);
+
+    // The game this window plays; a new game and a load reset it in place.
+    Game& game() { return *state; }
+    const Game& game() const { return *state; }
+    // While a game is ready, a showing goes on with it instead of setting up a new one.
+    bool gameReady() const { return ready; }
+    void setGameReady(bool on) { ready = on; }
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
     void runRule(const std::function<void()>& rule);
@@ -185,6 +192,9 @@ private:
 
     std::unique_ptr<Ui::TFGame> ui;
     const SpriteSheets& sheets;
+    // First, so that whatever draws or keeps it comes after it.
+    std::unique_ptr<Game> state;
+    bool ready = false;
     QTimer timGame;
     QTimer t1;
     QTimer t2;

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "rules/game_state.h"
+#include "rules/game.h"
 
 namespace trivens {
 
@@ -141,8 +141,8 @@ void GiveAccessibleNames(QWidget* window) {
     }
 }
 
-QString CellDescription(CellPos cell) {
-    const TCell& c = Board[cell.x][cell.y];
+QString CellDescription(const Game& game, CellPos cell) {
+    const TCell& c = game.board[cell.x][cell.y];
     QString what;
     if (c.owner == PLAYER)
         what = Tr(QT_TRANSLATE_NOOP("AccessibleNames", "своя"));
@@ -152,7 +152,7 @@ QString CellDescription(CellPos cell) {
         what = Tr(QT_TRANSLATE_NOOP("AccessibleNames", "свободная"));
     else
         what = Tr(QT_TRANSLATE_NOOP("AccessibleNames", "враг %1"))
-                   .arg(QString::fromStdString(Org[c.owner].name));
+                   .arg(QString::fromStdString(game.organisms[c.owner].name));
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "клетка %1, %2: %3"))
         .arg(cell.x + 1)
         .arg(cell.y + 1)

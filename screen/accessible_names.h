@@ -14,12 +14,14 @@ class QWidget;
 
 namespace trivens {
 
+struct Game;
+
 // Gives the controls of `window` (the menu window, the game window, the name dialog or
 // the about box, told apart by their object names) their names and descriptions.
 void GiveAccessibleNames(QWidget* window);
 
 // A cell as a screen reader says it: "клетка 12, 7: своя", columns and rows counted from
 // 1 as a player counts them. A hidden cell tells nothing of its owner.
-QString CellDescription(CellPos cell);
+QString CellDescription(const Game& game, CellPos cell);
 
 } // namespace trivens

@@ -6,19 +6,14 @@
 
 #include <algorithm>
 
-#include "rules/game_state.h"
+#include "rules/game.h"
 
 namespace trivens {
 
-CellPos SelectedCell() {
-    return {CurX, CurY};
-}
-
-void SelectCell(CellPos cell) {
-    CurX = cell.x;
-    CurY = cell.y;
-    SelAnim.x = CellPixel(cell.x);
-    SelAnim.y = CellPixel(cell.y);
+void BoardCursor::Select(CellPos to) {
+    cell = to;
+    frame.x = CellPixel(to.x);
+    frame.y = CellPixel(to.y);
 }
 
 CellPos CellAtPixel(int X, int Y) {
@@ -33,12 +28,12 @@ CellPos Stepped(CellPos from, int dx, int dy) {
     return {std::clamp(from.x + dx, 0, BOARD_SIZE - 1), std::clamp(from.y + dy, 0, BOARD_SIZE - 1)};
 }
 
-std::optional<CellPos> NearestOwnCell(CellPos from) {
+std::optional<CellPos> NearestOwnCell(const Game& game, CellPos from) {
     std::optional<CellPos> best;
     int bestDistance = 0;
     for (int y = 0; y < BOARD_SIZE; ++y)
         for (int x = 0; x < BOARD_SIZE; ++x) {
-            if (Board[x][y].owner != PLAYER)
+            if (game.board[x][y].owner != PLAYER)
                 continue;
             const int distance = (x - from.x) * (x - from.x) + (y - from.y) * (y - from.y);
             if (!best || distance < bestDistance) {

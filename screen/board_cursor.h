@@ -3,20 +3,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The one selection of the board, moved by the mouse and by the arrow keys alike: the
-// cell (CurX, CurY) with its frame. Whichever moved it last wins; no Qt here.
+// selected cell with its frame. Whichever moved it last wins; no Qt here.
 #pragma once
 
 #include <optional>
 
+#include "rules/game_state.h"
 #include "rules/random.h" // CellPos
 
 namespace trivens {
 
-// The selected cell.
-CellPos SelectedCell();
+struct Game;
 
-// Selects `cell` and puts the selection frame on it at the next tick.
-void SelectCell(CellPos cell);
+struct BoardCursor {
+    // The selected cell, under the mouse or reached by the keys.
+    CellPos cell{0, 0};
+    // The selection frame over it, stepped by the board's tick.
+    TAnim frame;
+
+    // Selects `to` and puts the selection frame on it at the next tick.
+    void Select(CellPos to);
+};
 
 // The cell under a pixel of the board; a pixel outside it counts as the nearest edge cell
 // (the mouse reports such pixels while a button is held and the pointer is dragged out).
@@ -30,6 +37,6 @@ CellPos Stepped(CellPos from, int dx, int dy);
 
 // The player's cell nearest to `from` (straight-line distance; of equals, the first by
 // row, then by column), or nothing when the player holds no cell.
-std::optional<CellPos> NearestOwnCell(CellPos from);
+std::optional<CellPos> NearestOwnCell(const Game& game, CellPos from);
 
 } // namespace trivens

@@ -11,6 +11,7 @@
 
 #include "platform/marked_cells.h"
 #include "rules/animation.h"
+#include "rules/game.h"
 
 namespace trivens {
 
@@ -68,7 +69,7 @@ bool BoardPictures::ShownCell::Shows(const TCell& cell) const {
     return visible == nowVisible && (!visible || sprite == cell.frames[cell.anim.frame]);
 }
 
-BoardPictures::BoardPictures() {
+BoardPictures::BoardPictures(Game& game) : game(&game) {
     board.setSize(BOARD_PX, BOARD_PX);
     board.setCopyMode(platform::CopyMode::Plain);
     board.setBrushColor(qRgb(0, 0, 0));
@@ -78,7 +79,6 @@ BoardPictures::BoardPictures() {
     for (int i = 0; i < 3; ++i)
         SelFrames[i] =
             TSprite{Sheet::Im_vyd, i * CELL_PX, 0, i * CELL_PX, CELL_PX, CELL_PX, CELL_PX};
-    SelAnim.frame = SelAnim.elapsed = SelAnim.delay = 0;
     for (int i = 0; i < 4; ++i)
         HeartFrames[i] =
             TSprite{Sheet::Im_s, i * HEART_PX, 0, i * HEART_PX, HEART_PX, HEART_PX, HEART_PX};
@@ -92,7 +92,7 @@ BoardPictures::BoardPictures() {
 void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y) {
     ShownCell& shown = cells[x][y];
     const QRect square(x * CELL_PX, y * CELL_PX, CELL_PX, CELL_PX);
-    const TCell& cell = Board[x][y];
+    const TCell& cell = game->board[x][y];
     shown.visible = cell.visible == 1;
     if (shown.visible)
         shown.sprite = cell.frames[cell.anim.frame];
@@ -109,38 +109,39 @@ void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y) {
         if (shown.visible)
             DrawSpriteWithin(s, sheets, board, square.x(), square.y(), square);
     }
-    DrawSpriteWithin(SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y, square);
+    DrawSpriteWithin(SelFrames[Cursor.frame.frame], sheets, board, Cursor.frame.x, Cursor.frame.y,
+                     square);
 }
 
 void BoardPictures::MarkChangedSquares(RowMask dirty[]) {
     if (wholeBoard) {
         std::fill(dirty, dirty + BOARD_SIZE, FULL_ROW);
         wholeBoard = false;
-        revision = BoardRevision();
-        ListVisibleCells(visible);
+        revision = game->boardRevision;
+        ListVisibleCells(*game, visible);
         return;
     }
     for (const int cell : stepped)
         dirty[cell % BOARD_SIZE] |= RowMask(1) << (cell / BOARD_SIZE);
     // Owners and visibility change only through the rules, which count every change.
-    if (revision != BoardRevision()) {
-        revision = BoardRevision();
-        ListVisibleCells(visible);
+    if (revision != game->boardRevision) {
+        revision = game->boardRevision;
+        ListVisibleCells(*game, visible);
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y)
-                if (!cells[x][y].Shows(Board[x][y]))
+                if (!cells[x][y].Shows(game->board[x][y]))
                     dirty[y] |= RowMask(1) << x;
     }
-    if (!SameLook(sel, SelAnim)) {
+    if (!SameLook(sel, Cursor.frame)) {
         MarkSquares(dirty, SelRect(SelFrames[sel.frame], sel));
-        MarkSquares(dirty, SelRect(SelFrames[SelAnim.frame], SelAnim));
+        MarkSquares(dirty, SelRect(SelFrames[Cursor.frame.frame], Cursor.frame));
     }
 }
 
 QRegion BoardPictures::ComposeBoard(const SpriteSheets& sheets) {
     RowMask dirty[BOARD_SIZE] = {};
     MarkChangedSquares(dirty);
-    sel = SelAnim;
+    sel = Cursor.frame;
     for (int y = 0; y < BOARD_SIZE; ++y)
         for (RowMask row = dirty[y]; row != 0; row &= row - 1) // the lowest mark off
             ComposeSquare(sheets, std::countr_zero(row), y);
@@ -151,8 +152,8 @@ QRegion BoardPictures::ComposeBoard(const SpriteSheets& sheets) {
 
 QRegion BoardPictures::TickBoard(const SpriteSheets& sheets) {
     const QRegion changed = ComposeBoard(sheets);
-    StepBoardCells(visible, stepped);
-    StepSelAnim(SelAnim);
+    StepBoardCells(*game, visible, stepped);
+    StepSelAnim(Cursor.frame);
     return changed;
 }
 

@@ -14,9 +14,12 @@
 
 #include "platform/canvas.h"
 #include "rules/game_state.h"
+#include "screen/board_cursor.h"
 #include "screen/sprite_sheets.h"
 
 namespace trivens {
+
+struct Game;
 
 // Draws one sprite frame with its mask at (x, y); parts off the target are clipped.
 void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target, int x,
@@ -24,13 +27,13 @@ void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Can
 
 // The screen's drawing state: the board and heart pictures composed off screen, the frames
 // of the selection and of the heart, the heart's animation, and what the pictures show
-// now. The game window owns one; the selection's animation is the rules' `SelAnim`.
+// now, of one game and one board cursor. The game window owns one.
 class BoardPictures {
 public:
     // What the game window's creation prepares: the buffers get their size and brushes,
     // the selection and heart frames are cut, and both animations start at frame 0 (the
     // selection keeps its place). The first ticks compose both pictures whole.
-    BoardPictures();
+    explicit BoardPictures(Game& game);
 
     // BoardBuffer() is brought up to what the board shows now (black, every visible cell
     // on its square, the selection over them); nothing steps. Returns the squares that
@@ -56,6 +59,8 @@ public:
     TSprite HeartFrames[4];
     // Stepped by TickHeart alone; it always stands at (0, 0) of the heart buffer.
     TAnim HeartAnim;
+    // The selection, drawn over the board and stepped by TickBoard.
+    BoardCursor Cursor;
 
 private:
     // What a square last showed of its cell.
@@ -70,6 +75,7 @@ private:
     void MarkChangedSquares(RowMask dirty[]);
     void ComposeSquare(const SpriteSheets& sheets, int x, int y);
 
+    Game* game;
     platform::Canvas board;
     platform::Canvas heart;
     // What the two pictures show, so that a tick knows what it must compose again.

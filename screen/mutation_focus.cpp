@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "rules/mutations.h"
+#include "screen/trait_captions.h"
 
 namespace trivens {
 
 namespace {
 
-constexpr int ROW_COUNT = int(std::size(MUTATIONS));
+constexpr int ROW_COUNT = int(std::size(TRAIT_CAPTIONS));
 constexpr int MARGIN = 2;
 
 } // namespace
@@ -50,7 +50,7 @@ bool MutationFocus::shown() const {
 }
 
 QString MutationFocus::label() const {
-    return QString::fromLatin1(MUTATIONS[index].label);
+    return QString::fromLatin1(TRAIT_CAPTIONS[index].label);
 }
 
 // Around the caption's text rather than its whole box, which is wider than most texts.

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/language.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 
 namespace trivens {
 
@@ -263,15 +263,15 @@ QColor OrganismColour(int organism) {
     return organism >= 0 && organism < ORGANISM_COUNT ? colours[organism] : QColor(Qt::gray);
 }
 
-SummaryFacts FactsOfTheGame(bool victory) {
+SummaryFacts FactsOfTheGame(const Game& game, bool victory) {
     SummaryFacts f;
-    const GameHistory& history = History();
+    const GameHistory& history = game.history;
     f.victory = victory;
     f.turns = history.LastTurn();
     f.history = &history;
     f.totals = TotalsOf(history);
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        f.names[std::size_t(k)] = QString::fromStdString(Org[k].name);
+        f.names[std::size_t(k)] = QString::fromStdString(game.organisms[k].name);
     for (const TurnRecord& r : history.Turns())
         for (std::size_t k = 0; k < ORGANISM_COUNT; ++k)
             f.mostAmin[k] = std::max(f.mostAmin[k], r.amin[k]);

@@ -22,6 +22,8 @@ class QPainter;
 
 namespace trivens {
 
+struct Game;
+
 // The body colour of an organism's cells on the board.
 QColor OrganismColour(int organism);
 
@@ -34,8 +36,8 @@ struct SummaryFacts {
     std::array<std::int32_t, ORGANISM_COUNT> mostAmin{};
 };
 
-// The figures of the game in progress as it ends.
-SummaryFacts FactsOfTheGame(bool victory);
+// The figures of the game as it ends.
+SummaryFacts FactsOfTheGame(const Game& game, bool victory);
 
 // Where the parts of the picture go in `area`, and where a turn and a number of cells
 // fall on the chart.

@@ -64,16 +64,18 @@ QPushButton* Tmenu_triven::BExit() const {
 }
 
 void Tmenu_triven::FormCreate() {
-    // The one seeding of the game's generator.
-    SeedRandom(static_cast<unsigned>(std::time(nullptr)));
+    random.Seed(static_cast<unsigned>(std::time(nullptr)));
     menuBuffer.setSize(MENU_BUFFER_W, MENU_BUFFER_H);
     menuBuffer.setBrushColor(qRgb(0, 0, 0));
     menuBuffer.fillRect(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
+    PlaceBackground();
+}
+
+void Tmenu_triven::PlaceBackground() {
     for (TWanderer& w : wanderers)
-        PlaceWanderer(w);
+        PlaceWanderer(random, w);
     for (TSpark& s : sparks)
-        PlaceSpark(s);
-    GameReady = false;
+        PlaceSpark(random, s);
 }
 
 namespace {
@@ -179,9 +181,9 @@ QRegion Tmenu_triven::ComposeBackground() {
 void Tmenu_triven::TimerTimer() {
     const QRegion changed = ComposeBackground();
     for (TWanderer& w : wanderers)
-        StepWanderer(w);
+        StepWanderer(random, w);
     for (TSpark& s : sparks)
-        StepSpark(s);
+        StepSpark(random, s);
     if (!changed.isEmpty())
         update(OnScreen(changed));
 }
@@ -260,7 +262,7 @@ void Tmenu_triven::BNewGameClick() {
         return;
     Timer.start();
     show();
-    GameReady = false;
+    game->setGameReady(false);
 }
 
 void Tmenu_triven::OpenGameFile(const QString& path) {
@@ -272,7 +274,7 @@ void Tmenu_triven::OpenGameFile(const QString& path) {
     }
     // The game window's first activation then keeps the loaded game instead of setting
     // up a new one.
-    GameReady = true;
+    game->setGameReady(true);
     BNewGameClick();
 }
 

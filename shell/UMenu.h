@@ -53,6 +53,10 @@ public:
     const platform::Canvas& MenuBuffer() const { return menuBuffer; }
     const TWanderer& Wanderer(int i) const { return wanderers[i]; }
     const TSpark& Spark(int i) const { return sparks[i]; }
+    // Every wanderer and spark at a random place, as the window's creation puts them; with
+    // the draws of the background, for the tests.
+    void PlaceBackground();
+    RandomDraws& Draws() { return random; }
 
     // The picture in tiles of 4 by 8 pixels, a row of tiles to a word: the parts to
     // compose and paint again, coarse enough that they stay few rectangles.
@@ -94,6 +98,8 @@ private:
     platform::Canvas menuBuffer;
     TWanderer wanderers[WANDERER_COUNT];
     TSpark sparks[SPARK_COUNT];
+    // The background's own draws: they take nothing from the game's.
+    RandomDraws random;
     ShownSprite shownWanderers[WANDERER_COUNT];
     ShownSprite shownSparks[SPARK_COUNT];
     bool wholePicture = true;

@@ -5,7 +5,6 @@
 #include "shell/background.h"
 
 #include "rules/animation.h"
-#include "rules/random.h"
 
 namespace trivens {
 
@@ -16,9 +15,9 @@ constexpr int WANDERER_LAST_FRAME = 5;
 constexpr int SPARK_LAST_FRAME = 7;
 
 // The start of a cycle at a random place; braced initialisation keeps the draws in order.
-TAnim RandomStart(int frameCount, int delaySpan) {
-    return TAnim{Random(MENU_BUFFER_W), Random(MENU_BUFFER_H), Random(frameCount), 0,
-                 Random(delaySpan) + 40};
+TAnim RandomStart(RandomDraws& random, int frameCount, int delaySpan) {
+    return TAnim{random.Draw(MENU_BUFFER_W), random.Draw(MENU_BUFFER_H), random.Draw(frameCount), 0,
+                 random.Draw(delaySpan) + 40};
 }
 
 // Frames side by side in one image row of a sheet, each mask directly below its image.
@@ -29,41 +28,41 @@ template <int N> void CutFrames(TSprite (&frames)[N], Sheet sheet, int size, int
 
 } // namespace
 
-void PlaceWanderer(TWanderer& wanderer) {
-    wanderer.anim = RandomStart(6, 800);
+void PlaceWanderer(RandomDraws& random, TWanderer& wanderer) {
+    wanderer.anim = RandomStart(random, 6, 800);
     // The six image rows of Im_m lie 24 pixels apart.
-    CutFrames(wanderer.frames, Sheet::Im_m, WANDERER_PX, Random(6) * 24);
+    CutFrames(wanderer.frames, Sheet::Im_m, WANDERER_PX, random.Draw(6) * 24);
 }
 
-void PlaceSpark(TSpark& spark) {
-    spark.anim = RandomStart(8, 350);
+void PlaceSpark(RandomDraws& random, TSpark& spark) {
+    spark.anim = RandomStart(random, 8, 350);
     CutFrames(spark.frames, Sheet::Im_z, SPARK_PX, 0);
 }
 
-void StepWanderer(TWanderer& wanderer) {
+void StepWanderer(RandomDraws& random, TWanderer& wanderer) {
     TAnim& a = wanderer.anim;
     a.elapsed += ANIM_STEP;
     if (a.elapsed <= a.delay)
         return;
     a.elapsed = 0;
     ++a.frame;
-    a.x += Random(10) - 5;
-    a.y += Random(10) - 5;
+    a.x += random.Draw(10) - 5;
+    a.y += random.Draw(10) - 5;
     // Strict bounds: a wanderer just touching the outside stays where it is.
     if (a.x > MENU_BUFFER_W || a.y > MENU_BUFFER_H || a.x < -WANDERER_PX || a.y < -WANDERER_PX) {
-        a.x = Random(MENU_BUFFER_W);
-        a.y = Random(MENU_BUFFER_H);
+        a.x = random.Draw(MENU_BUFFER_W);
+        a.y = random.Draw(MENU_BUFFER_H);
     }
     if (a.frame > WANDERER_LAST_FRAME)
         a.frame = 0;
 }
 
-void StepSpark(TSpark& spark) {
+void StepSpark(RandomDraws& random, TSpark& spark) {
     if (!StepAnim(spark.anim, SPARK_LAST_FRAME))
         return;
-    spark.anim.x = Random(MENU_BUFFER_W);
-    spark.anim.y = Random(MENU_BUFFER_H);
-    spark.anim.delay = Random(350) + 40;
+    spark.anim.x = random.Draw(MENU_BUFFER_W);
+    spark.anim.y = random.Draw(MENU_BUFFER_H);
+    spark.anim.delay = random.Draw(350) + 40;
 }
 
 } // namespace trivens

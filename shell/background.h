@@ -7,6 +7,7 @@
 #pragma once
 
 #include "rules/game_state.h"
+#include "rules/random.h"
 
 namespace trivens {
 
@@ -26,14 +27,14 @@ struct TSpark {
 };
 
 // A random place, frame, pace and kind (one of the six cell pictures of Im_m).
-void PlaceWanderer(TWanderer& wanderer);
+void PlaceWanderer(RandomDraws& random, TWanderer& wanderer);
 // A random place, frame and pace; the frames are the eight of Im_z.
-void PlaceSpark(TSpark& spark);
+void PlaceSpark(RandomDraws& random, TSpark& spark);
 
 // At each frame change the wanderer also drifts a few pixels; one that has drifted
 // clear of the buffer starts again at a random place.
-void StepWanderer(TWanderer& wanderer);
+void StepWanderer(RandomDraws& random, TWanderer& wanderer);
 // A spark stays put for its cycle and jumps, with a new pace, when the cycle wraps.
-void StepSpark(TSpark& spark);
+void StepSpark(RandomDraws& random, TSpark& spark);
 
 } // namespace trivens

@@ -858,6 +858,10 @@ Write to us: we read it all.</translation>
         <translation>Number of games (default 1).</translation>
     </message>
     <message>
+        <source>Сколько партий играть одновременно, каждую в своём потоке (по умолчанию 1).</source>
+        <translation>How many games to play at once, each on a thread of its own (default 1).</translation>
+    </message>
+    <message>
         <source>Партия, идущая дольше N ходов, не закончена (по умолчанию 1000).</source>
         <translation>A game still running after N turns is unfinished (default 1000).</translation>
     </message>

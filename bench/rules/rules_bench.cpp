@@ -3,19 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Speed of the rules: a whole turn on a crowded board (with and without the game's
-// history), a battle, the fog of war, the simulator's whole games and the memory that
-// the history of a long game takes.
+// history), a battle, the fog of war, the simulator's whole games, on one core and on
+// all of them, and the memory that the history of a long game takes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "rules/battle.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
-#include "rules/random.h"
-#include "rules/screen_requests.h"
+#include "rules/game.h"
 #include "rules/turn.h"
 #include "rules/visibility.h"
 #include "tools/trivens-sim/simulator.h"
@@ -28,15 +28,15 @@ struct Snapshot {
     TGamer org[ORGANISM_COUNT];
     std::int32_t turn;
 
-    void Take() {
-        std::copy(&Board[0][0], &Board[0][0] + BOARD_SIZE * BOARD_SIZE, &board[0][0]);
-        std::copy(Org, Org + ORGANISM_COUNT, org);
-        turn = Turn;
+    void Take(const Game& game) {
+        std::copy(&game.board[0][0], &game.board[0][0] + BOARD_SIZE * BOARD_SIZE, &board[0][0]);
+        std::copy(game.organisms, game.organisms + ORGANISM_COUNT, org);
+        turn = game.turn;
     }
-    void Restore() const {
-        std::copy(&board[0][0], &board[0][0] + BOARD_SIZE * BOARD_SIZE, &Board[0][0]);
-        std::copy(org, org + ORGANISM_COUNT, Org);
-        Turn = turn;
+    void Restore(Game& game) const {
+        std::copy(&board[0][0], &board[0][0] + BOARD_SIZE * BOARD_SIZE, &game.board[0][0]);
+        std::copy(org, org + ORGANISM_COUNT, game.organisms);
+        game.turn = turn;
     }
 };
 
@@ -63,66 +63,66 @@ TGamer MidGameOrganism(int k) {
 // Every cell owned: the player holds a 12 x 12 block in the middle, the opponents the
 // four quadrants around it. Everybody wants one more cell, mutates and has all 20
 // tentacles crawling at staggered progress, so some arrive in every turn.
-void SetUpCrowdedBoard() {
-    ResetProgramState();
+void SetUpCrowdedBoard(Game& game) {
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        Org[k] = MidGameOrganism(k);
+        game.organisms[k] = MidGameOrganism(k);
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             const bool middle = x >= 12 && x < 24 && y >= 12 && y < 24;
             const int owner = middle ? PLAYER : (x < 18 ? 0 : 1) + (y < 18 ? 0 : 2);
-            Board[x][y].owner = owner;
-            ++Org[owner].size;
+            game.board[x][y].owner = owner;
+            ++game.organisms[owner].size;
         }
     }
-    for (TGamer& g : Org) {
+    for (TGamer& g : game.organisms) {
         g.agsize = g.size + 1;
         for (int s = 0; s < TENTACLE_SLOTS; ++s)
             g.schup[s] = {1, (s * 7) % 28};
         g.kolschup = TENTACLE_SLOTS;
     }
-    UpdateVisibility();
+    UpdateVisibility(game);
 }
 
 void BM_TurnOnCrowdedBoard(benchmark::State& state) {
-    Screen() = ScreenRequests{};
-    SetUpCrowdedBoard();
-    SetHistoryRecording(state.range(0) == 1);
-    Snapshot start;
-    start.Take();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpCrowdedBoard(game);
+    game.recordingHistory = state.range(0) == 1;
+    const auto start = std::make_unique<Snapshot>();
+    start->Take(game);
     unsigned seed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        start.Restore();
-        History().Start(Turn);
-        SeedRandom(++seed % 64);
+        start->Restore(game);
+        game.history.Start(game.turn, game.organisms);
+        game.random.Seed(++seed % 64);
         state.ResumeTiming();
-        HODClick();
+        EndTurn(game);
     }
-    SetHistoryRecording(true);
 }
 BENCHMARK(BM_TurnOnCrowdedBoard)->Arg(0)->Arg(1)->ArgNames({"history"});
 
 // The history of 10,000 turns as busy as the crowded board's: every organism fights,
 // mutates and has tentacles arriving in every turn.
 void BM_HistoryOfTenThousandTurns(benchmark::State& state) {
-    Screen() = ScreenRequests{};
-    SetUpCrowdedBoard();
-    Snapshot start;
-    start.Take();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpCrowdedBoard(game);
+    const auto start = std::make_unique<Snapshot>();
+    start->Take(game);
     constexpr int TURNS = 10000;
     for (auto _ : state) {
-        History().Start(0);
+        game.history.Start(0, game.organisms);
         for (int turn = 0; turn < TURNS; ++turn) {
             state.PauseTiming();
-            start.Restore();
-            Turn = turn;
-            SeedRandom(unsigned(turn));
+            start->Restore(game);
+            game.turn = turn;
+            game.random.Seed(unsigned(turn));
             state.ResumeTiming();
-            HODClick();
+            EndTurn(game);
         }
     }
-    const GameHistory& history = History();
+    const GameHistory& history = game.history;
     state.counters["events/turn"] = double(history.Events().size()) / TURNS;
     state.counters["KiB"] = double(history.MemoryBytes()) / 1024;
 }
@@ -131,31 +131,34 @@ BENCHMARK(BM_HistoryOfTenThousandTurns)->Unit(benchmark::kMillisecond)->Iteratio
 // A trial between two mid-game organisms, and the long fight of two starting ones
 // that only the environment ends.
 void BM_Battle(benchmark::State& state) {
-    ResetProgramState();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
     if (state.range(0) == 0) {
-        Org[0] = MidGameOrganism(0);
-        Org[1] = MidGameOrganism(1);
+        game.organisms[0] = MidGameOrganism(0);
+        game.organisms[1] = MidGameOrganism(1);
     } else {
-        InitOrganism(Org[0]);
-        InitOrganism(Org[1]);
+        InitOrganism(game.organisms[0]);
+        InitOrganism(game.organisms[1]);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(Battle(0, 1, false));
+        benchmark::DoNotOptimize(Battle(game, 0, 1, false));
 }
 BENCHMARK(BM_Battle)->Arg(0)->Arg(1)->ArgNames({"starting"});
 
 // The worst case owns every cell with a huge sensor; the typical one holds a few dozen
 // cells with sensor 2.
 void BM_UpdateVisibility(benchmark::State& state) {
-    ResetProgramState();
-    InitOrganism(Org[PLAYER]);
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    InitOrganism(game.organisms[PLAYER]);
     const bool worst = state.range(0) == 1;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            Board[x][y].owner = worst || (x >= 10 && x < 16 && y >= 10 && y < 17) ? PLAYER : FREE;
-    Org[PLAYER].sensor = worst ? 1000 : 2;
+            game.board[x][y].owner =
+                worst || (x >= 10 && x < 16 && y >= 10 && y < 17) ? PLAYER : FREE;
+    game.organisms[PLAYER].sensor = worst ? 1000 : 2;
     for (auto _ : state) {
-        UpdateVisibility();
+        UpdateVisibility(game);
         benchmark::ClobberMemory();
     }
 }
@@ -169,9 +172,10 @@ void BM_SimulatedGames(benchmark::State& state) {
     std::int64_t turns = 0;
     std::size_t historyBytes = 0, events = 0;
     for (auto _ : state) {
-        turns += sim::PlayGame(++seed, options).turns;
-        historyBytes += History().MemoryBytes();
-        events += History().Events().size();
+        const auto game = std::make_unique<Game>();
+        turns += sim::PlayGame(*game, ++seed, options).turns;
+        historyBytes += game->history.MemoryBytes();
+        events += game->history.Events().size();
     }
     state.SetItemsProcessed(turns);
     state.counters["history B/turn"] = double(historyBytes) / double(turns);
@@ -179,6 +183,33 @@ void BM_SimulatedGames(benchmark::State& state) {
     state.counters["turns/s"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatedGames)->Unit(benchmark::kMillisecond);
+
+// The same batch of games on one thread and on every core, as `trivens-sim --jobs`
+// plays it: games per second of each, and how many times faster the cores are.
+void BM_SimulatedGamesOnEveryCore(benchmark::State& state) {
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const long long games = 8LL * cores;
+    sim::GameOptions options;
+    options.maxTurns = 3000;
+    const auto gamesPerSecond = [&](int jobs) {
+        const auto begun = std::chrono::steady_clock::now();
+        sim::PlayBatch(1, games, jobs, options,
+                       [](long long, const Game&, const sim::GameResult&) { return true; });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+        return double(games) / took.count();
+    };
+    double alone = 0, together = 0;
+    for (auto _ : state) {
+        alone = gamesPerSecond(1);
+        together = gamesPerSecond(cores);
+    }
+    state.counters["cores"] = cores;
+    state.counters["games/s, 1 job"] = alone;
+    state.counters["games/s, every core"] = together;
+    state.counters["ratio"] = together / alone;
+    state.counters["ratio/cores"] = together / alone / cores;
+}
+BENCHMARK(BM_SimulatedGamesOnEveryCore)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 } // namespace trivens

@@ -13,12 +13,13 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "rules/battle.h"
+#include "rules/game.h"
 #include "rules/history.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/game_file.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
@@ -29,49 +30,53 @@ namespace trivens {
 namespace {
 
 // A crowded board with every tentacle slot in use, as late in a long game.
-void SetUpLateGame() {
-    SeedRandom(3);
-    NewGame("Валеонис");
+void SetUpLateGame(Game& game) {
+    game.random.Seed(3);
+    NewGame(game, "Валеонис");
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            Board[x][y].owner = (x + y) % (ORGANISM_COUNT + 1);
+            game.board[x][y].owner = (x + y) % (ORGANISM_COUNT + 1);
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        Org[k].size = 0;
+        game.organisms[k].size = 0;
         for (int t = 0; t < TENTACLE_SLOTS; ++t)
-            AddTentacle(k);
+            AddTentacle(game, k);
     }
-    for (const auto& column : Board)
+    for (const auto& column : game.board)
         for (const TCell& cell : column)
             if (cell.owner != FREE)
-                ++Org[cell.owner].size;
-    Turn = 5000;
+                ++game.organisms[cell.owner].size;
+    game.turn = 5000;
 }
 
 void BM_WriteGameFile(benchmark::State& state) {
-    SetUpLateGame();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpLateGame(game);
     QByteArray bytes;
     for (auto _ : state) {
         bytes.clear();
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        benchmark::DoNotOptimize(WriteGameFile(buffer));
+        benchmark::DoNotOptimize(WriteGameFile(game, buffer));
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_WriteGameFile);
 
 void BM_ReadGameFile(benchmark::State& state) {
-    SetUpLateGame();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpLateGame(game);
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        WriteGameFile(buffer);
+        WriteGameFile(game, buffer);
     }
     for (auto _ : state) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        const ReadResult r = ReadGameFile(buffer);
+        const ReadResult r = ReadGameFile(game, buffer);
         if (!r.accepted())
             state.SkipWithError(r.reason().c_str());
     }
@@ -81,7 +86,7 @@ BENCHMARK(BM_ReadGameFile);
 
 // A history of `turns` turns up to the game's turn, five happenings in each, the cells
 // and amino acids changing as in a game.
-void MakeHistory(std::int32_t turns) {
+void MakeHistory(Game& game, std::int32_t turns) {
     std::vector<TurnRecord> records(std::size_t(turns) + 1);
     std::vector<HistoryEvent> events;
     for (std::size_t t = 1; t < records.size(); ++t) {
@@ -92,7 +97,7 @@ void MakeHistory(std::int32_t turns) {
         }
         records[t].eventsEnd = std::uint32_t(events.size());
     }
-    if (!History().Restore(Turn - turns, std::move(records), std::move(events)))
+    if (!game.history.Restore(game.turn - turns, std::move(records), std::move(events)))
         std::abort();
 }
 
@@ -108,14 +113,15 @@ void BM_KeepGame(benchmark::State& state) {
     const QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
-    SetUpLateGame();
-    Turn = 10000;
-    MakeHistory(std::int32_t(state.range(0)));
-    GameReady = true;
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    SetUpLateGame(game);
+    game.turn = 10000;
+    MakeHistory(game, std::int32_t(state.range(0)));
     KeptGame kept;
     kept.beginNewGame();
     for (auto _ : state) {
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
     }
     QFile file(kept.path());
@@ -136,20 +142,21 @@ struct KeptLateGame {
     explicit KeptLateGame(std::int32_t turn) {
         qputenv("HOME", home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
-        SetUpLateGame();
-        Turn = turn;
-        GameReady = true;
+        SetUpLateGame(game);
+        game.turn = turn;
         kept.followJournal(journal);
         kept.beginNewGame();
     }
     // A turn as the rules close it, with a happening and an entry of the journal.
     void NextTurn() {
-        History().Note(Happening::Tentacle, PLAYER, 0);
-        History().EndTurn(++Turn);
-        journal.add(Turn, QStringLiteral("Ход %1: щупальце запущено").arg(Turn));
+        game.history.Note(Happening::Tentacle, PLAYER, 0);
+        game.history.EndTurn(++game.turn, game.organisms);
+        journal.add(game.turn, QStringLiteral("Ход %1: щупальце запущено").arg(game.turn));
     }
 
     const QTemporaryDir home;
+    const std::unique_ptr<Game> played = std::make_unique<Game>();
+    Game& game = *played;
     Journal journal;
     KeptGame kept;
 };
@@ -160,27 +167,28 @@ struct KeptLateGame {
 // it runs on its thread, and each turn waits for it before the next.
 void BM_KeepTurn(benchmark::State& state) {
     const auto turns = std::int32_t(state.range(0));
-    KeptLateGame game(turns);
-    MakeHistory(turns);
+    KeptLateGame late(turns);
+    MakeHistory(late.game, turns);
     QList<JournalEntry> entries;
     for (std::int32_t t = std::max(1, turns - Journal::MAX_ENTRIES / 2); t <= turns; ++t)
         entries << JournalEntry{t, QStringLiteral("Ход %1: битва выиграна").arg(t)}
                 << JournalEntry{t, QStringLiteral("Ход %1: щупальце запущено").arg(t)};
-    game.journal.reset(entries);
-    game.kept.keep();
-    game.kept.waitForWrites();
+    late.journal.reset(entries);
+    late.kept.keep(late.game);
+    late.kept.waitForWrites();
     for (auto _ : state) {
         state.PauseTiming();
-        game.NextTurn();
+        late.NextTurn();
         state.ResumeTiming();
-        game.kept.keep();
+        late.kept.keep(late.game);
         state.PauseTiming();
-        game.kept.waitForWrites();
+        late.kept.waitForWrites();
         state.ResumeTiming();
     }
     GameHistory back;
-    if (!DecodeHistory(Contents(HistoryPathBeside(game.kept.path())), GameDigest(), Turn, back) ||
-        back != History())
+    if (!DecodeHistory(Contents(HistoryPathBeside(late.kept.path())), GameDigest(late.game),
+                       late.game.turn, back) ||
+        back != late.game.history)
         state.SkipWithError("the history was not kept");
 }
 BENCHMARK(BM_KeepTurn)
@@ -196,20 +204,20 @@ BENCHMARK(BM_KeepTurn)
 // 20,000 entries).
 void BM_TakeUpKeptGame(benchmark::State& state) {
     const auto turns = std::int32_t(state.range(0));
-    KeptLateGame game(0);
-    History().Start(0);
+    KeptLateGame late(0);
+    late.game.history.Start(0, late.game.organisms);
     for (std::int32_t t = 1; t <= turns; ++t) {
-        game.NextTurn();
-        game.kept.keep();
+        late.NextTurn();
+        late.kept.keep(late.game);
         if (t % 1000 == 0)
-            game.kept.waitForWrites();
+            late.kept.waitForWrites();
     }
-    game.kept.waitForWrites();
-    const QString path = game.kept.path();
+    late.kept.waitForWrites();
+    const QString path = late.kept.path();
     for (auto _ : state) {
-        if (!LoadGameFromFile(path).accepted() || History().LastTurn() != turns)
+        if (!LoadGameFromFile(late.game, path).accepted() || late.game.history.LastTurn() != turns)
             state.SkipWithError("the kept game was not taken up");
-        game.journal.reset(LoadJournal(JournalPathFor(path), GameDigest()));
+        late.journal.reset(LoadJournal(JournalPathFor(path), GameDigest(late.game)));
     }
     state.counters["history KiB"] = double(QFile(HistoryPathBeside(path)).size()) / 1024;
     state.counters["journal KiB"] = double(QFile(JournalPathFor(path)).size()) / 1024;

@@ -25,9 +25,8 @@
 
 #include "platform/fonts.h"
 #include "rules/animation.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "rules/visibility.h"
 #include "screen/UGame.h"
 #include "screen/board_drawing.h"
@@ -40,34 +39,34 @@ namespace {
 
 constexpr int HEART_PX = 32;
 
-void NewGameBoard() {
-    SeedRandom(1);
-    NewGame("Валеонис");
+void NewGameBoard(Game& game) {
+    game.random.Seed(1);
+    NewGame(game, "Валеонис");
 }
 
 // A game of the headless simulator stopped at turn 56: the player holds a part of the
 // board and sees about a third of it.
-void MidGameBoard() {
+void MidGameBoard(Game& game) {
     sim::GameOptions options;
     options.maxTurns = 56;
-    sim::PlayGame(1, options);
-    UpdateVisibility();
+    sim::PlayGame(game, 1, options);
+    UpdateVisibility(game);
 }
 
 // A whole board in sight, every owner on it.
-void FullBoard() {
-    NewGameBoard();
+void FullBoard(Game& game) {
+    NewGameBoard(game);
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            Board[x][y].owner = (x + y) % 6;
-            Board[x][y].visible = 1;
-            SetCellSprites(Board[x][y], Board[x][y].owner);
+            game.board[x][y].owner = (x + y) % 6;
+            game.board[x][y].visible = 1;
+            SetCellSprites(game, game.board[x][y], game.board[x][y].owner);
         }
 }
 
-int VisibleCells() {
+int VisibleCells(const Game& game) {
     int n = 0;
-    for (const auto& column : Board)
+    for (const auto& column : game.board)
         for (const TCell& cell : column)
             n += cell.visible == 1 ? 1 : 0;
     return n;
@@ -181,19 +180,21 @@ private:
 // then repainted whole.
 template <typename Draw> void PainterTick(PainterPictures& pictures, Draw draw) {
     BoardPictures& drawn = TheWindow().game.Pictures();
+    Game& game = TheWindow().game.game();
+    TAnim& selection = drawn.Cursor.frame;
     {
         QPainter p(&pictures.board);
         p.fillRect(pictures.board.rect(), Qt::black);
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y) {
-                TCell& cell = Board[x][y];
+                TCell& cell = game.board[x][y];
                 if (cell.visible != 1)
                     continue;
                 draw(p, cell.frames[cell.anim.frame], x * CELL_PX, y * CELL_PX);
-                StepCellAnim(cell.anim);
+                StepCellAnim(game.random, cell.anim);
             }
-        draw(p, drawn.SelFrames[SelAnim.frame], SelAnim.x, SelAnim.y);
-        StepSelAnim(SelAnim);
+        draw(p, drawn.SelFrames[selection.frame], selection.x, selection.y);
+        StepSelAnim(selection);
     }
     {
         QPainter p(&pictures.heart);
@@ -206,12 +207,16 @@ template <typename Draw> void PainterTick(PainterPictures& pictures, Draw draw) 
 
 enum class Way { Ours, Premultiplied, RasterOps };
 
-void Tick(benchmark::State& state, Way way, void (*setUpBoard)()) {
+void Tick(benchmark::State& state, Way way, void (*setUpBoard)(Game&)) {
     Window& w = TheWindow();
-    ResetProgramState();
-    w.game.Pictures() = BoardPictures();
-    setUpBoard();
-    state.counters["visible"] = VisibleCells();
+    Game& game = w.game.game();
+    // A game as at the program's start, still talking to the window.
+    ScreenRequests screen = std::move(game.screen);
+    game = Game{};
+    game.screen = std::move(screen);
+    w.game.Pictures() = BoardPictures(game);
+    setUpBoard(game);
+    state.counters["visible"] = VisibleCells(game);
     std::optional<PainterPictures> pictures;
     const PremultipliedFrames frames(w.sheets, w.game.Pictures());
     std::function<void()> tick;
@@ -250,7 +255,7 @@ void Tick(benchmark::State& state, Way way, void (*setUpBoard)()) {
 }
 
 void RegisterTicks(const std::string& factor) {
-    const std::pair<const char*, void (*)()> boards[] = {
+    const std::pair<const char*, void (*)(Game&)> boards[] = {
         {"new_game", &NewGameBoard}, {"mid_game", &MidGameBoard}, {"all_visible", &FullBoard}};
     const std::pair<const char*, Way> ways[] = {{"ours", Way::Ours},
                                                 {"qpainter_premultiplied", Way::Premultiplied},

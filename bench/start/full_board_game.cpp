@@ -7,11 +7,11 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 #include "rules/animation.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/game_file.h"
 
 int main(int argc, char** argv) {
@@ -20,20 +20,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: full_board_game FILE.trv\n");
         return 2;
     }
-    SeedRandom(1);
-    NewGame("Валеонис");
-    for (TGamer& g : Org)
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    NewGame(game, "Валеонис");
+    for (TGamer& g : game.organisms)
         g.size = 0;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y) {
             const int owner = (x + y) % ORGANISM_COUNT;
-            Board[x][y].owner = owner;
-            SetCellSprites(Board[x][y], owner);
-            ++Org[owner].size;
+            game.board[x][y].owner = owner;
+            SetCellSprites(game, game.board[x][y], owner);
+            ++game.organisms[owner].size;
         }
-    Org[PLAYER].sensor = BOARD_SIZE - 1;
+    game.organisms[PLAYER].sensor = BOARD_SIZE - 1;
     QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !WriteGameFile(file) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !WriteGameFile(game, file) ||
         !file.flush()) {
         std::fprintf(stderr, "full_board_game: cannot write %s\n", argv[1]);
         return 1;

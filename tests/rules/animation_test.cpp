@@ -4,6 +4,8 @@
 
 #include "rules_fixture.h"
 
+#include <functional>
+
 #include "rules/animation.h"
 #include "rules/visibility.h"
 
@@ -22,8 +24,9 @@ class StepPace : public AnimationTest, public ::testing::WithParamInterface<Pace
 // A frame changes only when the gathered time strictly exceeds the delay.
 TEST_P(StepPace, FrameChangesOnlyWhenElapsedExceedsDelay) {
     const PaceCase c = GetParam();
-    using Step = bool (*)(TAnim&);
-    for (Step step : {Step(&StepCellAnim), Step(&StepSelAnim), Step(&StepHeartAnim)}) {
+    using Step = std::function<bool(TAnim&)>;
+    const Step cellStep = [this](TAnim& a) { return StepCellAnim(game.random, a); };
+    for (const Step& step : {cellStep, Step(&StepSelAnim), Step(&StepHeartAnim)}) {
         TAnim a;
         a.delay = c.delay;
         for (int tick = 1; tick <= 2 * c.ticksPerFrame; ++tick) {
@@ -39,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Delays, StepPace,
 TEST_F(AnimationTest, WrapSetsTheNextPace) {
     TAnim cell{0, 0, 5, 0, 0};
     Script({1999});
-    StepCellAnim(cell);
+    StepCellAnim(game.random, cell);
     EXPECT_EQ(cell.frame, 0);
     EXPECT_EQ(cell.delay, 3299);
     EXPECT_EQ(drawBounds, std::vector<int>{2000});
@@ -60,9 +63,9 @@ TEST_F(AnimationTest, WrapSetsTheNextPace) {
 // The board step goes through the visible cells in board order, so that the wraps draw
 // their pace in that order, and names the cells whose frame moved.
 TEST_F(AnimationTest, BoardStepNamesTheVisibleCellsWhoseFrameChanged) {
-    auto place = [](int x, int y, bool visible, TAnim anim) {
-        Board[x][y].visible = visible ? 1 : 0;
-        Board[x][y].anim = anim;
+    auto place = [this](int x, int y, bool visible, TAnim anim) {
+        game.board[x][y].visible = visible ? 1 : 0;
+        game.board[x][y].anim = anim;
     };
     place(0, 1, true, {0, 0, 5, 100, 120});   // wraps: draws its next pace
     place(2, 0, true, {0, 0, 1, 0, 500});     // holds its frame
@@ -71,18 +74,18 @@ TEST_F(AnimationTest, BoardStepNamesTheVisibleCellsWhoseFrameChanged) {
     place(35, 35, true, {0, 0, 0, 0, 0});     // moves on
     Script({7, 8});
     std::vector<int> visible = {99};
-    ListVisibleCells(visible);
+    ListVisibleCells(game, visible);
     EXPECT_EQ(visible, (std::vector<int>{0 * BOARD_SIZE + 1, 2 * BOARD_SIZE + 0, 3 * BOARD_SIZE + 5,
                                          35 * BOARD_SIZE + 35}));
     std::vector<int> changed = {99};
-    StepBoardCells(visible, changed);
+    StepBoardCells(game, visible, changed);
     EXPECT_EQ(changed,
               (std::vector<int>{0 * BOARD_SIZE + 1, 3 * BOARD_SIZE + 5, 35 * BOARD_SIZE + 35}));
-    EXPECT_EQ(Board[0][1].anim.delay, 1307);
-    EXPECT_EQ(Board[3][5].anim.delay, 1308);
-    EXPECT_EQ(Board[2][0].anim.elapsed, ANIM_STEP);
-    EXPECT_EQ(Board[3][3].anim.elapsed, 100);
-    EXPECT_EQ(Board[3][3].anim.frame, 2);
+    EXPECT_EQ(game.board[0][1].anim.delay, 1307);
+    EXPECT_EQ(game.board[3][5].anim.delay, 1308);
+    EXPECT_EQ(game.board[2][0].anim.elapsed, ANIM_STEP);
+    EXPECT_EQ(game.board[3][3].anim.elapsed, 100);
+    EXPECT_EQ(game.board[3][3].anim.frame, 2);
     EXPECT_EQ(drawBounds, (std::vector<int>{2000, 2000}));
 }
 
@@ -91,7 +94,7 @@ TEST_F(AnimationTest, CellPicturesFollowTheColoursOfTheSheet) {
     for (int owner = 0; owner <= FREE; ++owner) {
         TCell cell;
         cell.anim = {12, 24, 4, 100, 1500};
-        SetCellSprites(cell, owner);
+        SetCellSprites(game, cell, owner);
         EXPECT_EQ(CellSpriteRow(owner), expected[owner]);
         for (int i = 0; i < 6; ++i) {
             const TSprite& s = cell.frames[i];
@@ -111,22 +114,22 @@ TEST_F(AnimationTest, CellPicturesFollowTheColoursOfTheSheet) {
 // The drawing compares the board with what it drew only when the revision moved: every
 // change of a cell's pictures or sight moves it, a visibility left as it was does not.
 TEST_F(AnimationTest, BoardRevisionMovesWithWhatACellShows) {
-    TCell& cell = Board[4][7];
-    const auto moves = [](auto change) {
-        const std::uint64_t before = BoardRevision();
+    TCell& cell = game.board[4][7];
+    const auto moves = [this](auto change) {
+        const std::uint64_t before = game.boardRevision;
         change();
-        return BoardRevision() != before;
+        return game.boardRevision != before;
     };
-    EXPECT_TRUE(moves([&] { SetCellSprites(cell, 2); }));
-    EXPECT_TRUE(moves([&] { SetCellVisible(cell, true); }));
-    EXPECT_FALSE(moves([&] { SetCellVisible(cell, true); }));
-    EXPECT_TRUE(moves([&] { SetCellVisible(cell, false); }));
-    Board[4][7].owner = PLAYER;
-    Org[PLAYER].alive = 1;
-    Org[PLAYER].sensor = 2;
-    EXPECT_TRUE(moves(UpdateVisibility));
-    EXPECT_FALSE(moves(UpdateVisibility));
-    EXPECT_EQ(Board[6][9].visible, 1);
+    EXPECT_TRUE(moves([&] { SetCellSprites(game, cell, 2); }));
+    EXPECT_TRUE(moves([&] { SetCellVisible(game, cell, true); }));
+    EXPECT_FALSE(moves([&] { SetCellVisible(game, cell, true); }));
+    EXPECT_TRUE(moves([&] { SetCellVisible(game, cell, false); }));
+    game.board[4][7].owner = PLAYER;
+    game.organisms[PLAYER].alive = 1;
+    game.organisms[PLAYER].sensor = 2;
+    EXPECT_TRUE(moves([&] { UpdateVisibility(game); }));
+    EXPECT_FALSE(moves([&] { UpdateVisibility(game); }));
+    EXPECT_EQ(game.board[6][9].visible, 1);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ struct FightCase {
 class Fight : public BattleTest, public ::testing::WithParamInterface<FightCase> {};
 
 TEST_P(Fight, Outcome) {
-    GetParam().setup(Org[0], Org[1]);
-    const int winner = Battle(0, 1, false);
+    GetParam().setup(game.organisms[0], game.organisms[1]);
+    const int winner = Battle(game, 0, 1, false);
     EXPECT_EQ(winner, GetParam().attackerWins ? 0 : 1) << GetParam().what;
     EXPECT_TRUE(screen.log.empty());
     EXPECT_TRUE(drawBounds.empty());
@@ -77,58 +77,58 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}));
 
 TEST_F(BattleTest, TrialRestoresBothLivesAndCountsNothing) {
-    Org[0].live = 3;
-    Org[1].vital = 4;
-    Org[1].live = 7;
-    Battle(0, 1, false);
-    EXPECT_EQ(Org[0].live, 10);
-    EXPECT_EQ(Org[1].live, 40);
-    EXPECT_EQ(Org[0].bitv + Org[1].bitv, 0);
-    EXPECT_EQ(Org[1].size, 1);
-    EXPECT_EQ(Org[1].alive, 1);
+    game.organisms[0].live = 3;
+    game.organisms[1].vital = 4;
+    game.organisms[1].live = 7;
+    Battle(game, 0, 1, false);
+    EXPECT_EQ(game.organisms[0].live, 10);
+    EXPECT_EQ(game.organisms[1].live, 40);
+    EXPECT_EQ(game.organisms[0].bitv + game.organisms[1].bitv, 0);
+    EXPECT_EQ(game.organisms[1].size, 1);
+    EXPECT_EQ(game.organisms[1].alive, 1);
 }
 
 TEST_F(BattleTest, LostTrialClearsTheAttackersDebt) {
-    Org[1].hvost = 1;
-    Org[0].amin = -20;
-    EXPECT_EQ(Battle(0, 1, false), 1);
-    EXPECT_EQ(Org[0].amin, 0);
+    game.organisms[1].hvost = 1;
+    game.organisms[0].amin = -20;
+    EXPECT_EQ(Battle(game, 0, 1, false), 1);
+    EXPECT_EQ(game.organisms[0].amin, 0);
     EXPECT_TRUE(screen.log.empty());
 }
 
 TEST_F(BattleTest, RealVictoryOfTheDefenderKeepsItsLife) {
-    Org[1].hvost = 1;
-    Org[1].live = 7;
-    Org[0].amin = -20;
-    EXPECT_EQ(Battle(0, 1, true), 1);
-    EXPECT_EQ(Org[1].live, 7);
-    EXPECT_EQ(Org[1].bitv, 1);
-    EXPECT_EQ(Org[0].amin, 0) << "a negative treasury of the loser is cleared";
-    EXPECT_EQ(Org[0].live, 10);
+    game.organisms[1].hvost = 1;
+    game.organisms[1].live = 7;
+    game.organisms[0].amin = -20;
+    EXPECT_EQ(Battle(game, 0, 1, true), 1);
+    EXPECT_EQ(game.organisms[1].live, 7);
+    EXPECT_EQ(game.organisms[1].bitv, 1);
+    EXPECT_EQ(game.organisms[0].amin, 0) << "a negative treasury of the loser is cleared";
+    EXPECT_EQ(game.organisms[0].live, 10);
     EXPECT_TRUE(screen.log.empty()) << "opponents' battles show nothing";
 }
 
 TEST_F(BattleTest, OpponentsRealVictoryDrawsAProtectionForTheLoser) {
-    Org[1].size = 3;
+    game.organisms[1].size = 3;
     Script({1, 3});
-    EXPECT_EQ(Battle(0, 1, true), 0);
+    EXPECT_EQ(Battle(game, 0, 1, true), 0);
     EXPECT_EQ(drawBounds, (std::vector<int>{3, 5}));
-    EXPECT_EQ(Org[1].Zhvost, 1);
-    EXPECT_EQ(Org[1].size, 2);
-    EXPECT_EQ(Org[0].bitv, 1);
+    EXPECT_EQ(game.organisms[1].Zhvost, 1);
+    EXPECT_EQ(game.organisms[1].size, 2);
+    EXPECT_EQ(game.organisms[0].bitv, 1);
     EXPECT_EQ(screen.log, std::vector<std::string>{"hint Враг0 напал на  Враг1 и ПОБЕДИЛ!"});
 }
 
 TEST_F(BattleTest, PlayerWinsDrawsInOrderAndRewardsTheBeatenOpponent) {
-    Org[PLAYER].schip = 1;
-    Org[2].size = 4;
+    game.organisms[PLAYER].schip = 1;
+    game.organisms[2].size = 4;
     Script({0, 18});
-    EXPECT_EQ(Battle(PLAYER, 2, true), PLAYER);
+    EXPECT_EQ(Battle(game, PLAYER, 2, true), PLAYER);
     EXPECT_EQ(drawBounds, (std::vector<int>{3, 19})) << "Random(5) only after a 1";
-    EXPECT_EQ(Org[2].vital, 2);
-    EXPECT_EQ(Org[2].live, 20);
-    EXPECT_EQ(Org[2].amin, 400);
-    EXPECT_EQ(Org[2].size, 3);
+    EXPECT_EQ(game.organisms[2].vital, 2);
+    EXPECT_EQ(game.organisms[2].live, 20);
+    EXPECT_EQ(game.organisms[2].amin, 400);
+    EXPECT_EQ(game.organisms[2].size, 3);
     EXPECT_EQ(screen.log, (std::vector<std::string>{"hint Валеонис напал на  Враг2 и ПОБЕДИЛ!",
                                                     "cue Attak.wav"}));
 }
@@ -141,11 +141,11 @@ struct RewardCase {
 class PlayerReward : public BattleTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(PlayerReward, BeatenOpponentGainsOneLevel) {
-    Org[PLAYER].schip = 1;
-    Org[2].size = 4;
+    game.organisms[PLAYER].schip = 1;
+    game.organisms[2].size = 4;
     Script({2, GetParam().draw});
-    Battle(PLAYER, 2, true);
-    EXPECT_EQ(Org[2].*GetParam().field, 1);
+    Battle(game, PLAYER, 2, true);
+    EXPECT_EQ(game.organisms[2].*GetParam().field, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,44 +155,44 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{9, &TGamer::spory}, RewardCase{13, &TGamer::kolschup}));
 
 TEST_F(BattleTest, PlayerLosesAnAttack) {
-    Org[3].hvost = 1;
+    game.organisms[3].hvost = 1;
     for (int s = 0; s < TENTACLE_SLOTS; ++s)
-        Org[3].schup[s].active = 1;
-    Org[3].kolschup = TENTACLE_SLOTS;
-    EXPECT_EQ(Battle(PLAYER, 3, true), 3);
+        game.organisms[3].schup[s].active = 1;
+    game.organisms[3].kolschup = TENTACLE_SLOTS;
+    EXPECT_EQ(Battle(game, PLAYER, 3, true), 3);
     EXPECT_EQ(screen.log,
               (std::vector<std::string>{"cue Smeh_2.wav", "message Битва проиграна! :-("}));
-    EXPECT_EQ(Org[3].amin, 5000) << "the gold comes even with no free slot";
-    EXPECT_EQ(Org[3].kolschup, TENTACLE_SLOTS);
+    EXPECT_EQ(game.organisms[3].amin, 5000) << "the gold comes even with no free slot";
+    EXPECT_EQ(game.organisms[3].kolschup, TENTACLE_SLOTS);
     EXPECT_TRUE(drawBounds.empty());
 }
 
 TEST_F(BattleTest, RepeatedLostAttacksSaturateTheDefendersTreasury) {
-    Org[3].hvost = 1;
-    Org[3].amin = INT32_MAX - 100;
+    game.organisms[3].hvost = 1;
+    game.organisms[3].amin = INT32_MAX - 100;
     for (int s = 0; s < TENTACLE_SLOTS; ++s)
-        Org[3].schup[s].active = 1;
-    Org[3].kolschup = TENTACLE_SLOTS;
-    Battle(PLAYER, 3, true);
-    EXPECT_EQ(Org[3].amin, INT32_MAX);
+        game.organisms[3].schup[s].active = 1;
+    game.organisms[3].kolschup = TENTACLE_SLOTS;
+    Battle(game, PLAYER, 3, true);
+    EXPECT_EQ(game.organisms[3].amin, INT32_MAX);
 }
 
 TEST_F(BattleTest, PlayerLosingAnAttackGivesTheDefenderATentacle) {
-    Org[3].hvost = 1;
-    Org[3].schup[0].active = 1;
-    Org[3].kolschup = 1;
-    Battle(PLAYER, 3, true);
-    EXPECT_EQ(Org[3].kolschup, 2);
-    EXPECT_EQ(Org[3].schup[1].active, 1);
-    EXPECT_EQ(Org[3].schup[1].progress, 0);
+    game.organisms[3].hvost = 1;
+    game.organisms[3].schup[0].active = 1;
+    game.organisms[3].kolschup = 1;
+    Battle(game, PLAYER, 3, true);
+    EXPECT_EQ(game.organisms[3].kolschup, 2);
+    EXPECT_EQ(game.organisms[3].schup[1].active, 1);
+    EXPECT_EQ(game.organisms[3].schup[1].progress, 0);
 }
 
 TEST_F(BattleTest, PlayerLosesItsLastCell) {
-    Org[1].schip = 1;
+    game.organisms[1].schip = 1;
     Script({0});
-    EXPECT_EQ(Battle(1, PLAYER, true), 1);
-    EXPECT_EQ(Org[PLAYER].alive, 0);
-    EXPECT_EQ(Org[PLAYER].size, 0);
+    EXPECT_EQ(Battle(game, 1, PLAYER, true), 1);
+    EXPECT_EQ(game.organisms[PLAYER].alive, 0);
+    EXPECT_EQ(game.organisms[PLAYER].size, 0);
     EXPECT_EQ(screen.log, (std::vector<std::string>{
                               "hint Враг1 напал на  Валеонис и ПОБЕДИЛ!",
                               "message На нас напал Враг1 и победил! :-(",
@@ -203,23 +203,23 @@ TEST_F(BattleTest, PlayerLosesItsLastCell) {
 }
 
 TEST_F(BattleTest, PlayerLosesACellButNotTheGame) {
-    Org[1].schip = 1;
-    Org[PLAYER].size = 2;
+    game.organisms[1].schip = 1;
+    game.organisms[PLAYER].size = 2;
     Script({0});
-    Battle(1, PLAYER, true);
-    EXPECT_EQ(Org[PLAYER].alive, 1);
+    Battle(game, 1, PLAYER, true);
+    EXPECT_EQ(game.organisms[PLAYER].alive, 1);
     EXPECT_EQ(screen.log.back(), "message На нас напал Враг1 и победил! :-(");
 }
 
 TEST_F(BattleTest, AddTentacleTakesTheLowestFreeSlot) {
-    Org[0].schup[0].active = 1;
-    Org[0].schup[2].active = 1;
-    Org[0].schup[1].progress = 9;
-    Org[0].kolschup = 2;
-    AddTentacle(0);
-    EXPECT_EQ(Org[0].schup[1].active, 1);
-    EXPECT_EQ(Org[0].schup[1].progress, 0);
-    EXPECT_EQ(Org[0].kolschup, 3);
+    game.organisms[0].schup[0].active = 1;
+    game.organisms[0].schup[2].active = 1;
+    game.organisms[0].schup[1].progress = 9;
+    game.organisms[0].kolschup = 2;
+    AddTentacle(game, 0);
+    EXPECT_EQ(game.organisms[0].schup[1].active, 1);
+    EXPECT_EQ(game.organisms[0].schup[1].progress, 0);
+    EXPECT_EQ(game.organisms[0].kolschup, 3);
 }
 
 } // namespace
@@ -276,24 +276,24 @@ TEST_F(BattleTest, QuickDecisionAgreesWithTheFightBlowByBlow) {
                                &TGamer::Zkleschni, &TGamer::Zhvost, &TGamer::Zspory})
                 g.*field = pick(0, 3) == 0 ? pick(0, 6) : 0;
         }
-        Org[0] = sides[0];
-        Org[1] = sides[1];
+        game.organisms[0] = sides[0];
+        game.organisms[1] = sides[1];
         const bool expected = AttackerWinsBlowByBlow(sides[0], sides[1]);
-        ASSERT_EQ(Battle(0, 1, false) == 0, expected)
+        ASSERT_EQ(Battle(game, 0, 1, false) == 0, expected)
             << "live " << sides[0].live << "/" << sides[1].live << " reg " << sides[0].reg << "/"
             << sides[1].reg << " speed " << sides[0].speed << "/" << sides[1].speed;
     }
 }
 
 TEST_F(BattleTest, ExtremeValuesAreDecidedAtOnce) {
-    Org[0].live = Org[1].live = INT32_MAX;
-    Org[0].reg = Org[1].reg = INT32_MAX;
-    Org[0].speed = Org[1].speed = INT32_MAX;
-    EXPECT_EQ(Battle(0, 1, false), 0);
-    Org[1].schip = INT32_MAX;
-    Org[0].Zschip = INT32_MIN;
-    Org[0].reg = INT32_MIN;
-    EXPECT_EQ(Battle(0, 1, false), 1);
+    game.organisms[0].live = game.organisms[1].live = INT32_MAX;
+    game.organisms[0].reg = game.organisms[1].reg = INT32_MAX;
+    game.organisms[0].speed = game.organisms[1].speed = INT32_MAX;
+    EXPECT_EQ(Battle(game, 0, 1, false), 0);
+    game.organisms[1].schip = INT32_MAX;
+    game.organisms[0].Zschip = INT32_MIN;
+    game.organisms[0].reg = INT32_MIN;
+    EXPECT_EQ(Battle(game, 0, 1, false), 1);
 }
 
 } // namespace

@@ -14,10 +14,10 @@ class BoardTest : public FiveOrganismsTest {
 protected:
     void SetUp() override {
         FiveOrganismsTest::SetUp();
-        for (auto& column : Board)
+        for (auto& column : game.board)
             for (TCell& cell : column)
                 cell.owner = FREE;
-        for (TGamer& g : Org) {
+        for (TGamer& g : game.organisms) {
             g.size = 0;
             g.alive = 0;
         }
@@ -25,9 +25,9 @@ protected:
 
     // Organism k takes the cell, keeping its size and alive flag true to the board.
     void Give(int k, int x, int y) {
-        Board[x][y].owner = k;
-        ++Org[k].size;
-        Org[k].alive = 1;
+        game.board[x][y].owner = k;
+        ++game.organisms[k].size;
+        game.organisms[k].alive = 1;
     }
 
     // One cell for every organism, far apart: opponents in the corners, the player

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -24,39 +25,37 @@
 namespace trivens::testing {
 namespace {
 
-std::array<std::uint16_t, ORGANISM_COUNT> Recount() {
+std::array<std::uint16_t, ORGANISM_COUNT> Recount(const Game& game) {
     std::array<std::uint16_t, ORGANISM_COUNT> cells{};
-    for (const auto& column : Board)
+    for (const auto& column : game.board)
         for (const TCell& cell : column)
             if (cell.owner < ORGANISM_COUNT)
                 ++cells[std::size_t(cell.owner)];
     return cells;
 }
 
-std::array<std::int32_t, ORGANISM_COUNT> Amin() {
+std::array<std::int32_t, ORGANISM_COUNT> Amin(const Game& game) {
     std::array<std::int32_t, ORGANISM_COUNT> amin{};
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        amin[std::size_t(k)] = Org[k].amin;
+        amin[std::size_t(k)] = game.organisms[k].amin;
     return amin;
 }
 
 // The board and the treasuries as the history holds them for the turn just closed.
-void ExpectTurnRecorded() {
-    ASSERT_EQ(History().LastTurn(), Turn);
-    EXPECT_EQ(History().At(Turn).cells, Recount()) << "turn " << Turn;
-    EXPECT_EQ(History().At(Turn).amin, Amin()) << "turn " << Turn;
+void ExpectTurnRecorded(const Game& game) {
+    ASSERT_EQ(game.history.LastTurn(), game.turn);
+    EXPECT_EQ(game.history.At(game.turn).cells, Recount(game)) << "turn " << game.turn;
+    EXPECT_EQ(game.history.At(game.turn).amin, Amin(game)) << "turn " << game.turn;
 }
 
 // A game with the real generator and a screen that records what it was told.
 class PlayedGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        screen.Install();
-        SeedRandom(11);
-        NewGame("Валеонис");
+        screen.Install(game.screen);
+        game.random.Seed(11);
+        NewGame(game, "Валеонис");
     }
-    void TearDown() override { Screen() = ScreenRequests{}; }
 
     bool Over() const {
         for (const std::string& e : screen.log)
@@ -68,15 +67,15 @@ protected:
     // A greedy player: clicks the first visible neighbour it finds and buys the row of
     // the turn when it can.
     void PlayerMoves() {
-        for (int x = 0; x < BOARD_SIZE && !Org[PLAYER].captured; ++x)
-            for (int y = 0; y < BOARD_SIZE && !Org[PLAYER].captured; ++y)
-                if (Board[x][y].visible && Board[x][y].owner != PLAYER &&
-                    HasNeighbourOwnedBy(x, y, PLAYER)) {
-                    GameBoxMouseDown(x * CELL_PX, y * CELL_PX);
+        for (int x = 0; x < BOARD_SIZE && !game.organisms[PLAYER].captured; ++x)
+            for (int y = 0; y < BOARD_SIZE && !game.organisms[PLAYER].captured; ++y)
+                if (game.board[x][y].visible && game.board[x][y].owner != PLAYER &&
+                    HasNeighbourOwnedBy(game, x, y, PLAYER)) {
+                    CaptureCell(game, {x, y});
                     break;
                 }
-        BMutClick();
-        Label3Click(MUTATIONS[std::size_t(Turn) % std::size(MUTATIONS)].label);
+        SwitchMutationMode(game);
+        BuyLevel(game, MUTATIONS[std::size_t(game.turn) % std::size(MUTATIONS)].trait);
     }
 
     int Count(const std::string& entry) const {
@@ -87,23 +86,24 @@ protected:
     }
 
     RecordingScreen screen;
+    Game game;
 };
 
 TEST_F(PlayedGameTest, BattlesAndCapturesAreWhatThePlayerWasTold) {
-    ExpectTurnRecorded();
-    while (!Over() && Turn < 400) {
+    ExpectTurnRecorded(game);
+    while (!Over() && game.turn < 400) {
         PlayerMoves();
         if (Over())
             break;
-        HODClick();
-        ExpectTurnRecorded();
+        EndTurn(game);
+        ExpectTurnRecorded(game);
     }
-    ASSERT_GT(Turn, 20);
+    ASSERT_GT(game.turn, 20);
 
     // Every real victory is told as a hint naming both sides; the player hears of its own.
     std::map<std::pair<int, int>, int> won;
     int playerLost = 0, takenFree = 0, takenByPlayer = 0, opponentTakes = 0, opponentWins = 0;
-    for (const HistoryEvent& e : History().Events()) {
+    for (const HistoryEvent& e : game.history.Events()) {
         if (e.kind == Happening::AttackWon) {
             ++won[std::make_pair(int(e.actor), int(e.other))];
             opponentWins += e.actor != PLAYER;
@@ -118,8 +118,8 @@ TEST_F(PlayedGameTest, BattlesAndCapturesAreWhatThePlayerWasTold) {
     int battles = 0;
     for (int a = 0; a < ORGANISM_COUNT; ++a)
         for (int d = 0; d < ORGANISM_COUNT; ++d) {
-            const int told =
-                Count("hint " + Org[a].name + " напал на  " + Org[d].name + " и ПОБЕДИЛ!");
+            const int told = Count("hint " + game.organisms[a].name + " напал на  " +
+                                   game.organisms[d].name + " и ПОБЕДИЛ!");
             EXPECT_EQ(won[std::make_pair(a, d)], told) << a << " against " << d;
             battles += told;
         }
@@ -129,7 +129,7 @@ TEST_F(PlayedGameTest, BattlesAndCapturesAreWhatThePlayerWasTold) {
     EXPECT_EQ(takenByPlayer, Count("cue Attak.wav"));
     EXPECT_EQ(opponentTakes, opponentWins);
 
-    const auto totals = TotalsOf(History());
+    const auto totals = TotalsOf(game.history);
     EXPECT_EQ(totals[PLAYER].takenFrom[FREE], takenFree);
     EXPECT_EQ(totals[PLAYER].attacksLost, playerLost);
 }
@@ -138,17 +138,17 @@ TEST_F(PlayedGameTest, BattlesAndCapturesAreWhatThePlayerWasTold) {
 TEST(SimulatedHistoryTest, EveryTurnMatchesTheBoard) {
     for (unsigned seed : {3u, 7u, 1000u}) {
         SCOPED_TRACE(seed);
-        ResetProgramState();
         sim::GameOptions options;
         options.maxTurns = 3000;
         int checked = 0;
-        options.afterTurn = [&checked] {
-            ExpectTurnRecorded();
+        options.afterTurn = [&checked](const Game& game) {
+            ExpectTurnRecorded(game);
             ++checked;
         };
-        const sim::GameResult result = sim::PlayGame(seed, options);
+        const auto game = std::make_unique<Game>();
+        const sim::GameResult result = sim::PlayGame(*game, seed, options);
         ASSERT_EQ(checked, result.turns);
-        const GameHistory& history = History();
+        const GameHistory& history = game->history;
         EXPECT_EQ(history.FirstTurn(), 0);
         const auto totals = TotalsOf(history);
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
@@ -169,19 +169,19 @@ class HistoryRulesTest : public BoardTest {};
 TEST_F(HistoryRulesTest, VictoryByACaptureClosesTheTurnInProgress) {
     Give(PLAYER, 5, 5);
     Give(2, 5, 6);
-    Board[5][6].visible = 1;
-    Org[PLAYER].schip = 5;
-    Turn = 7;
-    History().Start(Turn);
+    game.board[5][6].visible = 1;
+    game.organisms[PLAYER].schip = 5;
+    game.turn = 7;
+    game.history.Start(game.turn, game.organisms);
     Script({0, 0}); // no protection for the loser, no consolation
-    GameBoxMouseDown(5 * CELL_PX, 6 * CELL_PX);
-    ASSERT_EQ(History().LastTurn(), 8);
-    EXPECT_EQ(History().At(8).cells, (std::array<std::uint16_t, 5>{0, 0, 0, 0, 2}));
+    CaptureCell(game, {5, 6});
+    ASSERT_EQ(game.history.LastTurn(), 8);
+    EXPECT_EQ(game.history.At(8).cells, (std::array<std::uint16_t, 5>{0, 0, 0, 0, 2}));
     const std::vector<HistoryEvent> expected = {{Happening::AttackWon, PLAYER, 2},
                                                 {Happening::Capture, PLAYER, 2}};
-    const auto events = History().EventsOf(8);
+    const auto events = game.history.EventsOf(8);
     EXPECT_EQ(std::vector<HistoryEvent>(events.begin(), events.end()), expected);
-    const auto totals = TotalsOf(History());
+    const auto totals = TotalsOf(game.history);
     EXPECT_EQ(totals[2].endTurn, 8);
     EXPECT_EQ(totals[2].defencesLost, 1);
     EXPECT_EQ(totals[PLAYER].peakCells, 2);
@@ -192,22 +192,21 @@ TEST_F(HistoryRulesTest, VictoryByACaptureClosesTheTurnInProgress) {
 // are never filled in.
 TEST_F(HistoryRulesTest, ATurnSetFromOutsideStartsAHistoryOfItsOwn) {
     GiveEveryoneOneCell();
-    History().Start(0);
-    Turn = 399'999'999;
-    HODClick();
-    EXPECT_EQ(History().FirstTurn(), 400'000'000);
-    EXPECT_EQ(History().Turns().size(), 1u);
+    game.history.Start(0, game.organisms);
+    game.turn = 399'999'999;
+    EndTurn(game);
+    EXPECT_EQ(game.history.FirstTurn(), 400'000'000);
+    EXPECT_EQ(game.history.Turns().size(), 1u);
 }
 
 TEST_F(HistoryRulesTest, SwitchedOffRecordsNothing) {
     GiveEveryoneOneCell();
-    History().Start(0);
-    SetHistoryRecording(false);
-    AddTentacle(1);
-    HODClick();
-    SetHistoryRecording(true);
-    EXPECT_EQ(History().LastTurn(), 0);
-    EXPECT_TRUE(History().Events().empty());
+    game.history.Start(0, game.organisms);
+    game.recordingHistory = false;
+    AddTentacle(game, 1);
+    EndTurn(game);
+    EXPECT_EQ(game.history.LastTurn(), 0);
+    EXPECT_TRUE(game.history.Events().empty());
 }
 
 // A history from elsewhere is taken only when it holds together.
@@ -243,9 +242,10 @@ TEST(HistoryRestoreTest, RefusesWhatDoesNotHoldTogether) {
         {"an owner beyond free", 0, {start}, {{Happening::Capture, 0, FREE + 1}}, false},
         {"a trait beyond the table", 0, {start}, {{Happening::Mutation, 0, 17}}, false},
     };
+    const TGamer none[ORGANISM_COUNT] = {};
     for (const Case& c : cases) {
         GameHistory history;
-        history.Start(9);
+        history.Start(9, none);
         const GameHistory before = history;
         EXPECT_EQ(history.Restore(c.first, c.turns, c.events), c.taken) << c.what;
         if (!c.taken) {

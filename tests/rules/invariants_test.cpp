@@ -16,46 +16,54 @@ protected:
         GiveEveryoneOneCell();
         Give(PLAYER, 17, 18);
         AddTentacleTo(1);
-        Org[PLAYER].captured = Org[PLAYER].mutated = 1; // the player's own flags are fine
+        game.organisms[PLAYER].captured = game.organisms[PLAYER].mutated =
+            1; // the player's own flags are fine
     }
     void AddTentacleTo(int k) {
-        Org[k].schup[7] = {1, 3};
-        Org[k].kolschup = 1;
+        game.organisms[k].schup[7] = {1, 3};
+        game.organisms[k].kolschup = 1;
     }
 };
 
 TEST_F(InvariantsTest, ConsistentStatePasses) {
-    EXPECT_EQ(DescribeInvariantFault(), "");
+    EXPECT_EQ(DescribeInvariantFault(game), "");
 }
 
 struct FaultCase {
-    void (*breakIt)();
+    void (*breakIt)(Game& game);
     const char* report;
 };
 
 class Fault : public InvariantsTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(Fault, IsReported) {
-    GetParam().breakIt();
-    EXPECT_EQ(DescribeInvariantFault(), GetParam().report);
+    GetParam().breakIt(game);
+    EXPECT_EQ(DescribeInvariantFault(game), GetParam().report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Fault,
-    ::testing::Values(
-        FaultCase{[] { Org[PLAYER].size = 3; }, "organism 4: size 3 but 2 cells owned"},
-        FaultCase{[] { Board[5][5].owner = 2; }, "organism 2: size 1 but 2 cells owned"},
-        FaultCase{[] { Org[3].alive = 0; }, "organism 3: alive 0 with 1 cells owned"},
-        FaultCase{[] {
-                      Board[0][0].owner = FREE;
-                      Org[0].size = 0;
-                  },
-                  "organism 0: alive 1 with 0 cells owned"},
-        FaultCase{[] { Org[1].kolschup = 2; }, "organism 1: kolschup 2 but 1 active slots"},
-        FaultCase{[] { Org[1].schup[7].active = 0; }, "organism 1: kolschup 1 but 0 active slots"},
-        FaultCase{[] { Org[2].captured = 1; }, "organism 2: an opponent's per-turn flag is set"},
-        FaultCase{[] { Org[0].mutated = 1; }, "organism 0: an opponent's per-turn flag is set"},
-        FaultCase{[] { Board[3][4].owner = 9; }, "cell (3, 4): owner 9"}));
+    ::testing::Values(FaultCase{[](Game& game) { game.organisms[PLAYER].size = 3; },
+                                "organism 4: size 3 but 2 cells owned"},
+                      FaultCase{[](Game& game) { game.board[5][5].owner = 2; },
+                                "organism 2: size 1 but 2 cells owned"},
+                      FaultCase{[](Game& game) { game.organisms[3].alive = 0; },
+                                "organism 3: alive 0 with 1 cells owned"},
+                      FaultCase{[](Game& game) {
+                                    game.board[0][0].owner = FREE;
+                                    game.organisms[0].size = 0;
+                                },
+                                "organism 0: alive 1 with 0 cells owned"},
+                      FaultCase{[](Game& game) { game.organisms[1].kolschup = 2; },
+                                "organism 1: kolschup 2 but 1 active slots"},
+                      FaultCase{[](Game& game) { game.organisms[1].schup[7].active = 0; },
+                                "organism 1: kolschup 1 but 0 active slots"},
+                      FaultCase{[](Game& game) { game.organisms[2].captured = 1; },
+                                "organism 2: an opponent's per-turn flag is set"},
+                      FaultCase{[](Game& game) { game.organisms[0].mutated = 1; },
+                                "organism 0: an opponent's per-turn flag is set"},
+                      FaultCase{[](Game& game) { game.board[3][4].owner = 9; },
+                                "cell (3, 4): owner 9"}));
 
 } // namespace
 } // namespace trivens::testing

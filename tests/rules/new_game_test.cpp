@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(NewGameTest, ResetsEverythingWhateverThePreviousGameLeft) {
-    for (TGamer& g : Org) {
+    for (TGamer& g : game.organisms) {
         g.amin = 12345;
         g.kolschup = 2;
         g.schup[0] = {1, 30};
@@ -32,18 +32,18 @@ TEST_F(NewGameTest, ResetsEverythingWhateverThePreviousGameLeft) {
         g.alive = 0;
         g.bitv = 9;
     }
-    Turn = 77;
-    Board[10][10].visible = 1;
+    game.turn = 77;
+    game.board[10][10].visible = 1;
     ScriptBoardReset();
     Script({0, 0, 0, 0, /* collision, drawn again */ 1, 1, 2, 2, 3, 3, 35, 34});
-    NewGame("");
+    const CellPos start = NewGame(game, "");
 
     const std::pair<int, int> starts[5] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {35, 34}};
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        const TCell& c = Board[starts[k].first][starts[k].second];
+        const TCell& c = game.board[starts[k].first][starts[k].second];
         EXPECT_EQ(c.owner, k);
         EXPECT_EQ(c.frames[0].imgY, CellSpriteRow(k));
-        const TGamer& g = Org[k];
+        const TGamer& g = game.organisms[k];
         EXPECT_EQ(g.amin, 0);
         EXPECT_EQ(g.kolschup, 0);
         EXPECT_EQ(g.bitv, 0);
@@ -53,63 +53,60 @@ TEST_F(NewGameTest, ResetsEverythingWhateverThePreviousGameLeft) {
             EXPECT_EQ(t.progress, 0);
         }
     }
-    EXPECT_EQ(Org[0].name, "Зеномиус");
-    EXPECT_EQ(Org[1].name, "Акиус");
-    EXPECT_EQ(Org[2].name, "Уренус");
-    EXPECT_EQ(Org[3].name, "Свиус");
-    EXPECT_EQ(Org[PLAYER].name, "") << "an empty name stays empty";
-    EXPECT_EQ(Turn, 0);
-    EXPECT_EQ(CurX, 35);
-    EXPECT_EQ(CurY, 34);
-    EXPECT_EQ(SelAnim.x, 420);
-    EXPECT_EQ(SelAnim.y, 408);
+    EXPECT_EQ(game.organisms[0].name, "Зеномиус");
+    EXPECT_EQ(game.organisms[1].name, "Акиус");
+    EXPECT_EQ(game.organisms[2].name, "Уренус");
+    EXPECT_EQ(game.organisms[3].name, "Свиус");
+    EXPECT_EQ(game.organisms[PLAYER].name, "") << "an empty name stays empty";
+    EXPECT_EQ(game.turn, 0);
+    EXPECT_EQ(start, (CellPos{35, 34}));
 
     int visible = 0, owned = 0;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            visible += Board[x][y].visible;
-            owned += Board[x][y].owner != FREE;
+            visible += game.board[x][y].visible;
+            owned += game.board[x][y].owner != FREE;
         }
     EXPECT_EQ(visible, 1);
-    EXPECT_EQ(Board[35][34].visible, 1);
+    EXPECT_EQ(game.board[35][34].visible, 1);
     EXPECT_EQ(owned, 5);
 }
 
 TEST_F(NewGameTest, BoardResetPlacesAndStepsEveryCellAndKeepsItsPace) {
-    Board[4][7].anim = {0, 0, 0, 30, 2000};
-    Board[5][7].anim = {0, 0, 0, 0, 0};
+    game.board[4][7].anim = {0, 0, 0, 30, 2000};
+    game.board[5][7].anim = {0, 0, 0, 0, 0};
     ScriptBoardReset();
-    ResetBoard();
-    const TCell& kept = Board[4][7];
+    ResetBoard(game);
+    const TCell& kept = game.board[4][7];
     EXPECT_EQ(kept.owner, FREE);
     EXPECT_EQ(kept.anim.x, 48);
     EXPECT_EQ(kept.anim.y, 84);
     EXPECT_EQ(kept.anim.delay, 2000) << "the pace of the previous game carries over";
     EXPECT_EQ(kept.anim.elapsed, 82);
     EXPECT_EQ(kept.anim.frame, (4 * 36 + 7) % 5) << "one step below the delay keeps the frame";
-    const TCell& fresh = Board[5][7];
+    const TCell& fresh = game.board[5][7];
     EXPECT_EQ(fresh.anim.frame, (5 * 36 + 7) % 5 + 1) << "delay 0: the step moves one frame on";
     EXPECT_EQ(fresh.anim.elapsed, 0);
     EXPECT_EQ(fresh.frames[0].imgY, 0);
 }
 
 TEST_F(NewGameTest, StartCellsAreDistinctWithTheRealGenerator) {
-    SetRandomSource({});
+    game.random.Script({});
     for (unsigned seed = 1; seed <= 50; ++seed) {
-        SeedRandom(seed);
-        NewGame("Валеонис");
+        game.random.Seed(seed);
+        const CellPos start = NewGame(game, "Валеонис");
         std::set<std::pair<int, int>> cells;
         int owned[6] = {};
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y) {
-                ++owned[Board[x][y].owner];
-                if (Board[x][y].owner != FREE)
+                ++owned[game.board[x][y].owner];
+                if (game.board[x][y].owner != FREE)
                     cells.insert({x, y});
             }
         EXPECT_EQ(cells.size(), 5u);
         for (int k = 0; k < ORGANISM_COUNT; ++k)
             EXPECT_EQ(owned[k], 1);
-        EXPECT_EQ(Board[CurX][CurY].owner, PLAYER);
+        EXPECT_EQ(game.board[start.x][start.y].owner, PLAYER);
     }
 }
 

@@ -23,18 +23,18 @@ protected:
         BoardTest::SetUp();
         Give(PLAYER, 5, 5);
         Give(0, 30, 30);
-        Org[PLAYER].agsize = 2;
-        for (auto& column : Board)
+        game.organisms[PLAYER].agsize = 2;
+        for (auto& column : game.board)
             for (TCell& cell : column)
                 cell.visible = 1;
     }
-    static void ClickCell(int x, int y) { GameBoxMouseDown(x * CELL_PX + 7, y * CELL_PX + 3); }
+    void ClickCell(int x, int y) { CaptureCell(game, {x, y}); }
 };
 
 // Clicks that take nothing, and what the player hears.
 struct RefusalCase {
     const char* what;
-    void (*setup)(RecordingScreen& screen);
+    void (*setup)(Game& game, RecordingScreen& screen);
     int x, y;
     Log log;
 };
@@ -43,17 +43,17 @@ class Refusal : public CaptureTest, public ::testing::WithParamInterface<Refusal
 
 TEST_P(Refusal, TakesNothing) {
     const RefusalCase& c = GetParam();
-    c.setup(screen);
-    const int owner = OnBoard(c.x, c.y) ? Board[c.x][c.y].owner : FREE;
-    const TGamer before = Org[PLAYER];
-    GameBoxMouseDown(c.x * CELL_PX + 1, c.y * CELL_PX + 11);
+    c.setup(game, screen);
+    const int owner = OnBoard(c.x, c.y) ? game.board[c.x][c.y].owner : FREE;
+    const TGamer before = game.organisms[PLAYER];
+    CaptureCell(game, {c.x, c.y});
     EXPECT_EQ(screen.log, c.log) << c.what;
     if (OnBoard(c.x, c.y)) {
-        EXPECT_EQ(Board[c.x][c.y].owner, owner) << c.what;
+        EXPECT_EQ(game.board[c.x][c.y].owner, owner) << c.what;
     }
-    EXPECT_EQ(Org[PLAYER].captured, before.captured) << c.what;
-    EXPECT_EQ(Org[PLAYER].size, before.size) << c.what;
-    EXPECT_EQ(DescribeInvariantFault(), "") << c.what;
+    EXPECT_EQ(game.organisms[PLAYER].captured, before.captured) << c.what;
+    EXPECT_EQ(game.organisms[PLAYER].size, before.size) << c.what;
+    EXPECT_EQ(DescribeInvariantFault(game), "") << c.what;
 }
 
 const Log NO = {"cue No.wav"};
@@ -62,96 +62,102 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Refusal,
     ::testing::Values(
         RefusalCase{"aggression no higher than size",
-                    [](RecordingScreen&) { Org[PLAYER].agsize = 1; }, 5, 6, NO},
-        RefusalCase{"a corner neighbour only", [](RecordingScreen&) {}, 6, 6, NO},
-        RefusalCase{"two cells away", [](RecordingScreen&) {}, 7, 5, NO},
+                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].agsize = 1; }, 5, 6,
+                    NO},
+        RefusalCase{"a corner neighbour only", [](Game&, RecordingScreen&) {}, 6, 6, NO},
+        RefusalCase{"two cells away", [](Game&, RecordingScreen&) {}, 7, 5, NO},
         RefusalCase{"a hidden neighbour: no sound",
-                    [](RecordingScreen&) { Board[5][4].visible = 0; },
+                    [](Game& game, RecordingScreen&) { game.board[5][4].visible = 0; },
                     5,
                     4,
                     {}},
-        RefusalCase{"the player's own cell: no sound", [](RecordingScreen&) {}, 5, 5, {}},
-        RefusalCase{"mutation mode", [](RecordingScreen& s) { s.mutationMode = true; }, 5, 6, NO},
+        RefusalCase{"the player's own cell: no sound", [](Game&, RecordingScreen&) {}, 5, 5, {}},
+        RefusalCase{"mutation mode", [](Game& game, RecordingScreen&) { game.mutationMode = true; },
+                    5, 6, NO},
         RefusalCase{"already captured this turn",
-                    [](RecordingScreen&) { Org[PLAYER].captured = 1; }, 5, 6, NO},
-        RefusalCase{"column 0 with no neighbour of the player", [](RecordingScreen&) {}, 0, 20, NO},
-        RefusalCase{"row 35 with no neighbour of the player", [](RecordingScreen&) {}, 20, 35, NO},
-        RefusalCase{"outside the board: like a hidden cell", [](RecordingScreen&) {}, 36, 5, {}}));
+                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].captured = 1; }, 5, 6,
+                    NO},
+        RefusalCase{"column 0 with no neighbour of the player", [](Game&, RecordingScreen&) {}, 0,
+                    20, NO},
+        RefusalCase{"row 35 with no neighbour of the player", [](Game&, RecordingScreen&) {}, 20,
+                    35, NO},
+        RefusalCase{
+            "outside the board: like a hidden cell", [](Game&, RecordingScreen&) {}, 36, 5, {}}));
 
 TEST_F(CaptureTest, FreeNeighbourIsTakenOncePerTurn) {
-    Org[PLAYER].agsize = 3;
+    game.organisms[PLAYER].agsize = 3;
     Give(PLAYER, 5, 6);
-    for (auto& column : Board)
+    for (auto& column : game.board)
         for (TCell& cell : column)
             cell.visible = 0;
-    Board[5][7].visible = 1;
+    game.board[5][7].visible = 1;
     ClickCell(5, 7);
-    EXPECT_EQ(Board[5][7].owner, PLAYER);
-    EXPECT_EQ(Board[5][7].frames[0].imgY, CellSpriteRow(PLAYER));
-    EXPECT_EQ(Org[PLAYER].size, 3);
-    EXPECT_EQ(Org[PLAYER].captured, 1);
+    EXPECT_EQ(game.board[5][7].owner, PLAYER);
+    EXPECT_EQ(game.board[5][7].frames[0].imgY, CellSpriteRow(PLAYER));
+    EXPECT_EQ(game.organisms[PLAYER].size, 3);
+    EXPECT_EQ(game.organisms[PLAYER].captured, 1);
     EXPECT_EQ(screen.log, (Log{"cue Zahvat.wav", "stats 4"}));
-    EXPECT_TRUE(Board[6][8].visible) << "the new cell's sight is added at once";
+    EXPECT_TRUE(game.board[6][8].visible) << "the new cell's sight is added at once";
 
-    Board[4][5].visible = 1;
+    game.board[4][5].visible = 1;
     ClickCell(4, 5);
-    EXPECT_EQ(Board[4][5].owner, FREE);
+    EXPECT_EQ(game.board[4][5].owner, FREE);
     EXPECT_EQ(screen.log.back(), "cue No.wav");
 }
 
 TEST_F(CaptureTest, EdgeCellsTestOnlyTheNeighboursThatExist) {
     Give(PLAYER, 0, 34);
-    Org[PLAYER].agsize = 5;
-    GameBoxMouseDown(0, BOARD_PX - 1); // the bottom-left corner cell
-    EXPECT_EQ(Board[0][35].owner, PLAYER);
-    EXPECT_EQ(DescribeInvariantFault(), "");
+    game.organisms[PLAYER].agsize = 5;
+    CaptureCell(game, {0, 35}); // the bottom-left corner cell
+    EXPECT_EQ(game.board[0][35].owner, PLAYER);
+    EXPECT_EQ(DescribeInvariantFault(game), "");
 }
 
 TEST_F(CaptureTest, OpponentCellIsAttackedWhateverTheAggression) {
     Give(1, 5, 6);
-    Org[PLAYER].agsize = 1;
-    Org[PLAYER].schip = 5;
+    game.organisms[PLAYER].agsize = 1;
+    game.organisms[PLAYER].schip = 5;
     Script({0, 0}); // no protection for the loser, no consolation
     ClickCell(5, 6);
-    EXPECT_EQ(Board[5][6].owner, PLAYER);
-    EXPECT_EQ(Org[PLAYER].size, 2);
-    EXPECT_EQ(Org[1].alive, 0);
+    EXPECT_EQ(game.board[5][6].owner, PLAYER);
+    EXPECT_EQ(game.organisms[PLAYER].size, 2);
+    EXPECT_EQ(game.organisms[1].alive, 0);
     EXPECT_EQ(screen.log,
               (Log{"hint Валеонис напал на  Враг1 и ПОБЕДИЛ!", "cue Attak.wav", "stats 4"}));
-    EXPECT_EQ(DescribeInvariantFault(), "");
+    EXPECT_EQ(DescribeInvariantFault(game), "");
 }
 
 TEST_F(CaptureTest, LostAttackEndsWithTheRefusalCue) {
     Give(1, 5, 6);
-    Org[1].hvost = 1;
+    game.organisms[1].hvost = 1;
     ClickCell(5, 6);
-    EXPECT_EQ(Board[5][6].owner, 1);
-    EXPECT_EQ(Org[PLAYER].captured, 0);
+    EXPECT_EQ(game.board[5][6].owner, 1);
+    EXPECT_EQ(game.organisms[PLAYER].captured, 0);
     EXPECT_EQ(screen.log, (Log{"cue Smeh_2.wav", "message Битва проиграна! :-(", "cue No.wav"}));
 }
 
 TEST_F(CaptureTest, TakingTheLastOpponentCellWins) {
-    Board[30][30].owner = FREE;
-    Org[0].size = 0;
-    Org[0].alive = 0;
+    game.board[30][30].owner = FREE;
+    game.organisms[0].size = 0;
+    game.organisms[0].alive = 0;
     Give(2, 4, 5);
-    Org[PLAYER].schip = 5;
+    game.organisms[PLAYER].schip = 5;
     Script({0, 0});
     ClickCell(4, 5);
-    EXPECT_EQ(Board[4][5].owner, PLAYER);
+    EXPECT_EQ(game.board[4][5].owner, PLAYER);
     ASSERT_GE(screen.log.size(), 2u);
     EXPECT_EQ(Log(screen.log.end() - 2, screen.log.end()), (Log{VICTORY, "menu"}));
 }
 
 TEST_F(CaptureTest, VictoryCheckRunsAfterASilentRefusalButNotInMutationMode) {
-    Board[30][30].owner = FREE;
-    Org[0].size = 0;
-    Org[0].alive = 0;
+    game.board[30][30].owner = FREE;
+    game.organisms[0].size = 0;
+    game.organisms[0].alive = 0;
     ClickCell(5, 5);
     EXPECT_EQ(screen.log, (Log{VICTORY, "menu"}));
 
     screen.log.clear();
-    screen.mutationMode = true;
+    game.mutationMode = true;
     ClickCell(5, 6);
     EXPECT_EQ(screen.log, NO);
 }
@@ -163,11 +169,11 @@ protected:
         Give(PLAYER, 5, 5);
         Give(0, 30, 30);
     }
-    // Enters mutation mode, clicks the label and returns what the screen was asked.
-    Log Buy(std::string_view label) {
-        BMutClick();
+    // Enters mutation mode, buys and returns what the screen was asked.
+    Log Buy(std::optional<Trait> trait) {
+        SwitchMutationMode(game);
         screen.log.clear();
-        Label3Click(label);
+        BuyLevel(game, trait);
         return screen.log;
     }
 };
@@ -175,17 +181,17 @@ protected:
 const Log MODE_ENDS = {"mutation off", "stats 4", "affordable"};
 
 TEST_F(MutationTest, ButtonSwitchesTheMode) {
-    BMutClick();
+    SwitchMutationMode(game);
     EXPECT_EQ(screen.log, (Log{"cue ClickMut.wav", "mutation on", "stats 4", "affordable"}));
     screen.log.clear();
-    BMutClick();
+    SwitchMutationMode(game);
     EXPECT_EQ(screen.log, (Log{"cue ClickMut.wav", "mutation off"}));
 }
 
 TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
     for (const MutationRow& row : MUTATIONS) {
-        SCOPED_TRACE(row.label);
-        TGamer& p = Org[PLAYER];
+        SCOPED_TRACE(int(row.trait));
+        TGamer& p = game.organisms[PLAYER];
         p.*row.field = row.trait == Trait::Agsize ? 40 : 3;
         const std::int32_t before = p.*row.field;
         if (row.trait == Trait::Kolschup)
@@ -194,13 +200,13 @@ TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
         const int price = row.trait == Trait::Agsize ? 5 : row.unit * (before + 1);
 
         p.amin = price - 1;
-        EXPECT_EQ(Buy(row.label), MODE_ENDS) << "nothing bought, nothing said";
+        EXPECT_EQ(Buy(row.trait), MODE_ENDS) << "nothing bought, nothing said";
         EXPECT_EQ(p.*row.field, before);
         EXPECT_EQ(p.amin, price - 1);
         EXPECT_EQ(p.mutated, 0);
 
         p.amin = price;
-        EXPECT_EQ(Buy(row.label), MODE_ENDS);
+        EXPECT_EQ(Buy(row.trait), MODE_ENDS);
         EXPECT_EQ(p.*row.field, before + 1);
         EXPECT_EQ(p.amin, 0);
         EXPECT_EQ(p.mutated, 1);
@@ -212,62 +218,61 @@ TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
         }
         p.mutated = 0;
     }
-    EXPECT_FALSE(screen.mutationMode);
+    EXPECT_FALSE(game.mutationMode);
 }
 
 TEST_F(MutationTest, VitalityAtOneCostsOneHundredForty) {
-    Org[PLAYER].amin = 140;
-    Buy("Label3");
-    EXPECT_EQ(Org[PLAYER].vital, 2);
-    EXPECT_EQ(Org[PLAYER].live, 20);
-    EXPECT_EQ(Org[PLAYER].amin, 0);
+    game.organisms[PLAYER].amin = 140;
+    Buy(Trait::Vital);
+    EXPECT_EQ(game.organisms[PLAYER].vital, 2);
+    EXPECT_EQ(game.organisms[PLAYER].live, 20);
+    EXPECT_EQ(game.organisms[PLAYER].amin, 0);
 }
 
 TEST_F(MutationTest, CapsForbidTheRaise) {
-    TGamer& p = Org[PLAYER];
+    TGamer& p = game.organisms[PLAYER];
     p.amin = 900000;
     p.urschup = 10;
     p.kolschup = 20;
     for (TTentacle& slot : p.schup)
         slot = {1, 0};
-    EXPECT_EQ(Buy("Label11"), MODE_ENDS);
-    EXPECT_EQ(Buy("Label9"), MODE_ENDS);
+    EXPECT_EQ(Buy(Trait::Urschup), MODE_ENDS);
+    EXPECT_EQ(Buy(Trait::Kolschup), MODE_ENDS);
     EXPECT_EQ(p.urschup, 10);
     EXPECT_EQ(p.kolschup, 20);
     EXPECT_EQ(p.amin, 900000);
     EXPECT_EQ(p.mutated, 0);
 
     p.sensor = 40; // the player's sensors have no cap
-    Buy("Label8");
+    Buy(Trait::Sensor);
     EXPECT_EQ(p.sensor, 41);
 }
 
 TEST_F(MutationTest, SecondPurchaseInATurnOnlyHints) {
-    Org[PLAYER].amin = 1000;
-    Buy("Label12");
-    const TGamer after = Org[PLAYER];
-    EXPECT_EQ(Buy("Label13"), (Log{"hint За ход можно проводить только одну мутацию!"}));
-    EXPECT_TRUE(screen.mutationMode);
-    EXPECT_EQ(Org[PLAYER].amin, after.amin);
-    EXPECT_EQ(Org[PLAYER].lezvie, 0);
-    BMutClick();
-    EXPECT_FALSE(screen.mutationMode);
+    game.organisms[PLAYER].amin = 1000;
+    Buy(Trait::Schip);
+    const TGamer after = game.organisms[PLAYER];
+    EXPECT_EQ(Buy(Trait::Lezvie), (Log{"hint За ход можно проводить только одну мутацию!"}));
+    EXPECT_TRUE(game.mutationMode);
+    EXPECT_EQ(game.organisms[PLAYER].amin, after.amin);
+    EXPECT_EQ(game.organisms[PLAYER].lezvie, 0);
+    SwitchMutationMode(game);
+    EXPECT_FALSE(game.mutationMode);
 }
 
-TEST_F(MutationTest, KeyLegendLabelsBuyNothingAndEndTheMode) {
-    Org[PLAYER].amin = 900000;
-    for (const char* label : {"Label20", "Label22", "Label24", "Label26", "Label27", "Label28"}) {
-        EXPECT_EQ(Buy(label), MODE_ENDS) << label;
-        EXPECT_EQ(Org[PLAYER].amin, 900000) << label;
-    }
-    EXPECT_TRUE(Board[6][6].visible) << "the sight is recomputed when the mode ends";
+// A caption that buys nothing (the key legend's) still ends the mode.
+TEST_F(MutationTest, BuyingNothingEndsTheMode) {
+    game.organisms[PLAYER].amin = 900000;
+    EXPECT_EQ(Buy(std::nullopt), MODE_ENDS);
+    EXPECT_EQ(game.organisms[PLAYER].amin, 900000);
+    EXPECT_TRUE(game.board[6][6].visible) << "the sight is recomputed when the mode ends";
 }
 
 TEST_F(MutationTest, CaptionsDoNothingOutsideMutationMode) {
-    Org[PLAYER].amin = 900000;
-    Label3Click("Label3");
+    game.organisms[PLAYER].amin = 900000;
+    BuyLevel(game, Trait::Vital);
     EXPECT_TRUE(screen.log.empty());
-    EXPECT_EQ(Org[PLAYER].vital, 1);
+    EXPECT_EQ(game.organisms[PLAYER].vital, 1);
 }
 
 } // namespace

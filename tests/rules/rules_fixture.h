@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A fresh game state for every test, a screen that records what the rules asked of
-// it, and a scripted random source that fails the test when the draws run out.
+// A fresh game for every test, a screen that records what the rules asked of it, and a
+// scripted random source that fails the test when the draws run out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,19 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "rules/random.h"
-#include "rules/screen_requests.h"
+#include "rules/game.h"
 
 namespace trivens::testing {
 
 // One request in the order the rules made it: "cue Attak.wav", "message ...", ...
 struct RecordingScreen {
     std::vector<std::string> log;
-    bool mutationMode = false;
 
-    void Install() {
-        ScreenRequests& s = Screen();
+    void Install(ScreenRequests& s) {
         s.PlaySound = [this](Cue c, Playback p) {
             log.push_back(std::string(p == Playback::Sync ? "sync cue " : "cue ") + CueFileName(c));
         };
@@ -32,12 +28,8 @@ struct RecordingScreen {
         s.ShowHint = [this](const std::string& t) { log.push_back("hint " + t); };
         s.ShowStats = [this](int k) { log.push_back("stats " + std::to_string(k)); };
         s.PaintAffordable = [this] { log.push_back("affordable"); };
-        s.N2Click = [this] { log.push_back("menu"); };
-        s.MutationMode = [this] { return mutationMode; };
-        s.SetMutationMode = [this](bool on) {
-            mutationMode = on;
-            log.push_back(on ? "mutation on" : "mutation off");
-        };
+        s.GameOver = [this] { log.push_back("menu"); };
+        s.SetMutationMode = [this](bool on) { log.push_back(on ? "mutation on" : "mutation off"); };
         s.SetTurnCaption = [this](const std::string& t) { log.push_back("caption " + t); };
     }
 };
@@ -45,13 +37,10 @@ struct RecordingScreen {
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        screen.Install();
-        SetRandomSource([this](int n) { return NextDraw(n); });
+        screen.Install(game.screen);
+        game.random.Script([this](int n) { return NextDraw(n); });
     }
     void TearDown() override {
-        SetRandomSource({});
-        Screen() = ScreenRequests{};
         EXPECT_TRUE(draws.empty()) << draws.size() << " scripted draws left unused";
     }
 
@@ -61,6 +50,7 @@ protected:
     // Draw bounds seen so far, to check the order of the draws.
     std::vector<int> drawBounds;
     RecordingScreen screen;
+    Game game;
 
 private:
     int NextDraw(int n) {
@@ -91,7 +81,8 @@ protected:
     void SetUp() override {
         RulesTest::SetUp();
         for (int k = 0; k < ORGANISM_COUNT; ++k)
-            Org[k] = StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
+            game.organisms[k] =
+                StartingOrganism(k == PLAYER ? "Валеонис" : "Враг" + std::to_string(k));
     }
 };
 

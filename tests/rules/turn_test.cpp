@@ -16,61 +16,61 @@ using Log = std::vector<std::string>;
 
 TEST_F(TurnTest, FirstTurnCountsAndRefreshesTheScreen) {
     GiveEveryoneOneCell();
-    HODClick();
-    EXPECT_EQ(Turn, 1);
+    EndTurn(game);
+    EXPECT_EQ(game.turn, 1);
     EXPECT_EQ(screen.log, (Log{"cue ClickHod.wav", "caption Ход 2", "stats 4", "affordable"}));
     EXPECT_TRUE(drawBounds.empty());
-    EXPECT_EQ(Org[0].amin, 1);
-    EXPECT_TRUE(Board[16][16].visible);
-    EXPECT_EQ(DescribeInvariantFault(), "");
+    EXPECT_EQ(game.organisms[0].amin, 1);
+    EXPECT_TRUE(game.board[16][16].visible);
+    EXPECT_EQ(DescribeInvariantFault(game), "");
 }
 
 TEST_F(TurnTest, NothingHappensInMutationMode) {
     GiveEveryoneOneCell();
-    screen.mutationMode = true;
-    HODClick();
-    EXPECT_EQ(Turn, 0);
+    game.mutationMode = true;
+    EndTurn(game);
+    EXPECT_EQ(game.turn, 0);
     EXPECT_TRUE(screen.log.empty());
-    EXPECT_EQ(Org[0].amin, 0);
+    EXPECT_EQ(game.organisms[0].amin, 0);
 }
 
 TEST_F(TurnTest, FirstAggressionAndCaptureComeInTheSixthTurn) {
     GiveEveryoneOneCell();
     for (int t = 1; t <= 5; ++t)
-        HODClick();
+        EndTurn(game);
     EXPECT_TRUE(drawBounds.empty()) << "nothing is drawn in the first five turns";
-    EXPECT_EQ(Org[0].amin, 5);
-    EXPECT_EQ(Org[0].agsize, 1);
+    EXPECT_EQ(game.organisms[0].amin, 5);
+    EXPECT_EQ(game.organisms[0].agsize, 1);
     // The player's own aggression step comes after the income, so already in the 5th.
-    EXPECT_EQ(Org[PLAYER].agsize, 2);
-    EXPECT_EQ(Org[PLAYER].amin, 0);
+    EXPECT_EQ(game.organisms[PLAYER].agsize, 2);
+    EXPECT_EQ(game.organisms[PLAYER].amin, 0);
 
     // Each opponent draws until it hits a free cell next to its own; the first hit
     // of opponent 0 is not such a cell.
     Script({20, 20, 1, 0, 34, 0, 0, 34, 35, 34});
-    HODClick();
+    EndTurn(game);
     for (int k = 0; k < OPPONENT_COUNT; ++k) {
-        EXPECT_EQ(Org[k].agsize, 2) << k;
-        EXPECT_EQ(Org[k].size, 2) << k;
-        EXPECT_EQ(Org[k].amin, 2) << k; // 5 - 5 + the income of two cells
+        EXPECT_EQ(game.organisms[k].agsize, 2) << k;
+        EXPECT_EQ(game.organisms[k].size, 2) << k;
+        EXPECT_EQ(game.organisms[k].amin, 2) << k; // 5 - 5 + the income of two cells
     }
-    EXPECT_EQ(Board[1][0].owner, 0);
-    EXPECT_EQ(Board[34][0].owner, 1);
-    EXPECT_EQ(Board[0][34].owner, 2);
-    EXPECT_EQ(Board[35][34].owner, 3);
+    EXPECT_EQ(game.board[1][0].owner, 0);
+    EXPECT_EQ(game.board[34][0].owner, 1);
+    EXPECT_EQ(game.board[0][34].owner, 2);
+    EXPECT_EQ(game.board[35][34].owner, 3);
     EXPECT_EQ(drawBounds, std::vector<int>(10, BOARD_SIZE));
-    EXPECT_EQ(DescribeInvariantFault(), "");
+    EXPECT_EQ(DescribeInvariantFault(game), "");
 }
 
 TEST_F(TurnTest, OpponentMutatesOnlyAboveAggressionTwenty) {
     Give(0, 0, 0);
-    Org[0].size = Org[0].agsize = 20; // no capture, no aggression step
-    OpponentTurn(0);
+    game.organisms[0].size = game.organisms[0].agsize = 20; // no capture, no aggression step
+    OpponentTurn(game, 0);
     EXPECT_TRUE(drawBounds.empty());
 
-    Org[0].size = Org[0].agsize = 21;
+    game.organisms[0].size = game.organisms[0].agsize = 21;
     Script({0});
-    OpponentTurn(0);
+    OpponentTurn(game, 0);
     EXPECT_EQ(drawBounds, (std::vector<int>{52}));
 }
 
@@ -99,15 +99,15 @@ protected:
     // A mutating opponent that neither grows its aggression nor captures: both stop
     // at the aggression ceiling once size has reached agsize.
     void Fresh() {
-        Org[0] = StartingOrganism("Враг0");
-        Org[0].agsize = Org[0].size = AGSIZE_CEILING;
+        game.organisms[0] = StartingOrganism("Враг0");
+        game.organisms[0].agsize = game.organisms[0].size = AGSIZE_CEILING;
     }
     // One mutation phase with these draws and this much to pay with.
     TGamer MutateWith(std::initializer_list<int> draws, int amin) {
-        Org[0].amin = amin;
+        game.organisms[0].amin = amin;
         Script(draws);
-        OpponentTurn(0);
-        return Org[0];
+        OpponentTurn(game, 0);
+        return game.organisms[0];
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(OpponentMutationTest, EveryRowRaisesAtExactlyItsPrice) {
     for (const OpponentRow& row : OPPONENT_ROWS) {
         SCOPED_TRACE(row.draw);
         Fresh();
-        const int before = Org[0].*row.field;
+        const int before = game.organisms[0].*row.field;
         const int price = (before + 1) * row.unit;
 
         TGamer g = MutateWith({row.draw}, price - 1);
@@ -148,19 +148,19 @@ TEST_F(OpponentMutationTest, DrawsOutsideTheTableChangeNothing) {
 }
 
 TEST_F(OpponentMutationTest, CapsStopTheRaiseWithoutAnotherDraw) {
-    Org[0].sensor = 36;
+    game.organisms[0].sensor = 36;
     EXPECT_EQ(MutateWith({10}, 900000).sensor, 36);
-    Org[0].kolschup = 20;
-    for (TTentacle& slot : Org[0].schup)
+    game.organisms[0].kolschup = 20;
+    for (TTentacle& slot : game.organisms[0].schup)
         slot = {1, 0};
     EXPECT_EQ(MutateWith({47}, 900000).kolschup, 20);
-    EXPECT_EQ(Org[0].amin, 900000);
+    EXPECT_EQ(game.organisms[0].amin, 900000);
     EXPECT_EQ(drawBounds.size(), 2u);
 }
 
 TEST_F(OpponentMutationTest, TwelveAndThirteenAreDrawnAgainAtTentacleLevelTen) {
     // 13 raises 9 to 10; then 12 and 13 no longer end the phase, 30 does.
-    Org[0].urschup = 9;
+    game.organisms[0].urschup = 9;
     TGamer g = MutateWith({13, 12, 13, 30}, 6000 + 80);
     EXPECT_EQ(g.urschup, 10);
     EXPECT_EQ(g.Zschip, 1);
@@ -168,7 +168,7 @@ TEST_F(OpponentMutationTest, TwelveAndThirteenAreDrawnAgainAtTentacleLevelTen) {
     EXPECT_EQ(drawBounds.size(), 4u);
 
     // Below level 10 a 12 or a 13 ends the phase like any other draw.
-    Org[0].urschup = 5;
+    game.organisms[0].urschup = 5;
     MutateWith({12}, 0);
     EXPECT_EQ(drawBounds.size(), 5u);
 }
@@ -187,20 +187,20 @@ TEST_P(TentacleArrival, ArrivesInItsTurn) {
     const ArrivalCase c = GetParam();
     GiveEveryoneOneCell();
     for (int k = 0; k < OPPONENT_COUNT; ++k)
-        Org[k].amin = -1000; // no aggression, so no captures to script
-    Org[c.owner].urschup = c.urschup;
-    Org[c.owner].schup[0] = {1, 0};
-    Org[c.owner].kolschup = 1;
+        game.organisms[k].amin = -1000; // no aggression, so no captures to script
+    game.organisms[c.owner].urschup = c.urschup;
+    game.organisms[c.owner].schup[0] = {1, 0};
+    game.organisms[c.owner].kolschup = 1;
     for (int t = 1; t < c.arrivalTurn; ++t)
-        HODClick();
+        EndTurn(game);
     EXPECT_TRUE(drawBounds.empty());
-    EXPECT_EQ(Org[c.owner].schup[0].progress, c.arrivalTurn - 1);
+    EXPECT_EQ(game.organisms[c.owner].schup[0].progress, c.arrivalTurn - 1);
 
     const int victim = c.owner == PLAYER ? 0 : PLAYER;
     Script({victim, 0}); // the sabotage fails
-    HODClick();
+    EndTurn(game);
     EXPECT_EQ(drawBounds, (std::vector<int>{5, 21}));
-    EXPECT_EQ(Org[c.owner].schup[0].progress, 0) << "the last tentacle starts again";
+    EXPECT_EQ(game.organisms[c.owner].schup[0].progress, 0) << "the last tentacle starts again";
     EXPECT_EQ(Logged("message Саботаж не удался! :-("), c.owner == PLAYER);
 }
 
@@ -215,57 +215,57 @@ protected:
     void Neighbours(int defender) {
         Give(0, 0, 0);
         Give(defender, 1, 0);
-        Org[0].agsize = 2;
+        game.organisms[0].agsize = 2;
     }
 };
 
 TEST_F(OpponentCaptureTest, LostTrialStopsTheCapture) {
     Neighbours(1);
-    Org[1].hvost = 1;
-    Org[1].live = 4; // the trial restores it
+    game.organisms[1].hvost = 1;
+    game.organisms[1].live = 4; // the trial restores it
     Script({1, 0});
-    OpponentTurn(0);
-    EXPECT_EQ(Board[1][0].owner, 1);
-    EXPECT_EQ(Org[0].size, 1);
-    EXPECT_EQ(Org[0].bitv + Org[1].bitv, 0) << "no real battle";
-    EXPECT_EQ(Org[1].live, 10);
+    OpponentTurn(game, 0);
+    EXPECT_EQ(game.board[1][0].owner, 1);
+    EXPECT_EQ(game.organisms[0].size, 1);
+    EXPECT_EQ(game.organisms[0].bitv + game.organisms[1].bitv, 0) << "no real battle";
+    EXPECT_EQ(game.organisms[1].live, 10);
     EXPECT_TRUE(screen.log.empty());
 }
 
 TEST_F(OpponentCaptureTest, WonTrialThenLostRealBattleTakesNothing) {
     // Wounded, the defender loses the trial; the trial heals it, and healed it wins.
     Neighbours(1);
-    Org[0].schip = 1;
-    Org[1].hvost = 3;
-    Org[1].live = 2;
+    game.organisms[0].schip = 1;
+    game.organisms[1].hvost = 3;
+    game.organisms[1].live = 2;
     Script({1, 0});
-    OpponentTurn(0);
-    EXPECT_EQ(Board[1][0].owner, 1);
-    EXPECT_EQ(Org[1].bitv, 1);
-    EXPECT_EQ(Org[1].size, 1);
+    OpponentTurn(game, 0);
+    EXPECT_EQ(game.board[1][0].owner, 1);
+    EXPECT_EQ(game.organisms[1].bitv, 1);
+    EXPECT_EQ(game.organisms[1].size, 1);
 }
 
 TEST_F(OpponentCaptureTest, WonBattlesTakeTheCell) {
     Neighbours(1);
-    Org[0].schip = 5;
+    game.organisms[0].schip = 5;
     Script({1, 0, 0}); // the cell, then no protection for the loser
-    OpponentTurn(0);
-    EXPECT_EQ(Board[1][0].owner, 0);
-    EXPECT_EQ(Org[0].size, 2);
-    EXPECT_EQ(Org[1].size, 0);
-    EXPECT_EQ(Org[1].alive, 0);
-    EXPECT_EQ(DescribeInvariantFault(), "");
+    OpponentTurn(game, 0);
+    EXPECT_EQ(game.board[1][0].owner, 0);
+    EXPECT_EQ(game.organisms[0].size, 2);
+    EXPECT_EQ(game.organisms[1].size, 0);
+    EXPECT_EQ(game.organisms[1].alive, 0);
+    EXPECT_EQ(DescribeInvariantFault(game), "");
 }
 
 TEST_F(OpponentCaptureTest, WholeBoardLeavesNothingToCapture) {
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
             Give(0, x, y);
-    Org[0].agsize = AGSIZE_CEILING;
+    game.organisms[0].agsize = AGSIZE_CEILING;
     Script({0}); // it still mutates
-    OpponentTurn(0);
+    OpponentTurn(game, 0);
     EXPECT_EQ(drawBounds, (std::vector<int>{52}));
-    EXPECT_EQ(Org[0].size, BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(game.organisms[0].size, BOARD_SIZE * BOARD_SIZE);
 }
 
 TEST_F(TurnTest, IncomeStopsAtTheCeilingAndTheDeadEarnNothing) {
@@ -273,53 +273,53 @@ TEST_F(TurnTest, IncomeStopsAtTheCeilingAndTheDeadEarnNothing) {
     // Large sizes for the income, at the aggression ceiling so that only a mutation
     // draw happens in their phases.
     for (int k : {0, 1})
-        Org[k].size = Org[k].agsize = AGSIZE_CEILING;
-    Org[0].amin = AMIN_CEILING - AGSIZE_CEILING + 1;
-    Org[1].amin = 950000; // a reward had raised it higher
-    Org[2].amin = 17;
-    Org[2].alive = 0;
-    Org[2].size = 0;
-    Board[0][35].owner = FREE;
+        game.organisms[k].size = game.organisms[k].agsize = AGSIZE_CEILING;
+    game.organisms[0].amin = AMIN_CEILING - AGSIZE_CEILING + 1;
+    game.organisms[1].amin = 950000; // a reward had raised it higher
+    game.organisms[2].amin = 17;
+    game.organisms[2].alive = 0;
+    game.organisms[2].size = 0;
+    game.board[0][35].owner = FREE;
     Script({0, 0});
-    HODClick();
-    EXPECT_EQ(Org[0].amin, AMIN_CEILING);
-    EXPECT_EQ(Org[1].amin, AMIN_CEILING);
-    EXPECT_EQ(Org[2].amin, 17);
-    EXPECT_EQ(Org[2].alive, 0);
-    EXPECT_EQ(Org[3].alive, 1);
+    EndTurn(game);
+    EXPECT_EQ(game.organisms[0].amin, AMIN_CEILING);
+    EXPECT_EQ(game.organisms[1].amin, AMIN_CEILING);
+    EXPECT_EQ(game.organisms[2].amin, 17);
+    EXPECT_EQ(game.organisms[2].alive, 0);
+    EXPECT_EQ(game.organisms[3].alive, 1);
 }
 
 TEST_F(TurnTest, DefeatInsideTheTurnLetsTheTurnRunToItsEnd) {
     Give(0, 16, 17);
     Give(1, 0, 0);
     Give(PLAYER, 17, 17);
-    Org[0].agsize = 2;
-    Org[0].schip = 5;
-    Org[PLAYER].captured = Org[PLAYER].mutated = 1;
-    Org[1].amin = -1000;
-    Board[0][0].visible = 1;
+    game.organisms[0].agsize = 2;
+    game.organisms[0].schip = 5;
+    game.organisms[PLAYER].captured = game.organisms[PLAYER].mutated = 1;
+    game.organisms[1].amin = -1000;
+    game.board[0][0].visible = 1;
     // Opponent 0 draws the player's cell, wins the trial and the real battle (no protection).
     Script({17, 17, 0});
-    HODClick();
-    EXPECT_EQ(Board[17][17].owner, 0);
-    EXPECT_EQ(Org[PLAYER].alive, 0);
+    EndTurn(game);
+    EXPECT_EQ(game.board[17][17].owner, 0);
+    EXPECT_EQ(game.organisms[PLAYER].alive, 0);
     EXPECT_EQ(screen.log, (Log{"cue ClickHod.wav", "hint Враг0 напал на  Валеонис и ПОБЕДИЛ!",
                                "message На нас напал Враг0 и победил! :-(", "cue Smeh_1.wav",
                                "message Ну, все, БЛИН! Замочили меня! :-(", "menu", "caption Ход 2",
                                "stats 4", "affordable"}));
-    EXPECT_EQ(Org[1].amin, -999) << "the others still earn";
-    EXPECT_EQ(Org[PLAYER].captured + Org[PLAYER].mutated, 0);
-    EXPECT_TRUE(Board[0][0].visible) << "the last view of the board stays";
-    EXPECT_EQ(DescribeInvariantFault(), "");
+    EXPECT_EQ(game.organisms[1].amin, -999) << "the others still earn";
+    EXPECT_EQ(game.organisms[PLAYER].captured + game.organisms[PLAYER].mutated, 0);
+    EXPECT_TRUE(game.board[0][0].visible) << "the last view of the board stays";
+    EXPECT_EQ(DescribeInvariantFault(game), "");
 }
 
 TEST_F(TurnTest, VictoryIsAnnouncedBeforeTheLastRefresh) {
     Give(PLAYER, 17, 17);
-    HODClick();
+    EndTurn(game);
     EXPECT_EQ(screen.log,
               (Log{"cue ClickHod.wav", "message УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)",
                    "menu", "caption Ход 2", "stats 4", "affordable"}));
-    EXPECT_TRUE(Board[18][18].visible);
+    EXPECT_TRUE(game.board[18][18].visible);
 }
 
 } // namespace

@@ -18,11 +18,11 @@ class VisibilityTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        Org[PLAYER].alive = 1;
+        game.organisms[PLAYER].alive = 1;
     }
     int VisibleCount() const {
         int n = 0;
-        for (auto& column : Board)
+        for (auto& column : game.board)
             for (auto& cell : column)
                 n += cell.visible;
         return n;
@@ -30,13 +30,13 @@ protected:
 };
 
 TEST_F(VisibilityTest, CornerSeesOnlyTheCellsOnTheBoard) {
-    Board[0][0].owner = PLAYER;
-    Board[20][20].visible = 1; // seen before, out of sight now
-    UpdateVisibility();
+    game.board[0][0].owner = PLAYER;
+    game.board[20][20].visible = 1; // seen before, out of sight now
+    UpdateVisibility(game);
     EXPECT_EQ(VisibleCount(), 4);
-    EXPECT_EQ(Board[1][1].visible, 1);
-    EXPECT_EQ(Board[0][1].visible, 1);
-    EXPECT_EQ(Board[20][20].visible, 0);
+    EXPECT_EQ(game.board[1][1].visible, 1);
+    EXPECT_EQ(game.board[0][1].visible, 1);
+    EXPECT_EQ(game.board[20][20].visible, 0);
 }
 
 struct SensorCase {
@@ -47,10 +47,10 @@ struct SensorCase {
 class SensorRange : public VisibilityTest, public ::testing::WithParamInterface<SensorCase> {};
 
 TEST_P(SensorRange, SquareAroundEveryOwnCell) {
-    Org[PLAYER].sensor = GetParam().sensor;
-    Board[10][10].owner = PLAYER;
-    Board[11][10].owner = PLAYER;
-    UpdateVisibility();
+    game.organisms[PLAYER].sensor = GetParam().sensor;
+    game.board[10][10].owner = PLAYER;
+    game.board[11][10].owner = PLAYER;
+    UpdateVisibility(game);
     EXPECT_EQ(VisibleCount(), GetParam().visible);
 }
 
@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Sensors, SensorRange,
                                            SensorCase{INT_MIN, 0}));
 
 TEST_F(VisibilityTest, DeadPlayerKeepsTheLastView) {
-    Board[5][5].visible = 1;
-    Org[PLAYER].alive = 0;
-    Board[30][30].owner = PLAYER;
-    UpdateVisibility();
+    game.board[5][5].visible = 1;
+    game.organisms[PLAYER].alive = 0;
+    game.board[30][30].owner = PLAYER;
+    UpdateVisibility(game);
     EXPECT_EQ(VisibleCount(), 1);
-    EXPECT_EQ(Board[5][5].visible, 1);
+    EXPECT_EQ(game.board[5][5].visible, 1);
 }
 
 } // namespace
@@ -76,13 +76,13 @@ namespace trivens::testing {
 namespace {
 
 // Marking each clipped square, cell by cell: the plain rule the quick one must match.
-void MarkSquares(std::uint8_t seen[BOARD_SIZE][BOARD_SIZE], int r) {
+void MarkSquares(const Game& game, std::uint8_t seen[BOARD_SIZE][BOARD_SIZE], int r) {
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
             seen[x][y] = 0;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].owner == PLAYER)
+            if (game.board[x][y].owner == PLAYER)
                 for (int vx = x - r; vx <= x + r; ++vx)
                     for (int vy = y - r; vy <= y + r; ++vy)
                         if (OnBoard(vx, vy))
@@ -93,18 +93,18 @@ TEST_F(VisibilityTest, MatchesMarkingEverySquareOnRandomBoards) {
     std::mt19937 gen(36);
     for (int round = 0; round < 400; ++round) {
         const int density = std::uniform_int_distribution<int>(0, 60)(gen);
-        for (auto& column : Board)
+        for (auto& column : game.board)
             for (auto& cell : column)
                 cell.owner =
                     std::uniform_int_distribution<int>(0, 999)(gen) < density ? PLAYER : FREE;
         const int r = std::uniform_int_distribution<int>(0, 37)(gen);
-        Org[PLAYER].sensor = r;
+        game.organisms[PLAYER].sensor = r;
         std::uint8_t expected[BOARD_SIZE][BOARD_SIZE];
-        MarkSquares(expected, r);
-        UpdateVisibility();
+        MarkSquares(game, expected, r);
+        UpdateVisibility(game);
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y)
-                ASSERT_EQ(Board[x][y].visible, expected[x][y])
+                ASSERT_EQ(game.board[x][y].visible, expected[x][y])
                     << "cell " << x << "," << y << " sensor " << r << " round " << round;
     }
 }

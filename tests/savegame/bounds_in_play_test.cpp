@@ -22,10 +22,10 @@ namespace {
 
 struct BoundInPlay {
     const char* name;
-    std::function<std::int32_t&()> value; // the number that play would raise
+    std::function<std::int32_t&(Game&)> value; // the number that play would raise
     std::int32_t bound;
     std::initializer_list<int> draws;
-    std::function<void()> play;
+    std::function<void(Game&)> play;
 };
 
 void PrintTo(const BoundInPlay& c, std::ostream* os) {
@@ -35,31 +35,51 @@ void PrintTo(const BoundInPlay& c, std::ostream* os) {
 // The player at (17, 17), opponent 0 on the cell to its right as well as in its corner.
 constexpr int TARGET_X = 18, TARGET_Y = 17;
 
-void AttackTarget() {
-    GameBoxMouseDown(TARGET_X * CELL_PX + 5, TARGET_Y * CELL_PX + 5);
+void AttackTarget(Game& game) {
+    CaptureCell(game, {TARGET_X, TARGET_Y});
 }
 
-void BuyAggression() {
-    Screen().SetMutationMode(true);
-    Label3Click("Label7");
+void BuyAggression(Game& game) {
+    game.mutationMode = true;
+    BuyLevel(game, Trait::Agsize);
 }
 
 const BoundInPlay CASES[] = {
-    {"Turn", []() -> std::int32_t& { return Turn; }, TURN_MAX, {}, HODClick},
+    {"Turn", [](Game& game) -> std::int32_t& { return game.turn; }, TURN_MAX, {}, EndTurn},
     // The flat price makes the aggression level the one a player can buy up to its bound.
-    {"agsize", []() -> std::int32_t& { return Org[PLAYER].agsize; }, LEVEL_MAX, {}, BuyAggression},
+    {"agsize",
+     [](Game& game) -> std::int32_t& { return game.organisms[PLAYER].agsize; },
+     LEVEL_MAX,
+     {},
+     BuyAggression},
     // The player wins: no protection for the loser (0), no consolation (0).
-    {"bitv", []() -> std::int32_t& { return Org[PLAYER].bitv; }, LEVEL_MAX, {0, 0}, AttackTarget},
+    {"bitv",
+     [](Game& game) -> std::int32_t& { return game.organisms[PLAYER].bitv; },
+     LEVEL_MAX,
+     {0, 0},
+     AttackTarget},
     // The loser hardens against the spores (1, 4) or the claws (1, 2).
-    {"Zspory", []() -> std::int32_t& { return Org[0].Zspory; }, LEVEL_MAX, {1, 4, 0}, AttackTarget},
+    {"Zspory",
+     [](Game& game) -> std::int32_t& { return game.organisms[0].Zspory; },
+     LEVEL_MAX,
+     {1, 4, 0},
+     AttackTarget},
     {"Zkleschni",
-     []() -> std::int32_t& { return Org[0].Zkleschni; },
+     [](Game& game) -> std::int32_t& { return game.organisms[0].Zkleschni; },
      LEVEL_MAX,
      {1, 2, 0},
      AttackTarget},
     // Consolations of the beaten opponent: a spike level, or vitality with full life.
-    {"schip", []() -> std::int32_t& { return Org[0].schip; }, LEVEL_MAX, {0, 5}, AttackTarget},
-    {"vital", []() -> std::int32_t& { return Org[0].vital; }, VITAL_MAX, {0, 3}, AttackTarget},
+    {"schip",
+     [](Game& game) -> std::int32_t& { return game.organisms[0].schip; },
+     LEVEL_MAX,
+     {0, 5},
+     AttackTarget},
+    {"vital",
+     [](Game& game) -> std::int32_t& { return game.organisms[0].vital; },
+     VITAL_MAX,
+     {0, 3},
+     AttackTarget},
 };
 
 class BoundInPlayTest : public BoardTest, public ::testing::WithParamInterface<BoundInPlay> {
@@ -69,15 +89,15 @@ protected:
         GiveEveryoneOneCell();
         Give(0, TARGET_X, TARGET_Y);
         // Strong enough to win any fight at once, with a treasury that buys anything.
-        Org[PLAYER].schip = LEVEL_MAX;
-        Org[PLAYER].amin = 2'000'000'000;
-        Org[0].live = FullLife(Org[0]);
-        UpdateVisibility();
+        game.organisms[PLAYER].schip = LEVEL_MAX;
+        game.organisms[PLAYER].amin = 2'000'000'000;
+        game.organisms[0].live = FullLife(game.organisms[0]);
+        UpdateVisibility(game);
     }
 
     // The state as the reader sees it once saved: accepted, and the same bytes again.
-    static void ExpectSavedAndReadBack(const char* when) {
-        const std::optional<QByteArray> bytes = EncodeGame(CaptureGame());
+    void ExpectSavedAndReadBack(const char* when) {
+        const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(game));
         ASSERT_TRUE(bytes) << when;
         SavedGame read;
         const ReadResult r = ParseGame(*bytes, read);
@@ -88,11 +108,11 @@ protected:
 
 TEST_P(BoundInPlayTest, StaysAtTheBoundAndReadsBack) {
     const BoundInPlay& c = GetParam();
-    c.value() = c.bound;
+    c.value(game) = c.bound;
     ExpectSavedAndReadBack("before");
     Script(c.draws);
-    c.play();
-    EXPECT_EQ(c.value(), c.bound);
+    c.play(game);
+    EXPECT_EQ(c.value(game), c.bound);
     ExpectSavedAndReadBack("after");
 }
 
@@ -102,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Bounds, BoundInPlayTest, ::testing::ValuesIn(CASES),
 // A level at its bound is not bought: nothing is paid and the turn's one purchase is left.
 TEST_F(BoardTest, LevelAtItsBoundIsNotBought) {
     GiveEveryoneOneCell();
-    Org[PLAYER].agsize = LEVEL_MAX;
-    Org[PLAYER].amin = 1000;
-    Screen().SetMutationMode(true);
-    Label3Click("Label7");
-    EXPECT_EQ(Org[PLAYER].amin, 1000);
-    EXPECT_FALSE(Org[PLAYER].mutated);
+    game.organisms[PLAYER].agsize = LEVEL_MAX;
+    game.organisms[PLAYER].amin = 1000;
+    game.mutationMode = true;
+    BuyLevel(game, Trait::Agsize);
+    EXPECT_EQ(game.organisms[PLAYER].amin, 1000);
+    EXPECT_FALSE(game.organisms[PLAYER].mutated);
 }
 
 } // namespace

@@ -35,19 +35,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QByteArray Written() {
+QByteArray Written(const Game& played) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(WriteGameFile(buffer));
+    EXPECT_TRUE(WriteGameFile(played, buffer));
     return bytes;
 }
 
 // The load in a thread of its own. On a block the thread is left behind (the process
 // ends with the test run) and the result is nothing.
-std::optional<ReadResult> LoadWithDeadline(const QString& path) {
+// The game it loads into stays with a thread left behind.
+std::optional<ReadResult> LoadWithDeadline(const std::shared_ptr<Game>& into, const QString& path) {
     auto load = std::make_shared<std::packaged_task<ReadResult()>>(
-        [path] { return LoadGameFromFile(path); });
+        [into, path] { return LoadGameFromFile(*into, path); });
     std::future<ReadResult> done = load->get_future();
     std::thread([load] { (*load)(); }).detach();
     if (done.wait_for(5s) != std::future_status::ready)
@@ -59,8 +60,8 @@ class FileTypeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        PlayGame(3, 40);
-        game = Written();
+        PlayGame(*played, 3, 40);
+        game = Written(*played);
     }
     void TearDown() override {
         for (const int fd : fds)
@@ -100,6 +101,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::shared_ptr<Game> played = std::make_shared<Game>();
     QByteArray game;
     std::vector<int> fds;
 };
@@ -113,11 +115,11 @@ TEST_F(FileTypeTest, OnlyRegularFilesAreRead) {
         At("null"),         "/dev/zero",           At("zero"),
     };
     for (const QString& path : refused) {
-        const std::optional<ReadResult> r = LoadWithDeadline(path);
+        const std::optional<ReadResult> r = LoadWithDeadline(played, path);
         ASSERT_TRUE(r.has_value()) << path.toStdString() << ": the reader blocked";
         EXPECT_EQ(r->refusal, Refusal::NotRegularFile) << path.toStdString() << ": " << r->reason();
         EXPECT_EQ(r->reason(), "это не файл, а папка, устройство или канал");
-        EXPECT_EQ(Written(), game) << path.toStdString();
+        EXPECT_EQ(Written(*played), game) << path.toStdString();
     }
 }
 
@@ -128,17 +130,17 @@ TEST_F(FileTypeTest, RegularFilesAndLinksToThemAreRead) {
     file.close();
     ASSERT_TRUE(QFile::link(At("game.trv"), At("link.trv")));
     for (const char* name : {"game.trv", "link.trv"}) {
-        ResetProgramState();
-        const std::optional<ReadResult> r = LoadWithDeadline(At(name));
+        *played = Game{};
+        const std::optional<ReadResult> r = LoadWithDeadline(played, At(name));
         ASSERT_TRUE(r.has_value()) << name;
         EXPECT_TRUE(r->accepted()) << name << ": " << r->reason();
-        EXPECT_EQ(Written(), game) << name;
+        EXPECT_EQ(Written(*played), game) << name;
     }
     // A file that is not there, or a link to nothing, or behind a file taken for a
     // folder, is missing.
     ASSERT_TRUE(QFile::link(At("gone.trv"), At("dangling.trv")));
     for (const char* name : {"gone.trv", "dangling.trv", "game.trv/inside.trv"}) {
-        const std::optional<ReadResult> r = LoadWithDeadline(At(name));
+        const std::optional<ReadResult> r = LoadWithDeadline(played, At(name));
         ASSERT_TRUE(r.has_value()) << name;
         EXPECT_EQ(r->refusal, Refusal::Missing) << name << ": " << r->reason();
         EXPECT_EQ(r->reason(), "такого файла нет");
@@ -155,11 +157,11 @@ TEST_F(FileTypeTest, AFileWithoutReadAccessSaysSo) {
     ASSERT_EQ(file.write(game), game.size());
     file.close();
     ASSERT_TRUE(file.setPermissions(QFileDevice::WriteOwner));
-    const std::optional<ReadResult> r = LoadWithDeadline(At("locked.trv"));
+    const std::optional<ReadResult> r = LoadWithDeadline(played, At("locked.trv"));
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->refusal, Refusal::NoAccess) << r->reason();
     EXPECT_EQ(r->reason(), "нет прав на чтение этого файла");
-    EXPECT_EQ(Written(), game);
+    EXPECT_EQ(Written(*played), game);
 }
 
 } // namespace

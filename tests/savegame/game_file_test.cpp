@@ -21,24 +21,20 @@ namespace {
 
 class GameFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetProgramState();
-        SetRandomSource({});
-        SeedRandom(7);
-    }
+    void SetUp() override { game.random.Seed(7); }
 
-    static QByteArray Written() {
+    QByteArray Written() const {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(WriteGameFile(buffer));
+        EXPECT_TRUE(WriteGameFile(game, buffer));
         return bytes;
     }
 
-    static ReadResult Read(QByteArray bytes) {
+    ReadResult Read(QByteArray bytes) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        return ReadGameFile(buffer);
+        return ReadGameFile(game, buffer);
     }
 
     static std::int32_t At(const QByteArray& bytes, qsizetype pos) {
@@ -47,20 +43,22 @@ protected:
     static void Put(QByteArray& bytes, qsizetype pos, std::int32_t v) {
         qToLittleEndian(v, bytes.data() + pos);
     }
+
+    Game game;
 };
 
 // Offset of organism k's record in a file with the starting names (9, 6, 7, 6, 9).
 constexpr int RECORD[ORGANISM_COUNT] = {5184, 5184 + 269, 5184 + 535, 5184 + 802, 5184 + 1068};
 
 TEST_F(GameFileTest, LayoutOfAKnownGame) {
-    NewGame("Валеонис");
-    Board[0][0].owner = 3;
-    Board[0][1].owner = 2;
-    Board[1][0].owner = 1;
-    Org[2].amin = 0x01020304;
-    Org[PLAYER].captured = 1;
-    Org[PLAYER].schup[19] = {1, -2};
-    Turn = 12;
+    NewGame(game, "Валеонис");
+    game.board[0][0].owner = 3;
+    game.board[0][1].owner = 2;
+    game.board[1][0].owner = 1;
+    game.organisms[2].amin = 0x01020304;
+    game.organisms[PLAYER].captured = 1;
+    game.organisms[PLAYER].schup[19] = {1, -2};
+    game.turn = 12;
     const QByteArray bytes = Written();
 
     ASSERT_EQ(bytes.size(), 6525);
@@ -85,7 +83,7 @@ TEST_F(GameFileTest, FileLengthIsFixedPartPlusNameLengths) {
     const std::pair<const char*, int> cases[] = {
         {"", 1}, {"Я", 2}, {"Bob", 4}, {"Ёжик-15символов", 16}};
     for (const auto& [name, L] : cases) {
-        NewGame(name);
+        NewGame(game, name);
         const QByteArray bytes = Written();
         EXPECT_EQ(bytes.size(), FIXED_FILE_BYTES + 9 + 6 + 7 + 6 + L) << name;
         EXPECT_EQ(At(bytes, RECORD[PLAYER] + 4), L) << name;
@@ -94,17 +92,17 @@ TEST_F(GameFileTest, FileLengthIsFixedPartPlusNameLengths) {
 
 TEST_F(GameFileTest, PlayedGamesRoundTrip) {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        PlayGame(seed, 150 * int(seed));
-        const SavedGame before = CaptureGame();
+        PlayGame(game, seed, 150 * int(seed));
+        const SavedGame before = CaptureGame(game);
         const QByteArray bytes = Written();
-        ResetProgramState();
+        game = Game{};
         const ReadResult r = Read(bytes);
         ASSERT_TRUE(r.accepted()) << "seed " << seed << ": " << r.reason();
         EXPECT_EQ(Written(), bytes);
-        EXPECT_EQ(Turn, before.turn);
+        EXPECT_EQ(game.turn, before.turn);
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y) {
-                const TCell& cell = Board[x][y];
+                const TCell& cell = game.board[x][y];
                 ASSERT_EQ(cell.owner, before.owner[x][y]);
                 EXPECT_EQ(cell.frames[5].imgY, CellSpriteRow(cell.owner));
                 EXPECT_EQ(cell.frames[5].maskY, CellSpriteRow(cell.owner) + 12);
@@ -112,44 +110,44 @@ TEST_F(GameFileTest, PlayedGamesRoundTrip) {
                 EXPECT_EQ(cell.visible, 0);
             }
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
-            EXPECT_EQ(Org[k].name, before.org[k].name);
-            EXPECT_EQ(Org[k].kolschup, before.org[k].kolschup);
-            EXPECT_EQ(Org[k].size, before.org[k].size);
+            EXPECT_EQ(game.organisms[k].name, before.org[k].name);
+            EXPECT_EQ(game.organisms[k].kolschup, before.org[k].kolschup);
+            EXPECT_EQ(game.organisms[k].size, before.org[k].size);
         }
-        EXPECT_EQ(Org[PLAYER].captured, before.org[PLAYER].captured);
-        EXPECT_EQ(Org[PLAYER].mutated, before.org[PLAYER].mutated);
+        EXPECT_EQ(game.organisms[PLAYER].captured, before.org[PLAYER].captured);
+        EXPECT_EQ(game.organisms[PLAYER].mutated, before.org[PLAYER].mutated);
     }
 }
 
 TEST_F(GameFileTest, NamesSurviveInWindows1251) {
     const std::string names[] = {"", "Ёжик №1 «ЪЬЭЮЯ»", "ёъьэюя € ‰ — “”", std::string(255, 'x')};
     for (const std::string& name : names) {
-        NewGame(name);
-        Org[0].name = "Абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+        NewGame(game, name);
+        game.organisms[0].name = "Абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
         const QByteArray bytes = Written();
-        Org[PLAYER].name = Org[0].name = "?";
+        game.organisms[PLAYER].name = game.organisms[0].name = "?";
         ASSERT_TRUE(Read(bytes).accepted());
-        EXPECT_EQ(Org[PLAYER].name, name);
-        EXPECT_EQ(Org[0].name, "Абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+        EXPECT_EQ(game.organisms[PLAYER].name, name);
+        EXPECT_EQ(game.organisms[0].name, "Абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
     }
     // Any bytes in front of the first zero are a name; the rest of the buffer is ignored.
-    NewGame("Валеонис");
+    NewGame(game, "Валеонис");
     QByteArray bytes = Written();
     bytes.replace(RECORD[PLAYER] + 8, 9, QByteArray("\x98\x01Z\0\xFF\xFF\xFF\xFF\0", 9));
     ASSERT_TRUE(Read(bytes).accepted());
-    EXPECT_EQ(Org[PLAYER].name, "\u0098\u0001Z");
+    EXPECT_EQ(game.organisms[PLAYER].name, "\u0098\u0001Z");
 }
 
 TEST_F(GameFileTest, NameThatCannotBeStoredIsNotWritten) {
     const std::string names[] = {"日本", "Вал😀", std::string("a\0b", 3), std::string(256, 'x'),
                                  "\xC3\x28"};
     for (const std::string& name : names) {
-        NewGame(name);
+        NewGame(game, name);
         EXPECT_FALSE(NameFitsFile(name));
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        EXPECT_FALSE(WriteGameFile(buffer));
+        EXPECT_FALSE(WriteGameFile(game, buffer));
         EXPECT_TRUE(bytes.isEmpty());
     }
     EXPECT_TRUE(NameFitsFile(std::string(255, 'x')));
@@ -157,16 +155,16 @@ TEST_F(GameFileTest, NameThatCannotBeStoredIsNotWritten) {
 }
 
 TEST_F(GameFileTest, FlagOtherThanOneReadsAsClear) {
-    NewGame("Валеонис");
+    NewGame(game, "Валеонис");
     // Organism 1 loses its only cell to organism 0, so that its alive flag is clear.
-    for (auto& column : Board)
+    for (auto& column : game.board)
         for (TCell& cell : column)
             if (cell.owner == 1)
                 cell.owner = 0;
-    Org[0].size = 2;
-    Org[1].size = 0;
-    Org[1].alive = 0;
-    Org[PLAYER].captured = Org[PLAYER].mutated = 1;
+    game.organisms[0].size = 2;
+    game.organisms[1].size = 0;
+    game.organisms[1].alive = 0;
+    game.organisms[PLAYER].captured = game.organisms[PLAYER].mutated = 1;
     QByteArray bytes = Written();
     const int player = RECORD[PLAYER], L = 9;
     Put(bytes, player + 8 + L, 2);   // mutated
@@ -175,12 +173,12 @@ TEST_F(GameFileTest, FlagOtherThanOneReadsAsClear) {
     Put(bytes, RECORD[1], 256 + 1);  // alive of organism 1
     const ReadResult r = Read(bytes);
     ASSERT_TRUE(r.accepted()) << r.reason();
-    EXPECT_EQ(Org[PLAYER].mutated, 0);
-    EXPECT_EQ(Org[PLAYER].captured, 0);
-    EXPECT_EQ(Org[PLAYER].schup[0].active, 0);
-    EXPECT_EQ(Org[1].alive, 0);
-    EXPECT_EQ(Org[0].alive, 1);
-    EXPECT_EQ(Org[PLAYER].alive, 1);
+    EXPECT_EQ(game.organisms[PLAYER].mutated, 0);
+    EXPECT_EQ(game.organisms[PLAYER].captured, 0);
+    EXPECT_EQ(game.organisms[PLAYER].schup[0].active, 0);
+    EXPECT_EQ(game.organisms[1].alive, 0);
+    EXPECT_EQ(game.organisms[0].alive, 1);
+    EXPECT_EQ(game.organisms[PLAYER].alive, 1);
 }
 
 // A corrupted copy of a played game, and the reason it must be refused for: the rule of
@@ -272,13 +270,13 @@ const Corruption CORRUPTIONS[] = {
 class Refused : public GameFileTest, public ::testing::WithParamInterface<Corruption> {};
 
 TEST_P(Refused, LeavesTheGameUntouched) {
-    PlayGame(11, 300);
-    Org[2].kolschup = 0;
-    for (TTentacle& slot : Org[2].schup)
+    PlayGame(game, 11, 300);
+    game.organisms[2].kolschup = 0;
+    for (TTentacle& slot : game.organisms[2].schup)
         slot = {};
-    AddTentacle(2);
+    AddTentacle(game, 2);
     const QByteArray before = Written();
-    const TCell cell = Board[17][17];
+    const TCell cell = game.board[17][17];
     QByteArray bytes = before;
     GetParam().damage(bytes);
     const ReadResult r = Read(bytes);
@@ -287,8 +285,8 @@ TEST_P(Refused, LeavesTheGameUntouched) {
     EXPECT_EQ(r.broken, GetParam().broken) << GetParam().what;
     EXPECT_FALSE(r.reason().empty());
     EXPECT_EQ(Written(), before);
-    EXPECT_EQ(Board[17][17].anim.frame, cell.anim.frame);
-    EXPECT_EQ(Board[17][17].frames[0].imgY, cell.frames[0].imgY);
+    EXPECT_EQ(game.board[17][17].anim.frame, cell.anim.frame);
+    EXPECT_EQ(game.board[17][17].frames[0].imgY, cell.frames[0].imgY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Refused, ::testing::ValuesIn(CORRUPTIONS),
@@ -301,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Refused, ::testing::ValuesIn(CORRUPTIONS),
                          });
 
 TEST_F(GameFileTest, TruncatedAtEveryLengthIsRefused) {
-    PlayGame(5, 100);
+    PlayGame(game, 5, 100);
     const QByteArray bytes = Written();
     const QByteArray before = bytes;
     for (qsizetype n = 0; n < bytes.size(); ++n) {
@@ -319,7 +317,7 @@ TEST_F(GameFileTest, TruncatedAtEveryLengthIsRefused) {
 // What the player reads: the kind of file, or which value of the game is wrong and what
 // it may be.
 TEST_F(GameFileTest, RefusalsSayWhyInPlainWords) {
-    PlayGame(7, 40);
+    PlayGame(game, 7, 40);
     const QByteArray played = Written();
     const struct {
         std::function<void(QByteArray&)> damage;
@@ -351,8 +349,8 @@ TEST_F(GameFileTest, RefusalsSayWhyInPlainWords) {
 
 // Every bound of the table is the edge between accepted and refused, for every organism.
 TEST_F(GameFileTest, BoundsAreEnforcedExactly) {
-    PlayGame(3, 50);
-    const SavedGame played = CaptureGame();
+    PlayGame(game, 3, 50);
+    const SavedGame played = CaptureGame(game);
     for (const ValueBound& b : RECORD_BOUNDS) {
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
             for (const std::int64_t v : {std::int64_t(b.min) - 1, std::int64_t(b.min),
@@ -377,10 +375,10 @@ TEST_F(GameFileTest, BoundsAreEnforcedExactly) {
 }
 
 TEST_F(GameFileTest, FailedDeviceIsReported) {
-    NewGame("Валеонис");
+    NewGame(game, "Валеонис");
     QBuffer closed;
-    EXPECT_FALSE(WriteGameFile(closed));
-    EXPECT_EQ(ReadGameFile(closed).refusal, Refusal::Unreadable);
+    EXPECT_FALSE(WriteGameFile(game, closed));
+    EXPECT_EQ(ReadGameFile(game, closed).refusal, Refusal::Unreadable);
 }
 
 } // namespace

@@ -24,10 +24,8 @@
 #include <unistd.h>
 
 #include "rules/bounds.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "rules/turn.h"
 #include "savegame/companion_file.h"
 #include "savegame/game_file.h"
@@ -67,24 +65,19 @@ std::int32_t TurnIn(const QByteArray& game) {
 class KeptHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        SeedRandom(5);
-        NewGame("Валеонис");
-        GameReady = true;
+        game.random.Seed(5);
+        NewGame(game, "Валеонис");
         kept.followJournal(journal);
         kept.beginNewGame();
         journal.reset();
     }
-    void TearDown() override {
-        GameReady = false;
-        SetFileSync(nullptr);
-    }
+    void TearDown() override { SetFileSync(nullptr); }
 
     // Turns as the window plays them, each with a line in the journal.
     void PlayTurns(int n) {
         for (int i = 0; i < n; ++i) {
-            HODClick();
-            journal.add(Turn + 1, QStringLiteral("Ход %1 сыгран").arg(Turn));
+            EndTurn(game);
+            journal.add(game.turn + 1, QStringLiteral("Ход %1 сыгран").arg(game.turn));
         }
     }
 
@@ -92,22 +85,23 @@ protected:
     // must last.
     void PassTurns(int n) {
         for (int i = 0; i < n; ++i) {
-            ++Turn;
-            Org[PLAYER].amin = Turn % 1000;
-            History().Note(Happening::Tentacle, PLAYER, 0);
-            History().EndTurn(Turn);
-            journal.add(Turn + 1, QStringLiteral("Ход %1 сыгран").arg(Turn));
+            ++game.turn;
+            game.organisms[PLAYER].amin = game.turn % 1000;
+            game.history.Note(Happening::Tentacle, PLAYER, 0);
+            game.history.EndTurn(game.turn, game.organisms);
+            journal.add(game.turn + 1, QStringLiteral("Ход %1 сыгран").arg(game.turn));
         }
     }
 
     // Keeps the game as the window does after a turn; the kept file, once on the disk.
     QString Keep() {
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
         return kept.path();
     }
 
     TemporaryHome home;
+    Game game;
     Journal journal;
     KeptGame kept;
 };
@@ -115,18 +109,18 @@ protected:
 TEST_F(KeptHistoryTest, AResumedGameKeepsItsHistoryAndJournal) {
     PlayTurns(60);
     const QString file = Keep();
-    const GameHistory played = History();
+    const GameHistory played = game.history;
     const QList<JournalEntry> said = journal.entries();
     ASSERT_EQ(played.LastTurn(), 60);
     ASSERT_TRUE(QFile::exists(HistoryPathBeside(file)));
 
-    NewGame("Другой");
-    ASSERT_TRUE(LoadGameFromFile(file).accepted());
-    EXPECT_EQ(History(), played);
-    EXPECT_EQ(LoadJournal(JournalPathFor(file), GameDigest()), said);
+    NewGame(game, "Другой");
+    ASSERT_TRUE(LoadGameFromFile(game, file).accepted());
+    EXPECT_EQ(game.history, played);
+    EXPECT_EQ(LoadJournal(JournalPathFor(file), GameDigest(game)), said);
     PlayTurns(1);
-    EXPECT_EQ(History().FirstTurn(), 0);
-    EXPECT_EQ(History().LastTurn(), 61);
+    EXPECT_EQ(game.history.FirstTurn(), 0);
+    EXPECT_EQ(game.history.LastTurn(), 61);
 }
 
 // The kept game written again without its history (or by a program that writes none)
@@ -135,20 +129,20 @@ TEST_F(KeptHistoryTest, TheCompanionsOfAnotherGameAreIgnored) {
     PlayTurns(30);
     const QString file = Keep();
     PlayTurns(1);
-    ASSERT_TRUE(SaveGameToFile(file));
-    ASSERT_TRUE(LoadGameFromFile(file).accepted());
-    EXPECT_EQ(History().FirstTurn(), 31);
-    EXPECT_EQ(History().LastTurn(), 31);
-    EXPECT_TRUE(LoadJournal(JournalPathFor(file), GameDigest()).isEmpty());
+    ASSERT_TRUE(SaveGameToFile(game, file));
+    ASSERT_TRUE(LoadGameFromFile(game, file).accepted());
+    EXPECT_EQ(game.history.FirstTurn(), 31);
+    EXPECT_EQ(game.history.LastTurn(), 31);
+    EXPECT_TRUE(LoadJournal(JournalPathFor(file), GameDigest(game)).isEmpty());
 }
 
 TEST_F(KeptHistoryTest, AGameFromAnyOtherFileStartsItsHistoryAtTheLoad) {
     PlayTurns(12);
     const QString path = home.path() + QStringLiteral("/saved.trv");
-    ASSERT_TRUE(SaveGameToFile(path));
-    ASSERT_TRUE(LoadGameFromFile(path).accepted());
-    EXPECT_EQ(History().FirstTurn(), 12);
-    EXPECT_EQ(History().Turns().size(), 1u);
+    ASSERT_TRUE(SaveGameToFile(game, path));
+    ASSERT_TRUE(LoadGameFromFile(game, path).accepted());
+    EXPECT_EQ(game.history.FirstTurn(), 12);
+    EXPECT_EQ(game.history.Turns().size(), 1u);
 }
 
 TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheCompanionsWithTheGame) {
@@ -157,7 +151,7 @@ TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheCompanionsWithTheGame) {
     ASSERT_TRUE(QFile::exists(HistoryPathBeside(file)));
     ASSERT_TRUE(QFile::exists(JournalPathFor(file)));
     for (int k = 0; k < OPPONENT_COUNT; ++k)
-        Org[k].alive = 0;
+        game.organisms[k].alive = 0;
     Keep();
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(HistoryPathBeside(file)));
@@ -188,12 +182,13 @@ TEST_F(KeptHistoryTest, EachKeepAddsToTheCompanionsInsteadOfWritingThemAgain) {
         journalFile = nowJournal;
     }
     EXPECT_LE(rewrites, 12);
-    const qint64 whole = EncodeHistory(History(), GameDigest()).size();
+    const qint64 whole = EncodeHistory(game.history, GameDigest(game)).size();
     EXPECT_LE(QFileInfo(HistoryPathBeside(file)).size(), 3 * whole);
     GameHistory back;
-    ASSERT_TRUE(DecodeHistory(Contents(HistoryPathBeside(file)), GameDigest(), Turn, back));
-    EXPECT_EQ(back, History());
-    EXPECT_EQ(LoadJournal(JournalPathFor(file), GameDigest()), journal.entries());
+    ASSERT_TRUE(
+        DecodeHistory(Contents(HistoryPathBeside(file)), GameDigest(game), game.turn, back));
+    EXPECT_EQ(back, game.history);
+    EXPECT_EQ(LoadJournal(JournalPathFor(file), GameDigest(game)), journal.entries());
 }
 
 // What a crash leaves on the disk, at every instant where a write of the keeps puts a
@@ -235,13 +230,13 @@ TEST_F(KeptHistoryTest, ACrashAtAnyInstantLosesNothingOfTheKeptGame) {
     PlayTurns(1);
     const QString file = Keep();
     std::map<std::int32_t, std::pair<GameHistory, QList<JournalEntry>>> asPlayed;
-    asPlayed[Turn] = {History(), journal.entries()};
+    asPlayed[game.turn] = {game.history, journal.entries()};
     std::vector<DiskAtACrash> states;
     {
         DiskRecorder disk(file);
         for (int i = 0; i < 6; ++i) {
             PlayTurns(1);
-            asPlayed[Turn] = {History(), journal.entries()};
+            asPlayed[game.turn] = {game.history, journal.entries()};
             Keep();
         }
         disk.record();
@@ -264,15 +259,16 @@ TEST_F(KeptHistoryTest, ACrashAtAnyInstantLosesNothingOfTheKeptGame) {
         kept.waitForWrites();
         ASSERT_TRUE(Put(file, s.game) && Put(HistoryPathBeside(file), s.history) &&
                     Put(JournalPathFor(file), s.journal));
-        ASSERT_TRUE(LoadGameFromFile(file).accepted());
-        journal.reset(LoadJournal(JournalPathFor(file), GameDigest()));
+        ASSERT_TRUE(LoadGameFromFile(game, file).accepted());
+        journal.reset(LoadJournal(JournalPathFor(file), GameDigest(game)));
         ASSERT_TRUE(kept.beginLoadedGame(file));
         PlayTurns(1);
         ASSERT_EQ(Keep(), file);
-        ASSERT_TRUE(DecodeHistory(Contents(HistoryPathBeside(file)), GameDigest(), Turn, back));
+        ASSERT_TRUE(
+            DecodeHistory(Contents(HistoryPathBeside(file)), GameDigest(game), game.turn, back));
         EXPECT_EQ(back.FirstTurn(), 0) << "state " << i;
-        EXPECT_EQ(back, History()) << "state " << i;
-        EXPECT_EQ(LoadJournal(JournalPathFor(file), GameDigest()), journal.entries())
+        EXPECT_EQ(back, game.history) << "state " << i;
+        EXPECT_EQ(LoadJournal(JournalPathFor(file), GameDigest(game)), journal.entries())
             << "state " << i;
         EXPECT_EQ(journal.entries().size(), said.size() + 1) << "state " << i;
     }
@@ -286,8 +282,8 @@ TEST_F(KeptHistoryTest, APieceCutShortEndsTheFile) {
     const QString file = Keep();
     PlayTurns(1);
     Keep();
-    const GameHistory before = History();
-    const QByteArray digestBefore = GameDigest();
+    const GameHistory before = game.history;
+    const QByteArray digestBefore = GameDigest(game);
     const QByteArray historyBefore = Contents(HistoryPathBeside(file));
     const QByteArray journalBefore = Contents(JournalPathFor(file));
     PlayTurns(1);
@@ -298,9 +294,9 @@ TEST_F(KeptHistoryTest, APieceCutShortEndsTheFile) {
     ASSERT_TRUE(journalFile.startsWith(journalBefore));
     for (qsizetype cut = historyBefore.size(); cut < history.size(); ++cut) {
         GameHistory back;
-        EXPECT_TRUE(DecodeHistory(history.first(cut), digestBefore, Turn - 1, back)) << cut;
+        EXPECT_TRUE(DecodeHistory(history.first(cut), digestBefore, game.turn - 1, back)) << cut;
         EXPECT_EQ(back, before) << cut;
-        EXPECT_FALSE(DecodeHistory(history.first(cut), GameDigest(), Turn, back)) << cut;
+        EXPECT_FALSE(DecodeHistory(history.first(cut), GameDigest(game), game.turn, back)) << cut;
     }
     for (qsizetype cut = journalBefore.size(); cut < journalFile.size(); ++cut)
         EXPECT_EQ(DecodeJournal(journalFile.first(cut), digestBefore).size(),
@@ -317,14 +313,14 @@ QByteArray HistoryOf(std::int32_t first, std::size_t turns, const QByteArray& di
 // Every way a history file can fail to be the loaded game's, or to be whole.
 TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
     PlayTurns(20);
-    const QByteArray digest = GameDigest();
-    const QByteArray good = EncodeHistory(History(), digest);
+    const QByteArray digest = GameDigest(game);
+    const QByteArray good = EncodeHistory(game.history, digest);
     QByteArray otherDigest = digest;
     otherDigest[0] = char(otherDigest[0] ^ 1);
     QByteArray flipped = good;
     flipped[flipped.size() - 100] = char(flipped[flipped.size() - 100] ^ 1);
     const QByteArray payload =
-        HistoryPiece(History().FirstTurn(), History().Turns(), History().Events());
+        HistoryPiece(game.history.FirstTurn(), game.history.Turns(), game.history.Events());
     // Counts of turns and events beyond the bytes, in a piece whose check fits: the
     // counts are checked before anything is allocated for them.
     QByteArray hugePayload = payload;
@@ -337,7 +333,7 @@ TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
         QByteArray(HISTORY_MAGIC, 8) + CompanionPiece(unknownPayload, digest);
     // A second piece that does not start where the first ended.
     const QByteArray gap =
-        good + CompanionPiece(HistoryPiece(History().LastTurn() + 2, {}, {}), digest);
+        good + CompanionPiece(HistoryPiece(game.history.LastTurn() + 2, {}, {}), digest);
     QByteArray wrongMagic = good;
     wrongMagic[0] = 'X';
     // The file of earlier versions: the magic, the game's digest, the digest of the rest.
@@ -375,15 +371,16 @@ TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
          false},
         {"a negative turn", HistoryOf(-1, 2, digest), digest, 0, false},
     };
+    const TGamer none[ORGANISM_COUNT] = {};
     for (const Case& c : cases) {
         GameHistory history;
-        history.Start(99);
+        history.Start(99, none);
         const GameHistory before = history;
         EXPECT_EQ(DecodeHistory(c.bytes, c.digest, c.turn, history), c.taken) << c.what;
         if (!c.taken)
             EXPECT_EQ(history, before) << c.what;
         else if (c.bytes == good || c.bytes == earlier)
-            EXPECT_EQ(history, History()) << c.what;
+            EXPECT_EQ(history, game.history) << c.what;
         else
             EXPECT_EQ(history.LastTurn(), c.turn) << c.what;
     }

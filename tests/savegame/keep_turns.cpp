@@ -13,11 +13,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "rules/turn.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
@@ -28,14 +27,14 @@ using namespace trivens;
 
 namespace {
 
-bool GameOver() {
-    return !Org[PLAYER].alive || !AnyOpponentAlive();
+bool GameOver(const Game& game) {
+    return !game.organisms[PLAYER].alive || !AnyOpponentAlive(game);
 }
 
 // The entries this program writes: one a turn, each with its turn, none missing.
-bool WholeJournal(const QList<JournalEntry>& entries) {
-    const int first = std::max(1, Turn - Journal::MAX_ENTRIES + 1);
-    if (entries.size() != Turn - first + 1)
+bool WholeJournal(const QList<JournalEntry>& entries, std::int32_t turn) {
+    const int first = std::max(1, turn - Journal::MAX_ENTRIES + 1);
+    if (entries.size() != turn - first + 1)
         return false;
     for (qsizetype i = 0; i < entries.size(); ++i)
         if (entries[i].turn != first + int(i) ||
@@ -45,32 +44,31 @@ bool WholeJournal(const QList<JournalEntry>& entries) {
 }
 
 // Takes up the kept game; false, with what is missing told, when it lost anything.
-bool TakeUp(const QString& path, Journal& journal, KeptGame& kept) {
-    const ReadResult read = LoadGameFromFile(path);
+bool TakeUp(Game& game, const QString& path, Journal& journal, KeptGame& kept) {
+    const ReadResult read = LoadGameFromFile(game, path);
     if (!read.accepted()) {
         std::fprintf(stderr, "keep_turns: the kept game is refused: %s\n", read.reason().c_str());
         return false;
     }
-    journal.reset(LoadJournal(JournalPathFor(path), GameDigest()));
-    const GameHistory& history = History();
-    const bool whole = history.FirstTurn() == 0 && history.LastTurn() == Turn;
-    if (!whole || !WholeJournal(journal.entries())) {
+    journal.reset(LoadJournal(JournalPathFor(path), GameDigest(game)));
+    const GameHistory& history = game.history;
+    const bool whole = history.FirstTurn() == 0 && history.LastTurn() == game.turn;
+    if (!whole || !WholeJournal(journal.entries(), game.turn)) {
         std::fprintf(stderr,
                      "keep_turns: turn %d: history of turns %d to %d, journal of %lld entries\n",
-                     Turn, history.FirstTurn(), history.LastTurn(),
+                     game.turn, history.FirstTurn(), history.LastTurn(),
                      static_cast<long long>(journal.entries().size()));
         return false;
     }
-    std::printf("turn %d taken up whole\n", Turn);
+    std::printf("turn %d taken up whole\n", game.turn);
     std::fflush(stdout); // before the kill that may come at any instant
     return kept.beginLoadedGame(path);
 }
 
-void BeginNewGame(Journal& journal, KeptGame& kept) {
-    NewGame("Валеонис");
+void BeginNewGame(Game& game, Journal& journal, KeptGame& kept) {
+    NewGame(game, "Валеонис");
     kept.beginNewGame();
     journal.reset();
-    GameReady = true;
 }
 
 } // namespace
@@ -79,33 +77,34 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const bool checkOnly = argc > 1 && std::strcmp(argv[1], "--check") == 0;
-    SeedRandom(unsigned(QCoreApplication::applicationPid()));
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    game.random.Seed(unsigned(QCoreApplication::applicationPid()));
     RemoveStrayTemporaries();
     Journal journal;
     KeptGame kept;
     kept.followJournal(journal);
     const QString path = MostRecentKeptGame();
     if (!path.isEmpty()) {
-        if (!TakeUp(path, journal, kept))
+        if (!TakeUp(game, path, journal, kept))
             return 1;
-        GameReady = true;
     } else if (checkOnly) {
         std::fputs("keep_turns: no kept game\n", stderr);
         return 1;
     } else {
-        BeginNewGame(journal, kept);
+        BeginNewGame(game, journal, kept);
     }
     if (checkOnly)
         return 0;
     for (;;) {
-        HODClick();
-        if (GameOver()) {
-            kept.keep();
-            BeginNewGame(journal, kept);
+        EndTurn(game);
+        if (GameOver(game)) {
+            kept.keep(game);
+            BeginNewGame(game, journal, kept);
             continue;
         }
-        journal.add(Turn, QStringLiteral("ход %1 сыгран").arg(Turn));
-        kept.keep();
+        journal.add(game.turn, QStringLiteral("ход %1 сыгран").arg(game.turn));
+        kept.keep(game);
         kept.waitForWrites();
         QCoreApplication::processEvents();
     }

@@ -24,9 +24,8 @@
 #include <optional>
 #include <thread>
 
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/game_file.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/kept_game.h"
@@ -48,11 +47,10 @@ QStringList FolderEntries(const QString& folder) {
 }
 
 // A game of `turns` turns, as the rules have it after a new game.
-void GameAtTurn(int turns) {
-    SeedRandom(3);
-    NewGame("Валеонис");
-    Turn = turns;
-    GameReady = true;
+void GameAtTurn(Game& game, int turns) {
+    game.random.Seed(3);
+    NewGame(game, "Валеонис");
+    game.turn = turns;
 }
 
 std::int32_t TurnIn(const QString& path) {
@@ -96,6 +94,7 @@ private slots:
 
 private:
     QString folder;
+    Game game;
 };
 
 void KeptFilesTest::init() {
@@ -167,8 +166,8 @@ void KeptFilesTest::aFailedSyncLeavesTheOldFile() {
     QCOMPARE(WriteFileSafely(path, "new"), QStringLiteral("ошибка записи на диск"));
     QCOMPARE(Contents(path), QByteArray("old"));
     // "Сохранить" writes the same way.
-    GameAtTurn(1);
-    QVERIFY(!SaveGameToFile(path));
+    GameAtTurn(game, 1);
+    QVERIFY(!SaveGameToFile(game, path));
     QCOMPARE(Contents(path), QByteArray("old"));
     QCOMPARE(FolderEntries(folder), QStringList{"game.trv"});
 }
@@ -177,9 +176,9 @@ void KeptFilesTest::aFailedSyncLeavesTheOldFile() {
 // and the earlier copy stays until the new one is on the disk.
 void KeptFilesTest::aSlowDiskDoesNotHoldTheCaller() {
     KeptGame kept;
-    GameAtTurn(1);
+    GameAtTurn(game, 1);
     kept.beginNewGame();
-    kept.keep();
+    kept.keep(game);
     kept.waitForWrites();
     const QString path = kept.path();
     QCOMPARE(TurnIn(path), 1);
@@ -190,8 +189,8 @@ void KeptFilesTest::aSlowDiskDoesNotHoldTheCaller() {
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(10);
-    Turn = 2;
-    kept.keep();
+    game.turn = 2;
+    kept.keep(game);
     QTRY_VERIFY(ticks >= 10);
     QCOMPARE(TurnIn(path), 1);
     syncReleased = true;
@@ -204,9 +203,9 @@ void KeptFilesTest::eachGameHasItsOwnFileAndTenStay() {
     KeptGame kept;
     QStringList made;
     for (int g = 0; g < 12; ++g) {
-        GameAtTurn(100 + g);
+        GameAtTurn(game, 100 + g);
         kept.beginNewGame();
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
         made << kept.path();
         QCOMPARE(TurnIn(kept.path()), 100 + g);
@@ -221,9 +220,9 @@ void KeptFilesTest::eachGameHasItsOwnFileAndTenStay() {
     QCOMPARE(MostRecentKeptGame(), made.last());
     const QStringList newestFirst = KeptGameFiles();
     // A new game left before its first turn makes nothing.
-    GameAtTurn(0);
+    GameAtTurn(game, 0);
     kept.beginNewGame();
-    kept.keep();
+    kept.keep(game);
     kept.waitForWrites();
     QCOMPARE(KeptGameFiles(), newestFirst);
 }
@@ -232,16 +231,16 @@ void KeptFilesTest::aGameLoadedAgainGoesOnInItsOwnFile() {
     QString first;
     {
         KeptGame kept;
-        GameAtTurn(5);
+        GameAtTurn(game, 5);
         kept.beginNewGame();
-        kept.keep();
+        kept.keep(game);
         first = kept.path();
     }
     KeptGame kept;
     QVERIFY(kept.beginLoadedGame(first));
     QCOMPARE(kept.path(), first);
-    Turn = 6;
-    kept.keep();
+    game.turn = 6;
+    kept.keep(game);
     kept.waitForWrites();
     QCOMPARE(TurnIn(first), 6);
     QCOMPARE(KeptGameFiles(), QStringList{first});
@@ -257,17 +256,17 @@ void KeptFilesTest::aGameLoadedAgainGoesOnInItsOwnFile() {
 // The window that plays a kept game holds it; another one plays it as a new game.
 void KeptFilesTest::aGamePlayedElsewhereIsKeptAsANewOne() {
     KeptGame playing;
-    GameAtTurn(7);
+    GameAtTurn(game, 7);
     playing.beginNewGame();
-    playing.keep();
+    playing.keep(game);
     playing.waitForWrites();
     const QString path = playing.path();
     const QByteArray before = Contents(path);
 
     KeptGame second;
     QVERIFY(!second.beginLoadedGame(path));
-    Turn = 8;
-    second.keep();
+    game.turn = 8;
+    second.keep(game);
     second.waitForWrites();
     QVERIFY(second.path() != path);
     QCOMPARE(Contents(path), before);
@@ -292,9 +291,9 @@ void KeptFilesTest::aLockACrashLeftIsTakenOver() {
     QString path;
     {
         KeptGame kept;
-        GameAtTurn(5);
+        GameAtTurn(game, 5);
         kept.beginNewGame();
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
         path = kept.path();
     }
@@ -302,8 +301,8 @@ void KeptFilesTest::aLockACrashLeftIsTakenOver() {
     {
         KeptGame kept;
         QVERIFY(kept.beginLoadedGame(path));
-        Turn = 6;
-        kept.keep();
+        game.turn = 6;
+        kept.keep(game);
         kept.waitForWrites();
         QCOMPARE(TurnIn(path), 6);
     }
@@ -315,9 +314,9 @@ void KeptFilesTest::aLockACrashLeftIsTakenOver() {
     file.close();
     KeptGame kept;
     for (int g = 0; g < KEPT_GAMES_KEPT; ++g) {
-        GameAtTurn(10 + g);
+        GameAtTurn(game, 10 + g);
         kept.beginNewGame();
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
     }
     QList<std::int32_t> turns;
@@ -375,12 +374,12 @@ void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess() {
     KeptGame kept;
     QSignalSpy failed(&kept, &KeptGame::keepingFailed);
     QSignalSpy recovered(&kept, &KeptGame::keepingRecovered);
-    GameAtTurn(2);
+    GameAtTurn(game, 2);
     kept.beginNewGame();
     // The folder's troubles stop the first keep already; the file's troubles a later one.
     const bool folderTrouble = refusal == "file" || refusal == "no home";
     if (!folderTrouble) {
-        kept.keep();
+        kept.keep(game);
         kept.waitForWrites();
     }
     const QString path = kept.path();
@@ -404,8 +403,8 @@ void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess() {
         qputenv("HOME", "");
     }
     for (int turn = 3; turn <= 5; ++turn) {
-        Turn = turn;
-        kept.keep();
+        game.turn = turn;
+        kept.keep(game);
         kept.waitForWrites();
     }
     QTRY_COMPARE(failed.size(), 3);
@@ -431,8 +430,8 @@ void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess() {
             QCOMPARE(Contents(path), before);
     }
     QCOMPARE(recovered.size(), 0);
-    Turn = 6;
-    kept.keep();
+    game.turn = 6;
+    kept.keep(game);
     kept.waitForWrites();
     QTRY_COMPARE(recovered.size(), 1);
     QCOMPARE(TurnIn(kept.path()), 6);
@@ -441,14 +440,14 @@ void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess() {
 
 void KeptFilesTest::aWonOrLostGameTakesItsFileAway() {
     KeptGame kept;
-    GameAtTurn(3);
+    GameAtTurn(game, 3);
     kept.beginNewGame();
-    kept.keep();
+    kept.keep(game);
     kept.waitForWrites();
     const QString path = kept.path();
     QVERIFY(QFile::exists(path));
-    Org[PLAYER].alive = 0;
-    kept.keep();
+    game.organisms[PLAYER].alive = 0;
+    kept.keep(game);
     kept.waitForWrites();
     QVERIFY(!QFile::exists(path));
     QVERIFY(kept.path().isEmpty());

@@ -12,7 +12,7 @@
 
 #include "rules/animation.h"
 #include "rules/battle.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/mutations.h"
 #include "rules/new_game.h"
 #include "rules/random.h"
@@ -21,11 +21,11 @@
 namespace trivens::testing {
 
 // A random cell that organism k could capture, or false when there is none.
-inline bool PickTarget(int k, int& tx, int& ty) {
+inline bool PickTarget(Game& game, int k, int& tx, int& ty) {
     for (int tries = 0; tries < 400; ++tries) {
-        const int x = Random(BOARD_SIZE);
-        const int y = Random(BOARD_SIZE);
-        if (Board[x][y].owner != k && HasNeighbourOwnedBy(x, y, k)) {
+        const int x = game.random.Draw(BOARD_SIZE);
+        const int y = game.random.Draw(BOARD_SIZE);
+        if (game.board[x][y].owner != k && HasNeighbourOwnedBy(game, x, y, k)) {
             tx = x;
             ty = y;
             return true;
@@ -34,41 +34,41 @@ inline bool PickTarget(int k, int& tx, int& ty) {
     return false;
 }
 
-inline void Capture(int k, int x, int y) {
-    ++Org[k].size;
-    Board[x][y].owner = k;
-    SetCellSprites(Board[x][y], k);
+inline void Capture(Game& game, int k, int x, int y) {
+    ++game.organisms[k].size;
+    game.board[x][y].owner = k;
+    SetCellSprites(game, game.board[x][y], k);
 }
 
-inline void PlayTurn() {
-    ++Turn;
+inline void PlayTurn(Game& game) {
+    ++game.turn;
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        TGamer& g = Org[k];
+        TGamer& g = game.organisms[k];
         if (!g.alive)
             continue;
         for (int slot = 0; slot < TENTACLE_SLOTS; ++slot)
             if (g.schup[slot].active && ++g.schup[slot].progress > 37 - 3 * g.urschup)
-                Sabotage(k, slot);
-        const MutationRow& row = MUTATIONS[Random(17)];
+                Sabotage(game, k, slot);
+        const MutationRow& row = MUTATIONS[game.random.Draw(17)];
         const std::int64_t price = MutationCost(row.trait, g.*row.field);
         const bool capped = row.opponentCap != NO_CAP && g.*row.field >= row.opponentCap;
         if (!capped && price <= g.amin) {
             g.amin -= std::int32_t(price);
             if (row.trait == Trait::Kolschup)
-                AddTentacle(k);
+                AddTentacle(game, k);
             else
                 ++(g.*row.field);
             if (row.trait == Trait::Vital)
                 g.live = g.vital * 10;
         }
         int x, y;
-        if (g.size < g.agsize + 3 && PickTarget(k, x, y)) {
-            const int owner = Board[x][y].owner;
-            if (owner == FREE || Battle(k, owner, true) == k)
-                Capture(k, x, y);
+        if (g.size < g.agsize + 3 && PickTarget(game, k, x, y)) {
+            const int owner = game.board[x][y].owner;
+            if (owner == FREE || Battle(game, k, owner, true) == k)
+                Capture(game, k, x, y);
         }
     }
-    for (TGamer& g : Org) {
+    for (TGamer& g : game.organisms) {
         g.amin = std::min(g.amin + g.size + 40, AMIN_CEILING);
         g.alive = 0;
         if (g.agsize < AGSIZE_CEILING && g.size >= g.agsize && g.amin >= 5) {
@@ -76,19 +76,20 @@ inline void PlayTurn() {
             ++g.agsize;
         }
     }
-    for (auto& column : Board)
+    for (auto& column : game.board)
         for (TCell& cell : column)
             if (cell.owner != FREE)
-                Org[cell.owner].alive = 1;
-    Org[PLAYER].captured = Random(2);
-    Org[PLAYER].mutated = Random(2);
+                game.organisms[cell.owner].alive = 1;
+    game.organisms[PLAYER].captured = game.random.Draw(2);
+    game.organisms[PLAYER].mutated = game.random.Draw(2);
 }
 
-inline void PlayGame(unsigned seed, int turns, const std::string& playerName = "Валеонис") {
-    SeedRandom(seed);
-    NewGame(playerName);
+inline void PlayGame(Game& game, unsigned seed, int turns,
+                     const std::string& playerName = "Валеонис") {
+    game.random.Seed(seed);
+    NewGame(game, playerName);
     for (int t = 0; t < turns; ++t)
-        PlayTurn();
+        PlayTurn(game);
 }
 
 } // namespace trivens::testing

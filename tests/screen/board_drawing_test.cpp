@@ -10,9 +10,8 @@
 
 #include "platform/canvas.h"
 #include "rules/animation.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "rules/visibility.h"
 #include "screen/board_drawing.h"
 
@@ -27,25 +26,26 @@ QRgb Masked(const QImage& sheet, const TSprite& s, int i, int j, QRgb under) {
     return (under & sheet.pixel(s.maskX + i, s.maskY + j)) | sheet.pixel(s.imgX + i, s.imgY + j);
 }
 
-void PlaceCell(int x, int y, int owner, int frame, bool visible) {
-    TCell& c = Board[x][y];
+void PlaceCell(Game& game, int x, int y, int owner, int frame, bool visible) {
+    TCell& c = game.board[x][y];
     c.owner = owner;
     c.visible = visible ? 1 : 0;
     c.anim = TAnim{x * CELL_PX, y * CELL_PX, frame, 0, 1000};
-    SetCellSprites(c, owner);
+    SetCellSprites(game, c, owner);
 }
 
 // The board as a whole, afresh from the state as it stands: black, every visible cell,
 // the selection on top.
-QImage WholeBoard(const SpriteSheets& sheets, const BoardPictures& pictures) {
+QImage WholeBoard(const Game& game, const SpriteSheets& sheets, const BoardPictures& pictures) {
     platform::Canvas board(BOARD_PX, BOARD_PX);
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            const TCell& c = Board[x][y];
+            const TCell& c = game.board[x][y];
             if (c.visible == 1)
                 DrawSprite(c.frames[c.anim.frame], sheets, board, x * CELL_PX, y * CELL_PX);
         }
-    DrawSprite(pictures.SelFrames[SelAnim.frame], sheets, board, SelAnim.x, SelAnim.y);
+    const TAnim& selection = pictures.Cursor.frame;
+    DrawSprite(pictures.SelFrames[selection.frame], sheets, board, selection.x, selection.y);
     return board.image();
 }
 
@@ -63,52 +63,52 @@ QRegion ChangedSquares(const QImage& before, const QImage& after) {
 
 // What the game does to the board between two ticks, so that the composition must follow
 // more than the animation: captures, the sensor's reach, the selection, new games.
-void BetweenTicks(int tick) {
-    TGamer& player = Org[PLAYER];
+void BetweenTicks(Game& game, BoardCursor& cursor, int tick) {
+    TGamer& player = game.organisms[PLAYER];
     switch (tick) {
     case 0:
-        NewGame("Тестус");
+        cursor.Select(NewGame(game, "Тестус"));
         player.alive = 1;
         player.sensor = 4;
-        UpdateVisibility();
+        UpdateVisibility(game);
         break;
     case 30: // a capture beside the start, then the view that follows it
-        Board[(CurX + 1) % BOARD_SIZE][CurY].owner = PLAYER;
-        SetCellSprites(Board[(CurX + 1) % BOARD_SIZE][CurY], PLAYER);
-        UpdateVisibility();
+        game.board[(cursor.cell.x + 1) % BOARD_SIZE][cursor.cell.y].owner = PLAYER;
+        SetCellSprites(game, game.board[(cursor.cell.x + 1) % BOARD_SIZE][cursor.cell.y], PLAYER);
+        UpdateVisibility(game);
         break;
     case 45: // an opponent takes a cell in sight, the view unchanged
-        SetCellSprites(Board[CurX][(CurY + 2) % BOARD_SIZE], 1);
+        SetCellSprites(game, game.board[cursor.cell.x][(cursor.cell.y + 2) % BOARD_SIZE], 1);
         break;
     case 70: // a sensor raised
         player.sensor = 35;
-        UpdateVisibility();
+        UpdateVisibility(game);
         break;
     case 130: // a new game: one cell in sight
-        NewGame("Тестус");
+        cursor.Select(NewGame(game, "Тестус"));
         break;
     case 160: // the view of a bigger sensor, then the whole board
         player.sensor = 6;
-        UpdateVisibility();
+        UpdateVisibility(game);
         break;
     case 190:
         player.sensor = 35;
-        UpdateVisibility();
+        UpdateVisibility(game);
         break;
     case 240: // the sensor lost: only the player's own cells
         player.sensor = 0;
-        UpdateVisibility();
+        UpdateVisibility(game);
         break;
     default:
         break;
     }
     // The pointer wanders over the board, now and then between squares and over the edge.
     if (tick >= 20 && tick % 7 == 0) {
-        SelAnim.x = (tick * 37) % BOARD_PX;
-        SelAnim.y = (tick * 53) % BOARD_PX;
+        cursor.frame.x = (tick * 37) % BOARD_PX;
+        cursor.frame.y = (tick * 53) % BOARD_PX;
         if (tick % 3 != 0) {
-            SelAnim.x -= SelAnim.x % CELL_PX;
-            SelAnim.y -= SelAnim.y % CELL_PX;
+            cursor.frame.x -= cursor.frame.x % CELL_PX;
+            cursor.frame.y -= cursor.frame.y % CELL_PX;
         }
     }
 }
@@ -118,7 +118,10 @@ void BetweenTicks(int tick) {
 class BoardDrawingTest : public QObject {
     Q_OBJECT
     SpriteSheets sheets;
+    std::unique_ptr<Game> played;
     std::unique_ptr<BoardPictures> pictures;
+
+    Game& game() { return *played; }
 
 private slots:
     void initTestCase() {
@@ -129,20 +132,20 @@ private slots:
     }
 
     void init() {
-        ResetProgramState();
-        SeedRandom(3);
-        pictures = std::make_unique<BoardPictures>();
+        played = std::make_unique<Game>();
+        played->random.Seed(3);
+        pictures = std::make_unique<BoardPictures>(*played);
     }
 
     void boardShowsVisibleCellsAndTheSelection() {
-        PlaceCell(0, 0, PLAYER, 2, true);
-        PlaceCell(35, 35, FREE, 5, true);
-        PlaceCell(17, 4, 3, 1, true);
-        PlaceCell(10, 3, 1, 4, false);
-        SelAnim = TAnim{0, 0, 1, 0, 0};
-        const TSprite player = Board[0][0].frames[2];
-        const TSprite corner = Board[35][35].frames[5];
-        const TSprite pale = Board[17][4].frames[1];
+        PlaceCell(game(), 0, 0, PLAYER, 2, true);
+        PlaceCell(game(), 35, 35, FREE, 5, true);
+        PlaceCell(game(), 17, 4, 3, 1, true);
+        PlaceCell(game(), 10, 3, 1, 4, false);
+        pictures->Cursor.frame = TAnim{0, 0, 1, 0, 0};
+        const TSprite player = game().board[0][0].frames[2];
+        const TSprite corner = game().board[35][35].frames[5];
+        const TSprite pale = game().board[17][4].frames[1];
         const TSprite sel = pictures->SelFrames[1];
 
         QCOMPARE(pictures->TickBoard(sheets), QRegion(0, 0, BOARD_PX, BOARD_PX));
@@ -159,17 +162,17 @@ private slots:
         // Something of each sprite is opaque, so the comparisons above saw real pixels.
         QVERIFY(b.pixel(6, 6) != BLACK && b.pixel(426, 426) != BLACK);
 
-        QCOMPARE(Board[0][0].anim.elapsed, ANIM_STEP);
-        QCOMPARE(Board[10][3].anim.elapsed, 0);
-        QCOMPARE(SelAnim.frame, 2);
+        QCOMPARE(game().board[0][0].anim.elapsed, ANIM_STEP);
+        QCOMPARE(game().board[10][3].anim.elapsed, 0);
+        QCOMPARE(pictures->Cursor.frame.frame, 2);
     }
 
     // A cell keeps its frame counter through a change of owner, and the square follows.
     void newOwnerContinuesFromTheSameFrame() {
-        PlaceCell(3, 3, FREE, 4, true);
+        PlaceCell(game(), 3, 3, FREE, 4, true);
         pictures->TickBoard(sheets);
-        SetCellSprites(Board[3][3], 0);
-        const TSprite orange = Board[3][3].frames[4];
+        SetCellSprites(game(), game().board[3][3], 0);
+        const TSprite orange = game().board[3][3].frames[4];
         QVERIFY(pictures->TickBoard(sheets).contains(QRect(36, 36, CELL_PX, CELL_PX)));
         for (int j = 0; j < CELL_PX; ++j)
             for (int i = 0; i < CELL_PX; ++i)
@@ -179,17 +182,17 @@ private slots:
 
     // Nothing to do, nothing done: a tick in which no frame changes composes nothing.
     void quietTickComposesNothing() {
-        PlaceCell(8, 9, 2, 3, true);
-        SelAnim = TAnim{96, 108, 1, 0, 1000};
+        PlaceCell(game(), 8, 9, 2, 3, true);
+        pictures->Cursor.frame = TAnim{96, 108, 1, 0, 1000};
         QVERIFY(!pictures->TickBoard(sheets).isEmpty());
         const QImage before = pictures->BoardBuffer().image().copy();
         QVERIFY(pictures->TickBoard(sheets).isEmpty());
         QCOMPARE(pictures->BoardBuffer().image(), before);
         // A hidden cell's frame does not count, nor does its change of owner show.
-        PlaceCell(20, 20, 1, 0, false);
-        Board[20][20].anim.delay = 0;
+        PlaceCell(game(), 20, 20, 1, 0, false);
+        game().board[20][20].anim.delay = 0;
         QVERIFY(pictures->TickBoard(sheets).isEmpty());
-        QCOMPARE(Board[20][20].anim.frame, 0);
+        QCOMPARE(game().board[20][20].anim.frame, 0);
     }
 
     // Every tick, from the same state, composing only the squares that changed gives the
@@ -200,8 +203,8 @@ private slots:
         shown.fill(BLACK);
         int quiet = 0, repainted = 0;
         for (int tick = 0; tick < 300; ++tick) {
-            BetweenTicks(tick);
-            const QImage whole = WholeBoard(sheets, *pictures);
+            BetweenTicks(game(), pictures->Cursor, tick);
+            const QImage whole = WholeBoard(game(), sheets, *pictures);
             const QRegion changed = pictures->TickBoard(sheets);
             QCOMPARE(pictures->BoardBuffer().image(), whole);
             // The first tick composes all of a new picture.

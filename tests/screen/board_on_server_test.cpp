@@ -74,6 +74,9 @@ class BoardOnServerTest : public QObject {
     const SpriteSheets sheets = SpriteSheets::FromResources();
     std::unique_ptr<TFGame> w;
 
+    Game& game() { return w->game(); }
+    BoardCursor& cursor() { return w->Pictures().Cursor; }
+
     int factor() const { return int(w->devicePixelRatioF()); }
 
     // The first pixel where the screen does not show what the box's own paint shows (a
@@ -113,18 +116,17 @@ private slots:
     }
 
     void init() {
-        ResetProgramState();
-        SeedRandom(5);
         w = std::make_unique<TFGame>(sheets);
+        game().random.Seed(5);
         w->move(0, 0);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->FormActivate();
         w->Tim_Game().stop();
         // The whole board in sight.
-        Org[PLAYER].alive = 1;
-        Org[PLAYER].sensor = 35;
-        UpdateVisibility();
+        game().organisms[PLAYER].alive = 1;
+        game().organisms[PLAYER].sensor = 35;
+        UpdateVisibility(game());
         // All the window painted and shown once: a later expose has Qt repaint nothing.
         w->repaint();
         QCoreApplication::processEvents();
@@ -140,7 +142,7 @@ private slots:
         for (int t = 0; t < 120; ++t) {
             // The selection wanders, over whole squares and between them.
             if (t % 10 == 0)
-                SelAnim.x = SelAnim.y = (t * 7) % 400;
+                cursor().frame.x = cursor().frame.y = (t * 7) % 400;
             w->Tim_GameTimer();
             if (t % 3 == 0)
                 QCOMPARE(firstMismatch(), QString());

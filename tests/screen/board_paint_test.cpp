@@ -40,6 +40,9 @@ class BoardPaintTest : public QObject {
     const SpriteSheets sheets = SpriteSheets::FromResources();
     std::unique_ptr<TFGame> w;
 
+    Game& game() { return w->game(); }
+    BoardCursor& cursor() { return w->Pictures().Cursor; }
+
     QWidget* box(const char* name) { return testing::Control(*w, name); }
 
     // The window as it stands in its backing store, in screen pixels.
@@ -58,9 +61,9 @@ class BoardPaintTest : public QObject {
 
     // The whole board in sight, the selection wandering over it.
     void busyBoard() {
-        Org[PLAYER].alive = 1;
-        Org[PLAYER].sensor = 35;
-        UpdateVisibility();
+        game().organisms[PLAYER].alive = 1;
+        game().organisms[PLAYER].sensor = 35;
+        UpdateVisibility(game());
     }
 
     int factor() const { return int(w->devicePixelRatioF()); }
@@ -116,9 +119,8 @@ private slots:
     }
 
     void init() {
-        ResetProgramState();
-        SeedRandom(11);
         w = std::make_unique<TFGame>(sheets);
+        game().random.Seed(11);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->FormActivate();
@@ -133,8 +135,8 @@ private slots:
         if (!wholeFactor())
             QSKIP("only a whole factor maps a picture pixel to a block of screen pixels");
         busyBoard();
-        TCell& cell = Board[17][4];
-        SetCellSprites(cell, 3);
+        TCell& cell = game().board[17][4];
+        SetCellSprites(game(), cell, 3);
         cell.anim.frame = 1;
         const TSprite pale = cell.frames[1];
         tick();
@@ -167,14 +169,13 @@ private slots:
         if (!wholeFactor())
             QSKIP("only a whole factor maps a picture pixel to a block of screen pixels");
         w.reset();
-        ResetProgramState();
         w = std::make_unique<TFGame>(sheets);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->Tim_Game().stop();
         const QImage& board = w->Pictures().BoardBuffer().image();
         const QImage& heart = w->Pictures().HeartBuffer().image();
-        QVERIFY(GameReady);
+        QVERIFY(w->gameReady());
         QImage black(board.size(), board.format());
         black.fill(Qt::black);
         QVERIFY(board != black); // the player's cell in sight
@@ -187,9 +188,9 @@ private slots:
         const QTemporaryDir dir;
         const QString path = dir.filePath("whole.trv");
         busyBoard();
-        QVERIFY(SaveGameToFile(path));
-        Org[PLAYER].sensor = 0;
-        UpdateVisibility();
+        QVERIFY(SaveGameToFile(game(), path));
+        game().organisms[PLAYER].sensor = 0;
+        UpdateVisibility(game());
         const QImage newGame = board.copy();
         QVERIFY(w->LoadGame(path));
         QVERIFY(board != newGame); // the whole board in sight
@@ -203,13 +204,13 @@ private slots:
         busyBoard();
         for (int t = 0; t < 120; ++t) {
             if (t % 5 == 0) {
-                SelAnim.x = (t * 37) % BOARD_PX;
-                SelAnim.y = (t * 53) % BOARD_PX;
+                cursor().frame.x = (t * 37) % BOARD_PX;
+                cursor().frame.y = (t * 53) % BOARD_PX;
             }
             if (t == 60) { // a capture and a narrower view
-                SetCellSprites(Board[CurX][CurY], 1);
-                Org[PLAYER].sensor = 3;
-                UpdateVisibility();
+                SetCellSprites(game(), game().board[cursor().cell.x][cursor().cell.y], 1);
+                game().organisms[PLAYER].sensor = 3;
+                UpdateVisibility(game());
             }
             tick();
             if (t % 20 != 19)
@@ -230,12 +231,13 @@ private slots:
     void tickPaintsItAllBeforeItReturns() {
         busyBoard();
         tick();
-        SelAnim.frame = (SelAnim.frame + 1) % 3;
+        cursor().frame.frame = (cursor().frame.frame + 1) % 3;
         w->Pictures().HeartAnim.frame = (w->Pictures().HeartAnim.frame + 1) % 4;
         const QImage before = store();
         w->Tim_GameTimer();
         const QImage after = store();
-        const QRect sel = within(box("GameBox"), QRect(SelAnim.x, SelAnim.y, CELL_PX, CELL_PX));
+        const QRect sel =
+            within(box("GameBox"), QRect(cursor().frame.x, cursor().frame.y, CELL_PX, CELL_PX));
         QVERIFY(after.copy(sel) != before.copy(sel));
         for (const char* name : {"SerdceBox", "SerdceBox2"}) {
             const QRect heart = within(name);
@@ -257,11 +259,11 @@ private slots:
     // A tick that changes nothing writes nothing to the screen, the next change is written:
     // a mark left in the backing store stays until then.
     void quietTickPaintsNothing() {
-        for (auto& column : Board)
+        for (auto& column : game().board)
             for (TCell& cell : column)
-                SetCellVisible(cell, false);
+                SetCellVisible(game(), cell, false);
         tick();
-        SelAnim.delay = w->Pictures().HeartAnim.delay = 1000;
+        cursor().frame.delay = w->Pictures().HeartAnim.delay = 1000;
         tick();
         const QRgb mark = qRgb(1, 2, 3);
         const char* const boxes[] = {"GameBox", "SerdceBox", "SerdceBox2"};
@@ -273,7 +275,7 @@ private slots:
             QVERIFY2(countInStore(within(name), mark) ==
                          within(name).width() * within(name).height(),
                      name);
-        SelAnim.delay = 0;
+        cursor().frame.delay = 0;
         tick();
         tick();
         const QRect board = within("GameBox");
@@ -290,7 +292,7 @@ private slots:
         const QRect over = within(help, help->rect());
         const QImage shown = store().copy(over);
         for (int t = 0; t < 30; ++t) {
-            SelAnim.x = SelAnim.y = (t * 12) % 300 + 60;
+            cursor().frame.x = cursor().frame.y = (t * 12) % 300 + 60;
             tick();
         }
         QCOMPARE(store().copy(over), shown);

@@ -43,6 +43,9 @@ class EnglishGameTest : public QObject {
     const testing::TemporaryHome home;
     SpriteSheets sheets;
     std::unique_ptr<TFGame> w;
+
+    Game& game() { return w->game(); }
+    BoardCursor& cursor() { return w->Pictures().Cursor; }
     // Where each text was seen, and the text.
     QList<std::pair<QString, QString>> seen;
 
@@ -68,10 +71,10 @@ class EnglishGameTest : public QObject {
     }
 
     // The free neighbour of the player's start cell, made visible.
-    static QPoint freeNeighbourOfStart() {
-        const int dx = CurX < BOARD_SIZE - 1 ? 1 : -1;
-        Board[CurX + dx][CurY].visible = 1;
-        return QPoint(CurX + dx, CurY);
+    QPoint freeNeighbourOfStart() {
+        const int dx = cursor().cell.x < BOARD_SIZE - 1 ? 1 : -1;
+        game().board[cursor().cell.x + dx][cursor().cell.y].visible = 1;
+        return QPoint(cursor().cell.x + dx, cursor().cell.y);
     }
 
     // "Итоги игры" with its records: what it shows in words.
@@ -104,16 +107,12 @@ private slots:
         sheets = SpriteSheets::FromResources();
     }
 
-    void cleanupTestCase() {
-        platform::FileDialog::SetAnswerer({});
-        Screen() = ScreenRequests{};
-    }
+    void cleanupTestCase() { platform::FileDialog::SetAnswerer({}); }
 
     void aWholeGameShowsOnlyEnglish() {
-        ResetProgramState();
-        SeedRandom(7);
         w = std::make_unique<TFGame>(sheets);
-        ScreenRequests& screen = Screen();
+        game().random.Seed(7);
+        ScreenRequests& screen = game().screen;
         screen.PlaySound = [](Cue, Playback) {};
         screen.ShowMessage = [this](const std::string& text) {
             see("message", QString::fromStdString(text));
@@ -125,7 +124,7 @@ private slots:
         };
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QVERIFY(GameReady);
+        QVERIFY(w->gameReady());
         seeWindow("new game");
 
         // Turns, a capture, and the hints of the board and the panel.
@@ -137,25 +136,25 @@ private slots:
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (int turn = 0; turn < 5; ++turn)
             w->HODClick();
-        Board[0][0] = TCell{};
-        Board[0][0].owner = 0;
-        Board[0][0].visible = 1;
+        game().board[0][0] = TCell{};
+        game().board[0][0].owner = 0;
+        game().board[0][0].visible = 1;
         hover({0, 0});
         see("hint line", w->findChild<QLabel*>("H1")->text());
-        Board[35][35].visible = 0;
+        game().board[35][35].visible = 0;
         hover({35, 35});
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (const char* label : {"Label3", "Label6", "Label10", "Label11", "Label25"}) {
             w->Label3MouseMove(QString::fromLatin1(label));
             see("hint line", w->findChild<QLabel*>("H1")->text());
         }
-        Org[PLAYER].urschup = 10;
+        game().organisms[PLAYER].urschup = 10;
         w->Label3MouseMove(QStringLiteral("Label11"));
         see("hint line", w->findChild<QLabel*>("H1")->text());
         seeWindow("after turns");
 
         // Mutation mode: a mutation bought, a second one refused.
-        Org[PLAYER].amin = 900000;
+        game().organisms[PLAYER].amin = 900000;
         w->BMutClick();
         seeWindow("mutation mode");
         w->Label3Click(QStringLiteral("Label3"));
@@ -179,7 +178,7 @@ private slots:
             [&answer](const platform::FileDialog&) { return answer; });
         w->MSaveClick();
         w->MOpenClick();
-        answer = dir.filePath(QStringLiteral("no/such/folder/game.trv"));
+        answer = dir.filePath(QStringLiteral("no/such/folder/game().trv"));
         w->MSaveClick();
         w->MOpenClick();
         w->MScaleClick(2);
@@ -198,42 +197,45 @@ private slots:
             }
         });
         closer.start(5);
-        testing::ScriptedRandom draws;
-        draws.Repeat(0);
-        for (TGamer& g : Org)
-            g.alive = 1;
-        Org[0].schip = 1000;
-        Org[PLAYER].schip = 0;
-        Org[PLAYER].size = 10;
-        Battle(PLAYER, 0, true);
-        Battle(0, PLAYER, true);
-        Org[0].schip = 0;
-        Org[PLAYER].schip = 1000;
-        Battle(PLAYER, 1, true);
-        Org[0].schip = 5;
-        Org[PLAYER].schip = 5;
-        Org[PLAYER].kolschup = 1;
-        draws.Script({0, 11});
-        Sabotage(PLAYER, 0);
-        draws.Script({0, 0});
-        Sabotage(PLAYER, 0);
-        draws.Script({PLAYER, 11});
-        Sabotage(0, 0);
-        Org[PLAYER].size = 1;
-        Org[0].schip = 1000;
-        Org[PLAYER].schip = 0;
-        Battle(0, PLAYER, true);
-        for (int k = 0; k < OPPONENT_COUNT; ++k)
-            Org[k].alive = 0;
-        // Alive again, so that the victory has its own summary.
-        Org[PLAYER].alive = 1;
-        AnnounceVictoryIfWon();
-        QCOMPARE(summaries, 2);
+        {
+            // The draws go back to the window's game before it goes.
+            testing::ScriptedRandom draws(game().random);
+            draws.Repeat(0);
+            for (TGamer& g : game().organisms)
+                g.alive = 1;
+            game().organisms[0].schip = 1000;
+            game().organisms[PLAYER].schip = 0;
+            game().organisms[PLAYER].size = 10;
+            Battle(game(), PLAYER, 0, true);
+            Battle(game(), 0, PLAYER, true);
+            game().organisms[0].schip = 0;
+            game().organisms[PLAYER].schip = 1000;
+            Battle(game(), PLAYER, 1, true);
+            game().organisms[0].schip = 5;
+            game().organisms[PLAYER].schip = 5;
+            game().organisms[PLAYER].kolschup = 1;
+            draws.Script({0, 11});
+            Sabotage(game(), PLAYER, 0);
+            draws.Script({0, 0});
+            Sabotage(game(), PLAYER, 0);
+            draws.Script({PLAYER, 11});
+            Sabotage(game(), 0, 0);
+            game().organisms[PLAYER].size = 1;
+            game().organisms[0].schip = 1000;
+            game().organisms[PLAYER].schip = 0;
+            Battle(game(), 0, PLAYER, true);
+            for (int k = 0; k < OPPONENT_COUNT; ++k)
+                game().organisms[k].alive = 0;
+            // Alive again, so that the victory has its own summary.
+            game().organisms[PLAYER].alive = 1;
+            AnnounceVictoryIfWon(game());
+            QCOMPARE(summaries, 2);
+        }
 
         // The names are names, and each language in the menu is called by its own name;
         // nothing else may be Cyrillic.
         QStringList names = {QStringLiteral("Русский")};
-        for (const TGamer& g : Org)
+        for (const TGamer& g : game().organisms)
             names << QString::fromStdString(g.name);
         static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         QStringList faults;

@@ -20,6 +20,7 @@
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 #include "screen/UGame.h"
+#include "screen/trait_captions.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -31,6 +32,9 @@ class GameWindowTest : public QObject {
     const testing::TemporaryHome home;
     SpriteSheets sheets;
     std::unique_ptr<TFGame> w;
+
+    Game& game() { return w->game(); }
+    BoardCursor& cursor() { return w->Pictures().Cursor; }
     QStringList cues;
 
     template <class T> T* control(const char* name) { return testing::Control<T>(*w, name); }
@@ -43,14 +47,14 @@ class GameWindowTest : public QObject {
     void openWindow() {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QVERIFY(GameReady);
+        QVERIFY(w->gameReady());
     }
 
     // The start cell of the player, and a free neighbour inside the board made visible.
     QPoint freeNeighbourOfStart() {
-        const int dx = CurX < BOARD_SIZE - 1 ? 1 : -1;
-        Board[CurX + dx][CurY].visible = 1;
-        return QPoint(CurX + dx, CurY);
+        const int dx = cursor().cell.x < BOARD_SIZE - 1 ? 1 : -1;
+        game().board[cursor().cell.x + dx][cursor().cell.y].visible = 1;
+        return QPoint(cursor().cell.x + dx, cursor().cell.y);
     }
 
 private slots:
@@ -61,12 +65,11 @@ private slots:
     }
 
     void init() {
-        ResetProgramState();
-        SeedRandom(7);
         w = std::make_unique<TFGame>(sheets);
+        game().random.Seed(7);
         w->setPlayerNameSource([] { return QStringLiteral("Тестус"); });
         cues.clear();
-        Screen().PlaySound = [this](Cue cue, Playback) { cues << CueFileName(cue); };
+        game().screen.PlaySound = [this](Cue cue, Playback) { cues << CueFileName(cue); };
     }
 
     void cleanup() { w.reset(); }
@@ -75,7 +78,7 @@ private slots:
         widget("PHelp")->show();
         w->setMutationMode(true);
         w->FormActivate();
-        QVERIFY(GameReady);
+        QVERIFY(w->gameReady());
         QCOMPARE(button("HOD")->text(), QStringLiteral("Ход 1"));
         QVERIFY(button("HOD")->isEnabled());
         QVERIFY(!w->mutationMode());
@@ -83,16 +86,16 @@ private slots:
         QVERIFY(widget("PHelp")->isHidden());
         QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
         QCOMPARE(label("Llive")->text(), QStringLiteral("10/10 ед."));
-        QCOMPARE(QuickBattle, 1);
+        QCOMPARE(game().quickBattle, 1);
         QVERIFY(w->Tim_Game().isActive());
 
-        Org[PLAYER].amin = 77;
-        Turn = 5;
+        game().organisms[PLAYER].amin = 77;
+        game().turn = 5;
         widget("PHelp")->show();
         w->Tim_Game().stop();
         w->FormActivate();
-        QCOMPARE(Org[PLAYER].amin, 77);
-        QCOMPARE(Turn, 5);
+        QCOMPARE(game().organisms[PLAYER].amin, 77);
+        QCOMPARE(game().turn, 5);
         QVERIFY(!widget("PHelp")->isHidden());
         QVERIFY(w->Tim_Game().isActive());
         QCOMPARE(w->Tim_Game().interval(), 40);
@@ -150,7 +153,7 @@ private slots:
         QSignalSpy exits(w.get(), &TFGame::exitRequested);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         shift ? Qt::ShiftModifier : Qt::NoModifier);
-        QCOMPARE(Turn, key == Qt::Key_H ? 1 : 0);
+        QCOMPARE(game().turn, key == Qt::Key_H ? 1 : 0);
         QCOMPARE(w->mutationMode(), key == Qt::Key_M);
         QCOMPARE(w->isVisible(), key != Qt::Key_Delete);
         QCOMPARE(w->Tim_Game().isActive(), key != Qt::Key_Delete);
@@ -163,9 +166,9 @@ private slots:
         widget("PHelp")->show();
         for (QWidget* target :
              {widget("BMut"), widget("BEndHelp"), static_cast<QWidget*>(w.get())}) {
-            const int before = Turn;
+            const int before = game().turn;
             QTest::keyClick(target, Qt::Key_H);
-            QCOMPARE(Turn, before + 1);
+            QCOMPARE(game().turn, before + 1);
         }
     }
 
@@ -175,11 +178,11 @@ private slots:
         QVERIFY(!button("HOD")->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
         action("N8")->trigger();
-        QCOMPARE(Turn, 0);
+        QCOMPARE(game().turn, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
         QVERIFY(!w->mutationMode());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
-        QCOMPARE(Turn, 1);
+        QCOMPARE(game().turn, 1);
         QCOMPARE(button("HOD")->text(), QStringLiteral("Ход 2"));
         QCOMPARE(cues, (QStringList{"ClickMut.wav", "ClickMut.wav", "ClickHod.wav"}));
     }
@@ -192,7 +195,7 @@ private slots:
         QSignalSpy exits(w.get(), &TFGame::exitRequested);
         for (Qt::Key key : {Qt::Key_H, Qt::Key_M, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_F1})
             QTest::keyClick(control<QPlainTextEdit>("Memo1"), key);
-        QCOMPARE(Turn, 0);
+        QCOMPARE(game().turn, 0);
         QVERIFY(!w->mutationMode());
         QVERIFY(w->isVisible());
         QCOMPARE(exits.count(), 0);
@@ -281,7 +284,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QString, hint);
         w->FormActivate();
-        TGamer& p = Org[PLAYER];
+        TGamer& p = game().organisms[PLAYER];
         p.amin = amin;
         p.kolschup = kolschup;
         p.urschup = urschup;
@@ -294,20 +297,39 @@ private slots:
         QCOMPARE(label("H1")->text(), hint);
     }
 
+    // A click on a caption buys a level of its trait; the key legend's captions buy
+    // nothing and end mutation mode all the same.
+    void aCaptionBuysItsTraitAndTheKeyLegendNothing() {
+        w->FormActivate();
+        TGamer& p = game().organisms[PLAYER];
+        p.amin = 900000;
+        for (const char* key : {"Label20", "Label22", "Label24", "Label26", "Label27", "Label28"}) {
+            w->BMutClick();
+            QVERIFY(w->mutationMode());
+            w->Label3Click(QString::fromLatin1(key));
+            QVERIFY2(!w->mutationMode(), key);
+            QCOMPARE(p.amin, 900000);
+        }
+        w->BMutClick();
+        w->Label3Click(QStringLiteral("Label12"));
+        QCOMPARE(p.schip, 1);
+        QCOMPARE(p.amin, 900000 - 30);
+    }
+
     void opponentsPanelHidesWhatSensorsCannotRead() {
         w->FormActivate();
-        Org[PLAYER].amin = 900000;
-        Org[2].live = 35;
-        Org[2].vital = 4;
-        Org[2].schip = 3;
+        game().organisms[PLAYER].amin = 900000;
+        game().organisms[2].live = 35;
+        game().organisms[2].vital = 4;
+        game().organisms[2].schip = 3;
         w->ShowStats(2);
         QCOMPARE(label("Llive")->text(), QStringLiteral("35/40 ед."));
         QCOMPARE(label("Lschip")->text(), QStringLiteral("3"));
         for (const char* secret : {"Lagsize", "Lsensor", "LZschip", "LZlezvie", "LZkleschni",
                                    "LZhvost", "LZspory", "Lamin"})
             QCOMPARE(label(secret)->text(), QStringLiteral("???"));
-        for (const MutationRow& row : MUTATIONS)
-            QVERIFY2(!label(row.label)->font().bold(), row.label);
+        for (const TraitCaption& caption : TRAIT_CAPTIONS)
+            QVERIFY2(!label(caption.label)->font().bold(), caption.label);
         QVERIFY(!label("Label3")->font().bold());
         w->ShowStats(PLAYER);
         QCOMPARE(label("Lamin")->text(), QStringLiteral("900000 ед."));
@@ -321,27 +343,27 @@ private slots:
         w->GameBoxMouseMove(n.x() * 12 + 5, n.y() * 12 + 5);
         QCOMPARE(label("H1")->text(),
                  QStringLiteral("Эта клетка еще не моя... надо ее заразить! :-)"));
-        QCOMPARE(SelAnim.x, n.x() * 12);
-        Board[n.x()][n.y()].owner = 1;
+        QCOMPARE(cursor().frame.x, n.x() * 12);
+        game().board[n.x()][n.y()].owner = 1;
         w->GameBoxMouseMove(n.x() * 12 + 1, n.y() * 12 + 1);
         QCOMPARE(label("H1")->text(),
                  QStringLiteral("Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!"));
-        QCOMPARE(label("Label2")->text(), QString::fromStdString(Org[1].name));
-        Board[n.x()][n.y()].visible = 0;
+        QCOMPARE(label("Label2")->text(), QString::fromStdString(game().organisms[1].name));
+        game().board[n.x()][n.y()].visible = 0;
         w->GameBoxMouseMove(n.x() * 12 + 2, n.y() * 12 + 2);
         QCOMPARE(label("H1")->text(),
                  QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
         QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
-        w->GameBoxMouseMove(CurX * 12, CurY * 12);
+        w->GameBoxMouseMove(cursor().cell.x * 12, cursor().cell.y * 12);
     }
 
     void positionsOffTheBoardAreClamped() {
         w->FormActivate();
         w->GameBoxMouseMove(-40, 900);
-        QCOMPARE(QPoint(CurX, CurY), QPoint(0, 35));
-        QCOMPARE(QPoint(SelAnim.x, SelAnim.y), QPoint(0, 420));
+        QCOMPARE(QPoint(cursor().cell.x, cursor().cell.y), QPoint(0, 35));
+        QCOMPARE(QPoint(cursor().frame.x, cursor().frame.y), QPoint(0, 420));
         w->GameBoxMouseMove(432, -1);
-        QCOMPARE(QPoint(CurX, CurY), QPoint(35, 0));
+        QCOMPARE(QPoint(cursor().cell.x, cursor().cell.y), QPoint(35, 0));
         w->GameBoxMouseDown(5000, -5000);
         w->GameBoxMouseDown(-1, 432);
     }
@@ -352,11 +374,11 @@ private slots:
         w->BMutClick();
         QVERIFY(w->mutationMode());
         QCOMPARE(button("BMut")->text(), QStringLiteral("Отмена"));
-        const TAnim before = SelAnim;
+        const TAnim before = cursor().frame;
         const QString h1 = label("H1")->text();
-        Board[n.x()][n.y()].owner = 0;
+        game().board[n.x()][n.y()].owner = 0;
         w->GameBoxMouseMove(n.x() * 12, n.y() * 12);
-        QCOMPARE(QPoint(SelAnim.x, SelAnim.y), QPoint(before.x, before.y));
+        QCOMPARE(QPoint(cursor().frame.x, cursor().frame.y), QPoint(before.x, before.y));
         QCOMPARE(label("H1")->text(), h1);
         QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
     }
@@ -364,11 +386,11 @@ private slots:
     void aClickOnTheBoardCaptures() {
         openWindow();
         const QPoint n = freeNeighbourOfStart();
-        Org[PLAYER].agsize = 2;
+        game().organisms[PLAYER].agsize = 2;
         QTest::mousePress(widget("GameBox"), Qt::LeftButton, {},
                           QPoint(n.x() * 12 + 6, n.y() * 12 + 6));
-        QCOMPARE(Board[n.x()][n.y()].owner, PLAYER);
-        QCOMPARE(Org[PLAYER].size, 2);
+        QCOMPARE(game().board[n.x()][n.y()].owner, PLAYER);
+        QCOMPARE(game().organisms[PLAYER].size, 2);
         QCOMPARE(label("Lsize")->text(), QStringLiteral("2"));
         QCOMPARE(cues, QStringList{"Zahvat.wav"});
         QTest::mousePress(widget("GameBox"), Qt::RightButton, {},
@@ -378,10 +400,10 @@ private slots:
 
     void purchaseByClickingACaption() {
         openWindow();
-        Org[PLAYER].amin = 140;
+        game().organisms[PLAYER].amin = 140;
         QTest::mouseClick(button("BMut"), Qt::LeftButton);
         QTest::mouseClick(label("Label3"), Qt::LeftButton);
-        QCOMPARE(Org[PLAYER].vital, 2);
+        QCOMPARE(game().organisms[PLAYER].vital, 2);
         QCOMPARE(label("Llive")->text(), QStringLiteral("20/20 ед."));
         QVERIFY(!w->mutationMode());
         QTest::mouseClick(button("BMut"), Qt::LeftButton);
@@ -394,7 +416,7 @@ private slots:
         openWindow();
         bool runningInside = false;
         w->runRule([&] {
-            Screen().N2Click();
+            game().screen.GameOver();
             runningInside = w->Tim_Game().isActive() && w->isVisible();
         });
         QVERIFY(runningInside);

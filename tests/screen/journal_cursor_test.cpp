@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "rules/game_state.h"
+#include <memory>
+
+#include "rules/game.h"
 #include "savegame/journal.h"
 #include "screen/accessible_names.h"
 #include "screen/board_cursor.h"
@@ -19,15 +21,17 @@ using namespace trivens;
 class JournalCursorTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Game> played = std::make_unique<Game>();
+
     // A board of free hidden cells with the player's cells where given.
-    static void boardWithOwnCells(std::initializer_list<CellPos> own) {
-        ResetProgramState();
-        for (auto& column : Board)
+    void boardWithOwnCells(std::initializer_list<CellPos> own) {
+        Game& game = *played;
+        for (auto& column : game.board)
             for (TCell& c : column)
                 c.owner = FREE;
         for (CellPos p : own) {
-            Board[p.x][p.y].owner = PLAYER;
-            Board[p.x][p.y].visible = 1;
+            game.board[p.x][p.y].owner = PLAYER;
+            game.board[p.x][p.y].visible = 1;
         }
     }
 
@@ -58,42 +62,42 @@ private slots:
     }
 
     void selectingACellMovesTheFrameAndPixelsOutsideStayOnTheEdge() {
-        ResetProgramState();
-        SelectCell({4, 30});
-        QCOMPARE(CurX, 4);
-        QCOMPARE(CurY, 30);
-        QCOMPARE(SelAnim.x, 48);
-        QCOMPARE(SelAnim.y, 360);
-        QCOMPARE(SelectedCell(), (CellPos{4, 30}));
+        BoardCursor cursor;
+        cursor.Select({4, 30});
+        QCOMPARE(cursor.cell, (CellPos{4, 30}));
+        QCOMPARE(cursor.frame.x, 48);
+        QCOMPARE(cursor.frame.y, 360);
         QCOMPARE(CellAtPixel(-5, 500), (CellPos{0, 35}));
         QCOMPARE(CellAtPixel(431, 0), (CellPos{35, 0}));
         QCOMPARE(CellAtPixel(25, 12), (CellPos{2, 1}));
     }
 
     void homeIsTheNearestOwnCell() {
+        const Game& game = *played;
         boardWithOwnCells({{30, 30}, {2, 3}, {4, 1}});
-        QCOMPARE(NearestOwnCell({0, 0}), std::optional<CellPos>(CellPos{2, 3}));
-        QCOMPARE(NearestOwnCell({29, 35}), std::optional<CellPos>(CellPos{30, 30}));
+        QCOMPARE(NearestOwnCell(game, {0, 0}), std::optional<CellPos>(CellPos{2, 3}));
+        QCOMPARE(NearestOwnCell(game, {29, 35}), std::optional<CellPos>(CellPos{30, 30}));
         // Of two cells as near, the one on the upper row.
         boardWithOwnCells({{5, 7}, {7, 5}});
-        QCOMPARE(NearestOwnCell({7, 7}), std::optional<CellPos>(CellPos{7, 5}));
+        QCOMPARE(NearestOwnCell(game, {7, 7}), std::optional<CellPos>(CellPos{7, 5}));
         // Standing on its own cell, it stays.
-        QCOMPARE(NearestOwnCell({5, 7}), std::optional<CellPos>(CellPos{5, 7}));
+        QCOMPARE(NearestOwnCell(game, {5, 7}), std::optional<CellPos>(CellPos{5, 7}));
         boardWithOwnCells({});
-        QCOMPARE(NearestOwnCell({5, 7}), std::nullopt);
+        QCOMPARE(NearestOwnCell(game, {5, 7}), std::nullopt);
     }
 
     void aCellIsDescribedWithoutGivingAwayHiddenOwners() {
+        Game& game = *played;
         boardWithOwnCells({{11, 6}});
-        Org[2].name = "Злюка";
-        Board[12][6].owner = 2;
-        Board[12][6].visible = 1;
-        Board[13][6].owner = 2;
-        Board[10][6].visible = 1;
-        QCOMPARE(CellDescription({11, 6}), QStringLiteral("клетка 12, 7: своя"));
-        QCOMPARE(CellDescription({12, 6}), QStringLiteral("клетка 13, 7: враг Злюка"));
-        QCOMPARE(CellDescription({13, 6}), QStringLiteral("клетка 14, 7: не видна"));
-        QCOMPARE(CellDescription({10, 6}), QStringLiteral("клетка 11, 7: свободная"));
+        game.organisms[2].name = "Злюка";
+        game.board[12][6].owner = 2;
+        game.board[12][6].visible = 1;
+        game.board[13][6].owner = 2;
+        game.board[10][6].visible = 1;
+        QCOMPARE(CellDescription(game, {11, 6}), QStringLiteral("клетка 12, 7: своя"));
+        QCOMPARE(CellDescription(game, {12, 6}), QStringLiteral("клетка 13, 7: враг Злюка"));
+        QCOMPARE(CellDescription(game, {13, 6}), QStringLiteral("клетка 14, 7: не видна"));
+        QCOMPARE(CellDescription(game, {10, 6}), QStringLiteral("клетка 11, 7: свободная"));
     }
 
     void theWindowShowsEveryEntryNewestLast() {

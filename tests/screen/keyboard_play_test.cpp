@@ -99,6 +99,9 @@ class KeyboardPlayTest : public QObject {
     SpriteSheets sheets;
     std::unique_ptr<TFGame> w;
 
+    Game& game() { return w->game(); }
+    BoardCursor& cursor() { return w->Pictures().Cursor; }
+
     template <class T> T* control(const char* name) { return testing::Control<T>(*w, name); }
     QAction* action(const char* name) { return control<QAction>(name); }
     QLabel* label(const char* name) { return control<QLabel>(name); }
@@ -106,7 +109,7 @@ class KeyboardPlayTest : public QObject {
     void openWindow() {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QVERIFY(GameReady);
+        QVERIFY(w->gameReady());
     }
     // A key pressed as the player presses it: into the widget with the focus, or into the
     // window while a closed message box has just handed the focus back.
@@ -127,14 +130,14 @@ class KeyboardPlayTest : public QObject {
     // The player in a block of cells in the middle, walled in by four strong opponents
     // that attack, win and sabotage; written to a file and loaded as a player would.
     void loadBattleHeavyGame() {
-        for (auto& column : Board)
+        for (auto& column : game().board)
             for (TCell& c : column) {
                 c.owner = FREE;
                 c.visible = 0;
             }
-        auto own = [](int x, int y, int k) {
-            Board[x][y].owner = k;
-            SetCellSprites(Board[x][y], k);
+        auto own = [this](int x, int y, int k) {
+            game().board[x][y].owner = k;
+            SetCellSprites(game(), game().board[x][y], k);
         };
         for (int x = 14; x < 20; ++x)
             for (int y = 14; y < 20; ++y)
@@ -146,7 +149,7 @@ class KeyboardPlayTest : public QObject {
             own(20, i, 3);
         }
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
-            TGamer& g = Org[k];
+            TGamer& g = game().organisms[k];
             g.alive = 1;
             g.size = k == PLAYER ? 36 : 6;
             g.agsize = k == PLAYER ? 36 : 200;
@@ -158,9 +161,9 @@ class KeyboardPlayTest : public QObject {
             g.urschup = 10;
             g.schup[0].active = g.schup[1].active = 1;
         }
-        Turn = 20;
+        game().turn = 20;
         const QString path = files.filePath(QStringLiteral("battles.trv"));
-        QVERIFY(SaveGameToFile(path));
+        QVERIFY(SaveGameToFile(game(), path));
         QVERIFY(w->LoadGame(path));
     }
 
@@ -168,15 +171,15 @@ class KeyboardPlayTest : public QObject {
     // passed; every message the rules give is noted with the turn it came in.
     QList<JournalEntry> playUntilTheEnd(const std::function<void()>& afterFirstTurn = [] {}) {
         QList<JournalEntry> said;
-        ScreenRequests& s = Screen();
+        ScreenRequests& s = game().screen;
         // News shown in a box goes on as a message: it is one message, not two.
         bool news = false;
         for (std::function<void(const std::string&)>* request :
              {&s.ShowMessage, &s.ShowNews, &s.ShowHint}) {
             const bool isNews = request == &s.ShowNews;
-            *request = [&said, &news, isNews, inner = *request](const std::string& text) {
+            *request = [this, &said, &news, isNews, inner = *request](const std::string& text) {
                 if (!news)
-                    said.append({Turn, QString::fromStdString(text)});
+                    said.append({game().turn, QString::fromStdString(text)});
                 news = isNews;
                 inner(text);
                 news = false;
@@ -198,11 +201,10 @@ private slots:
     }
 
     void init() {
-        ResetProgramState();
-        SeedRandom(11);
         platform::WriteSetting(platform::keys::NEWS_TO_JOURNAL, "false");
         w = std::make_unique<TFGame>(sheets);
-        Screen().PlaySound = [](Cue, Playback) {};
+        game().random.Seed(11);
+        game().screen.PlaySound = [](Cue, Playback) {};
     }
 
     void cleanup() {
@@ -214,22 +216,22 @@ private slots:
         NoMouse noMouse;
         qApp->installEventFilter(&noMouse);
         openWindow();
-        const CellPos start{CurX, CurY};
-        QCOMPARE(Board[start.x][start.y].owner, PLAYER);
+        const CellPos start{cursor().cell.x, cursor().cell.y};
+        QCOMPARE(game().board[start.x][start.y].owner, PLAYER);
         // Room to grow and the price of one vitality; the cell beside is free and seen.
         const int dx = start.x < BOARD_SIZE - 1 ? 1 : -1;
         const CellPos target{start.x + dx, start.y};
-        Board[target.x][target.y].owner = FREE;
-        Board[target.x][target.y].visible = 1;
-        Org[PLAYER].agsize = 3;
-        Org[PLAYER].amin = 140;
+        game().board[target.x][target.y].owner = FREE;
+        game().board[target.x][target.y].visible = 1;
+        game().organisms[PLAYER].agsize = 3;
+        game().organisms[PLAYER].amin = 140;
 
         press(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
-        QCOMPARE((CellPos{CurX, CurY}), target);
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), target);
         QCOMPARE(hint(), QStringLiteral("Эта клетка еще не моя... надо ее заразить! :-)"));
         press(Qt::Key_Return);
-        QCOMPARE(Board[target.x][target.y].owner, PLAYER);
-        QCOMPARE(Org[PLAYER].size, 2);
+        QCOMPARE(game().board[target.x][target.y].owner, PLAYER);
+        QCOMPARE(game().organisms[PLAYER].size, 2);
 
         // Mutation mode: the frame starts on vitality, the one caption the player affords
         // first; it goes down and back up, with each caption's hint, and Enter buys.
@@ -244,12 +246,12 @@ private slots:
         pressTimes(Qt::Key_Up, 5); // stops on the first caption
         QVERIFY(mark->geometry().intersects(label("Label3")->geometry()));
         QCOMPARE(hint(), QStringLiteral("Для мутации требуется 140 аминокислот"));
-        QCOMPARE((CellPos{CurX, CurY}), target); // the board's cursor stayed
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), target); // the board's cursor stayed
         press(Qt::Key_Enter);
         QVERIFY(!w->mutationMode());
         QVERIFY(mark->isHidden());
-        QCOMPARE(Org[PLAYER].vital, 2);
-        QCOMPARE(Org[PLAYER].amin, 0);
+        QCOMPARE(game().organisms[PLAYER].vital, 2);
+        QCOMPARE(game().organisms[PLAYER].amin, 0);
 
         // Ctrl+S asks where to save, and the file holds the capture and the mutation.
         const QString path = files.filePath(QStringLiteral("keys.trv"));
@@ -266,36 +268,36 @@ private slots:
         QCOMPARE(saved.org[PLAYER].size, 2);
         // And H ends the turn, as ever.
         press(Qt::Key_H);
-        QCOMPARE(Turn, 1);
+        QCOMPARE(game().turn, 1);
         qApp->removeEventFilter(&noMouse);
         QCOMPARE(noMouse.events, 0);
     }
 
     void theCursorStopsAtTheEdgesCrossesHiddenCellsAndGoesHome() {
         openWindow();
-        const CellPos start{CurX, CurY};
+        const CellPos start{cursor().cell.x, cursor().cell.y};
         pressTimes(Qt::Key_Left, BOARD_SIZE + 3);
         pressTimes(Qt::Key_Up, BOARD_SIZE + 3);
-        QCOMPARE((CellPos{CurX, CurY}), (CellPos{0, 0}));
-        QCOMPARE(SelAnim.x, 0);
-        QCOMPARE(SelAnim.y, 0);
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{0, 0}));
+        QCOMPARE(cursor().frame.x, 0);
+        QCOMPARE(cursor().frame.y, 0);
         if (start.x != 0 || start.y != 0)
             QCOMPARE(hint(), QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
         QCOMPARE(control<QWidget>("GameBox")->accessibleDescription(),
                  QStringLiteral("клетка 1, 1: не видна"));
         pressTimes(Qt::Key_Right, BOARD_SIZE + 3);
         pressTimes(Qt::Key_Down, BOARD_SIZE + 3);
-        QCOMPARE((CellPos{CurX, CurY}), (CellPos{35, 35}));
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{35, 35}));
         press(Qt::Key_Home);
-        QCOMPARE((CellPos{CurX, CurY}), start);
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), start);
         QCOMPARE(hint(), QStringLiteral("Это всё мои-и-и клетки, клё-ё-ёво!!!"));
         QCOMPARE(control<QWidget>("GameBox")->accessibleDescription(),
                  QStringLiteral("клетка %1, %2: своя").arg(start.x + 1).arg(start.y + 1));
         // Space on a hidden cell is a click there: nothing happens, not even a cue.
         QStringList cues;
-        Screen().PlaySound = [&](Cue cue, Playback) { cues << CueFileName(cue); };
+        game().screen.PlaySound = [&](Cue cue, Playback) { cues << CueFileName(cue); };
         press(Qt::Key_Up);
-        if (CurY != start.y && !Board[CurX][CurY].visible) {
+        if (cursor().cell.y != start.y && !game().board[cursor().cell.x][cursor().cell.y].visible) {
             press(Qt::Key_Space);
             QCOMPARE(cues, QStringList());
         }
@@ -304,19 +306,19 @@ private slots:
     void theMouseAndTheKeysShareOneSelection() {
         openWindow();
         w->GameBoxMouseMove(10 * CELL_PX + 5, 20 * CELL_PX + 7);
-        QCOMPARE((CellPos{CurX, CurY}), (CellPos{10, 20}));
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{10, 20}));
         press(Qt::Key_Right); // the keys go on from where the mouse left it
-        QCOMPARE((CellPos{CurX, CurY}), (CellPos{11, 20}));
-        QCOMPARE(SelAnim.x, 11 * CELL_PX);
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{11, 20}));
+        QCOMPARE(cursor().frame.x, 11 * CELL_PX);
         w->GameBoxMouseMove(3 * CELL_PX, 4 * CELL_PX); // and the mouse takes it back
-        QCOMPARE((CellPos{CurX, CurY}), (CellPos{3, 4}));
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 4}));
         press(Qt::Key_Down);
-        QCOMPARE((CellPos{CurX, CurY}), (CellPos{3, 5}));
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
         // In mutation mode neither moves it, as the design has it for the mouse.
         press(Qt::Key_M);
         press(Qt::Key_Left);
         w->GameBoxMouseMove(30 * CELL_PX, 30 * CELL_PX);
-        QCOMPARE((CellPos{CurX, CurY}), (CellPos{3, 5}));
+        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
     }
 
     // The design's keys keep their one action each, beside the new keys, and nothing new
@@ -350,15 +352,15 @@ private slots:
         QFETCH(bool, cursorMoved);
         openWindow();
         // Away from the edge, so that a step left always moves.
-        SelectCell({5, 5});
+        cursor().Select({5, 5});
         QSignalSpy exitSpy(w.get(), &TFGame::exitRequested);
         press(Qt::Key(key));
-        QCOMPARE(Turn, turns);
+        QCOMPARE(game().turn, turns);
         QCOMPARE(w->mutationMode(), mutating);
         QCOMPARE(w->isVisible(), shown);
         QCOMPARE(control<QWidget>("PHelp")->isVisible(), help);
         QCOMPARE(exitSpy.count(), exits);
-        QCOMPARE(CurX != 5 || CurY != 5, cursorMoved);
+        QCOMPARE(cursor().cell.x != 5 || cursor().cell.y != 5, cursorMoved);
         QCOMPARE(w->journalWindow().isVisible(), key == Qt::Key_J);
     }
 
@@ -415,7 +417,7 @@ private slots:
             journalFile = JournalPathFor(w->keptGame().path());
             w->keptGame().waitForWrites();
             QVERIFY(QFile::exists(journalFile));
-            QCOMPARE(LoadJournal(journalFile, GameDigest()), w->journal().entries());
+            QCOMPARE(LoadJournal(journalFile, GameDigest(game())), w->journal().entries());
         });
         QVERIFY2(!w->isVisible(), "the game should have ended");
         w->keptGame().waitForWrites();
@@ -457,7 +459,7 @@ private slots:
         w.reset(); // the next start
         w = std::make_unique<TFGame>(sheets);
         QVERIFY(action("MNewsToJournal")->isChecked());
-        Screen().PlaySound = [](Cue, Playback) {};
+        game().screen.PlaySound = [](Cue, Playback) {};
         openWindow();
         loadBattleHeavyGame();
         pressTimes(Qt::Key_H, 3);
@@ -468,8 +470,8 @@ private slots:
         const QString kept = w->keptGame().path();
         QVERIFY(!kept.isEmpty());
         w->keptGame().waitForWrites();
-        QCOMPARE(LoadJournal(JournalPathFor(kept), GameDigest()), entries);
-        GameReady = false;
+        QCOMPARE(LoadJournal(JournalPathFor(kept), GameDigest(game())), entries);
+        w->setGameReady(false);
         w->FormActivate();
         QVERIFY(w->journal().entries().isEmpty());
         QVERIFY(w->LoadGame(kept));

@@ -44,8 +44,10 @@ struct Snapshot {
     QString caption;
 
     static Snapshot Take(TFGame& w) {
-        Snapshot s{*EncodeGame(CaptureGame()), {}, testing::Control<QPushButton>(w, "HOD")->text()};
-        for (const auto& column : Board)
+        Snapshot s{*EncodeGame(CaptureGame(w.game())),
+                   {},
+                   testing::Control<QPushButton>(w, "HOD")->text()};
+        for (const auto& column : w.game().board)
             for (const TCell& cell : column)
                 s.visible.append(char(cell.visible));
         return s;
@@ -76,6 +78,9 @@ class SaveLoadTest : public QObject {
     const testing::TemporaryHome home;
     SpriteSheets sheets;
     std::unique_ptr<TFGame> w;
+
+    Game& game() { return w->game(); }
+    BoardCursor& cursor() { return w->Pictures().Cursor; }
     std::unique_ptr<QTemporaryDir> dir;
     QStringList messages;
     QStringList cues;
@@ -88,7 +93,7 @@ class SaveLoadTest : public QObject {
 
     void playTurns(int n) {
         for (int i = 0; i < n; ++i)
-            w->runRule([] { HODClick(); });
+            w->runRule([this] { EndTurn(game()); });
     }
 
     void save(const QString& where) {
@@ -113,8 +118,6 @@ private slots:
     void cleanupTestCase() { FileDialog::SetAnswerer({}); }
 
     void init() {
-        ResetProgramState();
-        SeedRandom(11);
         // No folder remembered from an earlier test.
         platform::WaitForSettings();
         QFile::remove(platform::SettingsPath());
@@ -123,23 +126,24 @@ private slots:
             QVERIFY(QDir(kept).removeRecursively());
         dir = std::make_unique<QTemporaryDir>();
         w = std::make_unique<TFGame>(sheets);
+        game().random.Seed(11);
         w->FormActivate();
         messages.clear();
         cues.clear();
         kinds.clear();
         proposed.clear();
-        Screen().ShowMessage = [this](const std::string& t) {
+        game().screen.ShowMessage = [this](const std::string& t) {
             messages << QString::fromStdString(t);
         };
-        Screen().PlaySound = [this](Cue cue, Playback) { cues << CueFileName(cue); };
+        game().screen.PlaySound = [this](Cue cue, Playback) { cues << CueFileName(cue); };
     }
     void cleanup() { w.reset(); }
 
     void aPlayedGameComesBackWhole() {
         playTurns(40);
-        Org[PLAYER].captured = 1;
-        Org[PLAYER].mutated = 1;
-        UpdateVisibility();
+        game().organisms[PLAYER].captured = 1;
+        game().organisms[PLAYER].mutated = 1;
+        UpdateVisibility(game());
         const Snapshot saved = Snapshot::Take(*w);
         save(path("game.trv"));
         QVERIFY(messages.isEmpty());
@@ -154,9 +158,9 @@ private slots:
         QVERIFY(testing::Control<QWidget>(*w, "PHelp")->isHidden());
 
         // The per-turn flags came back: no second capture and no second purchase.
-        w->runRule([] { BMutClick(); });
-        w->runRule([] { Label3Click("Label7"); });
-        QCOMPARE(Org[PLAYER].agsize, CaptureGame().org[PLAYER].agsize);
+        w->runRule([this] { SwitchMutationMode(game()); });
+        w->runRule([this] { BuyLevel(game(), Trait::Agsize); });
+        QCOMPARE(game().organisms[PLAYER].agsize, CaptureGame(game()).org[PLAYER].agsize);
         QVERIFY(w->mutationMode());
     }
 
@@ -222,7 +226,7 @@ private slots:
     // the lost one is never kept.
     void aLostGameLoadsAsLost() {
         playTurns(12);
-        SavedGame lost = CaptureGame();
+        SavedGame lost = CaptureGame(game());
         for (auto& column : lost.owner)
             for (std::int32_t& owner : column)
                 if (owner == PLAYER)
@@ -241,7 +245,7 @@ private slots:
         QCOMPARE(messages, QStringList{"Ну, все, БЛИН! Замочили меня! :-("});
         QVERIFY(!w->isVisible());
         QCOMPARE(Snapshot::Take(*w), before);
-        QVERIFY(Org[PLAYER].alive);
+        QVERIFY(game().organisms[PLAYER].alive);
         for (const QString& kept : KeptGameFiles())
             QVERIFY(Contents(kept) != Contents(path("lost.trv")));
         QDir(KeptGameFolder()).removeRecursively(); // the next test proposes no kept game
@@ -251,7 +255,7 @@ private slots:
         QFile blocker(path("plain-file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        save(path("plain-file/game.trv"));
+        save(path("plain-file/game().trv"));
         QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
         QCOMPARE(Contents(path("plain-file")), QByteArray());
     }
@@ -285,7 +289,7 @@ private slots:
         old.close();
         save(path("game.trv"));
         QVERIFY(messages.isEmpty());
-        QCOMPARE(Contents(path("game.trv")), *EncodeGame(CaptureGame()));
+        QCOMPARE(Contents(path("game.trv")), *EncodeGame(CaptureGame(game())));
     }
 
     void dialogsProposeTheLastPathAndAddTheSuffix() {

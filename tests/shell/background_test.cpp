@@ -31,10 +31,10 @@ void CheckFrames(const TSprite* frames, int count, Sheet sheet, int size, int ro
     }
 }
 
-int TicksToFrameChange(TWanderer& w) {
+int TicksToFrameChange(RandomDraws& draws, TWanderer& w) {
     const int frame = w.anim.frame;
     for (int ticks = 1; ticks <= 100; ++ticks) {
-        StepWanderer(w);
+        StepWanderer(draws, w);
         if (w.anim.frame != frame)
             return ticks;
     }
@@ -44,6 +44,7 @@ int TicksToFrameChange(TWanderer& w) {
 
 class BackgroundTest : public QObject {
     Q_OBJECT
+    RandomDraws draws;
 private slots:
     void placeWandererDrawsInOrderAndPicksARow();
     void placeSparkDrawsInOrder();
@@ -57,10 +58,10 @@ private slots:
 };
 
 void BackgroundTest::placeWandererDrawsInOrderAndPicksARow() {
-    ScriptedRandom random;
+    ScriptedRandom random(draws);
     random.Script({199, 229, 5, 799, 3});
     TWanderer w = WandererAt(1, 1, 1, 77, 1);
-    PlaceWanderer(w);
+    PlaceWanderer(draws, w);
     QCOMPARE(random.bounds, (std::vector<int>{200, 230, 6, 800, 6}));
     QCOMPARE(w.anim.x, 199);
     QCOMPARE(w.anim.y, 229);
@@ -69,16 +70,16 @@ void BackgroundTest::placeWandererDrawsInOrderAndPicksARow() {
     QCOMPARE(w.anim.delay, 839);
     CheckFrames(w.frames, 6, Sheet::Im_m, 12, 72);
     random.Script({0, 0, 0, 0, 0});
-    PlaceWanderer(w);
+    PlaceWanderer(draws, w);
     QCOMPARE(w.anim.delay, 40);
     CheckFrames(w.frames, 6, Sheet::Im_m, 12, 0); // the free-cell picture
 }
 
 void BackgroundTest::placeSparkDrawsInOrder() {
-    ScriptedRandom random;
+    ScriptedRandom random(draws);
     random.Script({10, 20, 7, 349});
     TSpark s;
-    PlaceSpark(s);
+    PlaceSpark(draws, s);
     QCOMPARE(random.bounds, (std::vector<int>{200, 230, 8, 350}));
     QCOMPARE(s.anim.x, 10);
     QCOMPARE(s.anim.y, 20);
@@ -88,10 +89,10 @@ void BackgroundTest::placeSparkDrawsInOrder() {
 }
 
 void BackgroundTest::wandererWaitsUntilElapsedExceedsDelay() {
-    ScriptedRandom random; // no draws may happen
+    ScriptedRandom random(draws); // no draws may happen
     TWanderer w = WandererAt(50, 60, 2, 0, 104);
-    StepWanderer(w);
-    StepWanderer(w);
+    StepWanderer(draws, w);
+    StepWanderer(draws, w);
     QCOMPARE(w.anim.elapsed, 104); // equal is not enough
     QCOMPARE(w.anim.frame, 2);
     QCOMPARE(w.anim.x, 50);
@@ -128,12 +129,12 @@ void BackgroundTest::wandererDriftsAtAFrameChange() {
     QFETCH(int, newX);
     QFETCH(int, newY);
     QFETCH(bool, replaced);
-    ScriptedRandom random;
+    ScriptedRandom random(draws);
     random.Script({dx, dy});
     if (replaced)
         random.Script({33, 44});
     TWanderer w = WandererAt(x, y, 0, 0, 40);
-    StepWanderer(w);
+    StepWanderer(draws, w);
     QVERIFY(random.Exhausted());
     QCOMPARE(w.anim.frame, 1);
     QCOMPARE(w.anim.elapsed, 0);
@@ -149,10 +150,10 @@ void BackgroundTest::wandererDriftsAtAFrameChange() {
 }
 
 void BackgroundTest::wandererFrameWrapsAfterFive() {
-    ScriptedRandom random;
+    ScriptedRandom random(draws);
     random.Script({6, 4});
     TWanderer w = WandererAt(20, 20, 5, 0, 40);
-    StepWanderer(w);
+    StepWanderer(draws, w);
     QCOMPARE(w.anim.frame, 0);
     QCOMPARE(w.anim.x, 21); // it still moves on the wrapping change
     QCOMPARE(w.anim.y, 19);
@@ -170,37 +171,37 @@ void BackgroundTest::wandererKeepsItsPace_data() {
 void BackgroundTest::wandererKeepsItsPace() {
     QFETCH(int, delay);
     QFETCH(int, ticks);
-    ScriptedRandom random;
+    ScriptedRandom random(draws);
     random.Repeat(5); // steps of 0: the wanderer stays in place
     TWanderer w = WandererAt(100, 100, 0, 0, delay);
     for (int cycle = 0; cycle < 8; ++cycle) // across a wrap too
-        QCOMPARE(TicksToFrameChange(w), ticks);
+        QCOMPARE(TicksToFrameChange(draws, w), ticks);
     QCOMPARE(w.anim.delay, delay);
     QCOMPARE(w.anim.x, 100);
 }
 
 void BackgroundTest::sparkStaysPutUntilItsCycleWraps() {
-    ScriptedRandom random;
+    ScriptedRandom random(draws);
     TSpark s;
     s.anim = TAnim{30, 40, 0, 0, 40};
     for (int frame = 1; frame <= 7; ++frame) {
-        StepSpark(s);
+        StepSpark(draws, s);
         QCOMPARE(s.anim.frame, frame);
         QCOMPARE(s.anim.x, 30);
         QCOMPARE(s.anim.y, 40);
     }
     QVERIFY(random.bounds.empty());
     random.Script({150, 210, 99});
-    StepSpark(s);
+    StepSpark(draws, s);
     QCOMPARE(random.bounds, (std::vector<int>{200, 230, 350}));
     QCOMPARE(s.anim.frame, 0);
     QCOMPARE(s.anim.x, 150);
     QCOMPARE(s.anim.y, 210);
     QCOMPARE(s.anim.delay, 139);
-    StepSpark(s);
-    StepSpark(s);
+    StepSpark(draws, s);
+    StepSpark(draws, s);
     QCOMPARE(s.anim.frame, 0); // the new pace holds the next frame back
-    StepSpark(s);
+    StepSpark(draws, s);
     QCOMPARE(s.anim.frame, 1);
 }
 

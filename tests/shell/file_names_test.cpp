@@ -12,11 +12,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <memory>
 #include <vector>
 
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/file_names.h"
 #include "savegame/game_file.h"
 #include "savegame/game_file_commands.h"
@@ -42,12 +42,12 @@ TEST(FileNames, BytesGoBackAsTheyCame) {
 TEST(FileNames, AWindows1251NameOpensFromTheCommandLine) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SeedRandom(1);
-    NewGame("Валеонис");
+    const auto played = std::make_unique<Game>();
+    NewGame(*played, "Валеонис");
     QByteArray game;
     QBuffer buffer(&game);
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(WriteGameFile(buffer));
+    ASSERT_TRUE(WriteGameFile(*played, buffer));
     QByteArray path = QFile::encodeName(dir.path()) + "/\xcf\xee\xf1\xeb\xe5\xe4\xed\xff\xff.trv";
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
@@ -58,10 +58,10 @@ TEST(FileNames, AWindows1251NameOpensFromTheCommandLine) {
     std::vector<char*> argv = {program.data(), path.data(), nullptr};
     StartOptions options;
     ASSERT_FALSE(ReadStartOptions(2, argv.data(), options));
-    ResetProgramState();
-    const ReadResult r = LoadGameFromFile(options.file);
+    const auto loaded = std::make_unique<Game>();
+    const ReadResult r = LoadGameFromFile(*loaded, options.file);
     EXPECT_TRUE(r.accepted()) << r.reason();
-    EXPECT_EQ(Org[PLAYER].name, "Валеонис");
+    EXPECT_EQ(loaded->organisms[PLAYER].name, "Валеонис");
 }
 
 } // namespace

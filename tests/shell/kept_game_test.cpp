@@ -24,15 +24,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 
 #include "platform/file_dialog.h"
 #include "platform/settings.h"
 #include "rules/battle.h"
-#include "rules/game_state.h"
-#include "rules/history.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
-#include "rules/random.h"
 #include "savegame/companion_file.h"
 #include "savegame/game_file.h"
 #include "savegame/history_file.h"
@@ -58,8 +57,8 @@ namespace {
 using testing::Contents;
 using testing::Node;
 
-QByteArray GameNow() {
-    return *EncodeGame(CaptureGame());
+QByteArray GameNow(const ProgramWindows& w) {
+    return *EncodeGame(CaptureGame(w.FGame->game()));
 }
 
 std::int32_t TurnIn(const QByteArray& file) {
@@ -81,7 +80,7 @@ QString HintLine(const ProgramWindows& w) {
 }
 
 bool GameOpen(const ProgramWindows& w) {
-    return w.FGame->isVisible() && GameReady;
+    return w.FGame->isVisible() && w.FGame->gameReady();
 }
 
 // The program's windows with the game's draws fixed, and the messages of the rules noted
@@ -90,8 +89,8 @@ struct Program {
     ProgramWindows w = CreateProgramWindows();
     QStringList messages;
     Program() {
-        SeedRandom(5);
-        Screen().ShowMessage = [this](const std::string& text) {
+        w.FGame->game().random.Seed(5);
+        w.FGame->game().screen.ShowMessage = [this](const std::string& text) {
             messages << QString::fromStdString(text);
         };
     }
@@ -99,7 +98,7 @@ struct Program {
     void openGame() {
         w.FGame->show();
         QVERIFY(QTest::qWaitForWindowActive(w.FGame.get()));
-        QVERIFY(GameReady);
+        QVERIFY(w.FGame->gameReady());
     }
 };
 
@@ -111,13 +110,14 @@ void PlayTurns(const ProgramWindows& w, int n) {
 // A capture after the last turn, so that what is kept on leaving differs from what the
 // turn kept.
 void CaptureAFreeCell(const ProgramWindows& w) {
-    Org[PLAYER].agsize = Org[PLAYER].size + 1; // room to grow
+    Game& game = w.FGame->game();
+    game.organisms[PLAYER].agsize = game.organisms[PLAYER].size + 1; // room to grow
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
-            if (Board[x][y].owner == FREE && Board[x][y].visible &&
-                HasNeighbourOwnedBy(x, y, PLAYER)) {
+            if (game.board[x][y].owner == FREE && game.board[x][y].visible &&
+                HasNeighbourOwnedBy(game, x, y, PLAYER)) {
                 w.FGame->GameBoxMouseDown(x * CELL_PX + 1, y * CELL_PX + 1);
-                QCOMPARE(Board[x][y].owner, PLAYER);
+                QCOMPARE(game.board[x][y].owner, PLAYER);
                 return;
             }
     QFAIL("no free cell next to the player");
@@ -173,7 +173,6 @@ class KeptGameTest : public QObject {
 
 private slots:
     void init() {
-        ResetProgramState();
         QDir(KeptGameFolder()).removeRecursively();
         platform::WaitForSettings();
         QFile::remove(platform::SettingsPath());
@@ -232,7 +231,7 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
                   PlayTurns(w, 5);
                   atTheTurn = Kept(w, &file);
                   CaptureAFreeCell(w);
-                  atTheEnd = GameNow();
+                  atTheEnd = GameNow(w);
                   Leave(w, way, signal);
                   if (backToMenu)
                       WhenReady([&] { return menu.isVisible(); },
@@ -260,12 +259,11 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
         Program first;
         first.openGame();
         PlayTurns(first.w, 5);
-        kept = GameNow();
-        history = History();
+        kept = GameNow(first.w);
+        history = first.w.FGame->game().history;
         QTest::keyClick(first.w.FGame.get(), Qt::Key_Delete);
         Kept(first.w, &file);
     }
-    ResetProgramState();
     Program second;
     const ProgramWindows& w = second.w;
     second.openGame();
@@ -275,9 +273,9 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     w.FGame->MOpenClick();
     FileDialog::SetAnswerer({});
     QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
-    QCOMPARE(GameNow(), kept);
+    QCOMPARE(GameNow(w), kept);
     // The game goes on with its history from the first turn.
-    QVERIFY(History() == history);
+    QVERIFY(w.FGame->game().history == history);
     PlayTurns(w, 1);
     QCOMPARE(TurnIn(Kept(w)), 6);
     QCOMPARE(KeptGameFiles(), QStringList{file});
@@ -295,9 +293,9 @@ void KeptGameTest::aNewGameKeepsTheEarlierOne() {
     const QByteArray earlier = Kept(w, &longGame);
     QCOMPARE(TurnIn(earlier), 30);
     for (const bool played : {false, true}) {
-        GameReady = false;
+        w.FGame->setGameReady(false);
         w.FGame->FormActivate();
-        QCOMPARE(Turn, 0);
+        QCOMPARE(w.FGame->game().turn, 0);
         if (played)
             PlayTurns(w, 1);
         w.FGame->N2Click();
@@ -321,15 +319,16 @@ void KeptGameTest::aWayOutDuringARuleKeepsTheStateAfterIt() {
     PlayTurns(w, 2);
     const QByteArray before = Kept(w);
     QByteArray halfway;
+    Game& game = w.FGame->game();
     w.FGame->runRule([&] {
-        Org[PLAYER].amin += 100;
-        halfway = GameNow();
+        game.organisms[PLAYER].amin += 100;
+        halfway = GameNow(w);
         w.FGame->keepGame();
         QCOMPARE(Kept(w), before);
-        Org[PLAYER].amin += 100;
+        game.organisms[PLAYER].amin += 100;
     });
-    QVERIFY(GameNow() != halfway);
-    QCOMPARE(Kept(w), GameNow());
+    QVERIFY(GameNow(w) != halfway);
+    QCOMPARE(Kept(w), GameNow(w));
 }
 
 void KeptGameTest::aWonOrLostGameIsNotKept_data() {
@@ -369,18 +368,19 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
                   summarised = !program.messages.isEmpty() && w.FGame->isVisible();
                   QApplication::activeModalWidget()->findChild<QPushButton*>("BClose")->click();
               });
+    Game& game = w.FGame->game();
     if (won) {
         // Every opponent's cells are freed; the next turn finds them all dead.
-        for (auto& column : Board)
+        for (auto& column : game.board)
             for (TCell& cell : column)
                 if (cell.owner != PLAYER)
                     cell.owner = FREE;
         w.FGame->HODClick();
     } else {
         // An overwhelming opponent takes the player's last cell.
-        Org[0].schip = Org[0].lezvie = 500;
-        Org[PLAYER].size = 1;
-        w.FGame->runRule([] { Battle(0, PLAYER, true); });
+        game.organisms[0].schip = game.organisms[0].lezvie = 500;
+        game.organisms[PLAYER].size = 1;
+        w.FGame->runRule([&game] { Battle(game, 0, PLAYER, true); });
     }
     QVERIFY(!program.messages.isEmpty());
     QVERIFY(program.messages.last().startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
@@ -422,7 +422,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     const QString folder = KeptGameFolder();
     QString file;
     const QByteArray kept = Kept(w, &file);
-    const GameHistory keptHistory = History();
+    const GameHistory keptHistory = w.FGame->game().history;
     QCOMPARE(TurnIn(kept), 2);
 
     {
@@ -439,7 +439,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QCOMPARE(program.messages.size(), 1);
     QCOMPARE(program.messages[0], HintLine(w));
     QVERIFY2(HintLine(w).contains(reason) && HintLine(w).contains(file), qPrintable(HintLine(w)));
-    QCOMPARE(Turn, 5);
+    QCOMPARE(w.FGame->game().turn, 5);
     QCOMPARE(Contents(file), kept);
     // The history may have grown ahead of the game that could not be written; the game kept
     // before still finds its own.
@@ -462,17 +462,17 @@ void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
     QStandardPaths::setTestModeEnabled(false);
     const auto restore = qScopeGuard([] { QStandardPaths::setTestModeEnabled(true); });
     QVERIFY(QDir().mkpath(KeptGameFolder()));
-    SeedRandom(2);
-    NewGame("Валеонис");
-    Turn = 4;
+    const auto played = std::make_unique<Game>();
+    played->random.Seed(2);
+    NewGame(*played, "Валеонис");
+    played->turn = 4;
     const QString file =
         QDir(KeptGameFolder()).filePath(KeptGameName(QDateTime::currentDateTime().addDays(-1), 1));
-    const QByteArray game = GameNow();
+    const QByteArray game = *EncodeGame(CaptureGame(*played));
     {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(game) == game.size());
     }
-    ResetProgramState();
 
     QProcess other;
     other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -542,12 +542,12 @@ void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
                   });
         QCOMPARE(QCoreApplication::exec(), 0);
     }
-    ResetProgramState();
     const Program second;
     const ProgramWindows& w = second.w;
     QCOMPARE(w.FNastroiki->EName()->text(), QStringLiteral("Ёжик"));
     w.FGame->FormActivate();
-    QCOMPARE(QString::fromStdString(Org[PLAYER].name), QStringLiteral("Ёжик"));
+    QCOMPARE(QString::fromStdString(w.FGame->game().organisms[PLAYER].name),
+             QStringLiteral("Ёжик"));
     const Proposals proposed(*w.FGame);
     QCOMPARE(proposed.save, QDir(saves.path()).filePath("NewTriven"));
     QCOMPARE(proposed.open, opened.path() + '/');
@@ -659,10 +659,10 @@ void KeptGameTest::aPlantedFileNeverHoldsTheGame() {
         QCOMPARE(mkfifo(QFile::encodeName(at).constData(), 0600), 0);
     QStringList arguments;
     if (planted.startsWith("lock")) {
-        ResetProgramState();
-        NewGame("Валеонис");
-        Turn = 3;
-        QVERIFY(testing::Put(game, GameNow()));
+        const auto played = std::make_unique<Game>();
+        NewGame(*played, "Валеонис");
+        played->turn = 3;
+        QVERIFY(testing::Put(game, *EncodeGame(CaptureGame(*played))));
         QVERIFY(testing::Put(game + ".tmp-a1b2c3", "cut short"));
         arguments << game;
     }

@@ -30,6 +30,7 @@
 #include "platform/language.h"
 #include "rules/mutations.h"
 #include "rules/screen_requests.h"
+#include "screen/trait_captions.h"
 #include "shell/program.h"
 
 using namespace trivens;
@@ -334,7 +335,7 @@ private slots:
         QTest::addColumn<bool>("bold");
         for (const auto& [path, text] : shownTexts()) {
             QTest::newRow(qPrintable(path + " \"" + text + '"')) << path << text << false;
-            if (MutationByLabel(path.section('/', 1).toStdString()))
+            if (TraitOfCaption(path.section('/', 1).toStdString()))
                 QTest::newRow(qPrintable(path + " bold")) << path << text << true;
         }
         // The texts as the game writes them, in the language it speaks, with the widest
@@ -390,7 +391,7 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const auto& [path, text] : shownTexts()) {
             QTest::newRow(qPrintable(path)) << control(path)->font() << text;
-            if (MutationByLabel(path.section('/', 1).toStdString()))
+            if (TraitOfCaption(path.section('/', 1).toStdString()))
                 QTest::newRow(qPrintable(path + " bold")) << boldCaptionFont() << text;
         }
         for (QMenu* menu : windows.FGame->findChildren<QMenu*>()) {
@@ -418,8 +419,8 @@ private slots:
 
     // Bold is the one sign of what the player can afford: it must show at a glance.
     void aBoldCaptionCarriesClearlyMoreInk() {
-        for (const MutationRow& row : MUTATIONS) {
-            const QString caption = QString::fromUtf8(row.caption);
+        for (const TraitCaption& row : TRAIT_CAPTIONS) {
+            const QString caption = QString::fromUtf8(row.text);
             const double ratio =
                 double(Ink(boldCaptionFont(), caption)) / Ink(label("L2")->font(), caption);
             QVERIFY2(ratio >= 1.3, qPrintable(caption + ": " + QString::number(ratio)));

@@ -176,13 +176,14 @@ void MenuPaintTest::restingButtonsLeaveTheStyleAlone() {
 }
 
 void MenuPaintTest::aQuietTickPaintsNothing() {
-    testing::ScriptedRandom random;
+    Tmenu_triven menu;
+    testing::ScriptedRandom random(menu.Draws());
     // Every wanderer and spark at the slowest pace: none changes frame for 16 ticks.
     for (int i = 0; i < WANDERER_COUNT; ++i)
         random.Script({(i * 37) % 200, (i * 53) % 230, i % 6, 799, i % 6});
     for (int k = 0; k < SPARK_COUNT; ++k)
         random.Script({20 + k * 50, 200, k, 349});
-    Tmenu_triven menu;
+    menu.PlaceBackground();
     menu.Timer.stop();
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));

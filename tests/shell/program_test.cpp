@@ -19,12 +19,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 #include "platform/cursors.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/new_game.h"
 #include "savegame/game_file_commands.h"
 #include "screen/pixel_box.h"
@@ -41,12 +42,12 @@ using testing::WhenReady;
 namespace {
 
 bool GameOpen(const ProgramWindows& w) {
-    return w.FGame->isVisible() && GameReady;
+    return w.FGame->isVisible() && w.FGame->gameReady();
 }
 
-std::vector<int> Owners() {
+std::vector<int> Owners(const Game& game) {
     std::vector<int> owners;
-    for (const auto& column : Board)
+    for (const auto& column : game.board)
         for (const TCell& cell : column)
             owners.push_back(cell.owner);
     return owners;
@@ -69,7 +70,6 @@ QImage CursorPicture(const QWidget* widget) {
 class ProgramTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ResetProgramState(); }
     // First: an image plugin, once loaded, stays for the rest of the process.
     void theMenuLoadsNoImagePlugin();
     void windowsFindWhatTheEarlierOnesMade();
@@ -90,9 +90,8 @@ private slots:
 };
 
 void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
-    GameReady = true;
     const ProgramWindows w = CreateProgramWindows();
-    QVERIFY(!GameReady);
+    QVERIFY(!w.FGame->gameReady());
     QVERIFY(w.menu_triven->Timer.isActive());
     QCOMPARE(w.menu_triven->Timer.interval(), 30);
 
@@ -167,18 +166,18 @@ void ProgramTest::eachGameFromTheMenuIsANewOne() {
                   [&] {
                       QVERIFY(!menu.isVisible());
                       QVERIFY(!menu.Timer.isActive());
-                      QCOMPARE(Turn, 0);
+                      QCOMPARE(w.FGame->game().turn, 0);
                       QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 1"));
-                      boards.push_back(Owners());
+                      boards.push_back(Owners(w.FGame->game()));
                       w.FGame->HODClick(); // a game under way, abandoned below
-                      QCOMPARE(Turn, 1);
+                      QCOMPARE(w.FGame->game().turn, 1);
                       QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
                   });
         menu.BNewGameClick();
         QVERIFY(menu.isVisible());
         QVERIFY(menu.Timer.isActive());
         QVERIFY(!w.FGame->isVisible());
-        QVERIFY(!GameReady);
+        QVERIFY(!w.FGame->gameReady());
     }
     QCOMPARE(boards.size(), size_t(2));
     QVERIFY(boards[0] != boards[1]);
@@ -199,7 +198,7 @@ void ProgramTest::theNameReachesTheNextGameAndStays() {
     std::string named;
     WhenReady([&] { return GameOpen(w); },
               [&] {
-                  named = Org[PLAYER].name;
+                  named = w.FGame->game().organisms[PLAYER].name;
                   w.FGame->N2Click();
               });
     menu.BNewGameClick();
@@ -384,26 +383,27 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     QFETCH(QString, says);
     QTemporaryDir dir;
     const QString path = dir.filePath("game.trv");
-    NewGame("Тестер");
-    Turn = 6;
-    const std::vector<int> saved = Owners();
+    const auto played = std::make_unique<Game>();
+    Game& game = *played;
+    NewGame(game, "Тестер");
+    game.turn = 6;
+    const std::vector<int> saved = Owners(game);
     if (contents == "lost") {
         // The player's cells taken, as the last lost battle leaves a game.
-        for (auto& column : Board)
+        for (auto& column : game.board)
             for (TCell& cell : column)
                 if (cell.owner == PLAYER)
                     cell.owner = FREE;
-        Org[PLAYER].size = 0;
-        Org[PLAYER].alive = 0;
-        QVERIFY(SaveGameToFile(path));
+        game.organisms[PLAYER].size = 0;
+        game.organisms[PLAYER].alive = 0;
+        QVERIFY(SaveGameToFile(game, path));
     } else if (contents == "saved") {
-        QVERIFY(SaveGameToFile(path));
+        QVERIFY(SaveGameToFile(game, path));
     } else if (!contents.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(contents), contents.size());
     }
-    ResetProgramState();
 
     const ProgramWindows w = CreateProgramWindows();
     w.menu_triven->show();
@@ -425,9 +425,9 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
         watch.stop();
         shown = true;
         QVERIFY(!w.menu_triven->isVisible());
-        QCOMPARE(Turn, 6);
-        QCOMPARE(Owners(), saved);
-        QCOMPARE(QString::fromStdString(Org[PLAYER].name), QString("Тестер"));
+        QCOMPARE(w.FGame->game().turn, 6);
+        QCOMPARE(Owners(w.FGame->game()), saved);
+        QCOMPARE(QString::fromStdString(w.FGame->game().organisms[PLAYER].name), QString("Тестер"));
         QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 7"));
         QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
     });
@@ -442,7 +442,7 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
         QCOMPARE(messages, QStringList{"Файл не удается открыть... :(\n" + path + '\n' + says});
     QVERIFY(w.menu_triven->isVisible());
     QVERIFY(!w.FGame->isVisible());
-    QVERIFY(!GameReady);
+    QVERIFY(!w.FGame->gameReady());
 }
 
 // A name and a description for every control of the four windows, what a screen reader

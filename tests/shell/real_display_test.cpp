@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "screen/UGame.h"
 #include "shell/UMenu.h"
 #include "shell/program.h"
@@ -45,22 +45,24 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         bool played = false;
-        WhenReady([&] { return GameReady && Exposed(w.FGame.get()); },
+        WhenReady([&] { return w.FGame->gameReady() && Exposed(w.FGame.get()); },
                   [&] {
-                      TFGame& game = *w.FGame;
-                      QWidget* board = game.findChild<QWidget*>("GameBox");
-                      const int x = CurX < BOARD_SIZE - 1 ? CurX + 1 : CurX - 1;
-                      Board[x][CurY].visible = 1;
-                      Org[PLAYER].agsize = 2;
+                      TFGame& window = *w.FGame;
+                      Game& game = window.game();
+                      const CellPos start = window.Pictures().Cursor.cell;
+                      QWidget* board = window.findChild<QWidget*>("GameBox");
+                      const int x = start.x < BOARD_SIZE - 1 ? start.x + 1 : start.x - 1;
+                      game.board[x][start.y].visible = 1;
+                      game.organisms[PLAYER].agsize = 2;
                       QTest::mousePress(board, Qt::LeftButton, {},
-                                        QPoint(x * 12 + 6, CurY * 12 + 6));
-                      QCOMPARE(Board[x][CurY].owner, PLAYER);
+                                        QPoint(x * 12 + 6, start.y * 12 + 6));
+                      QCOMPARE(game.board[x][start.y].owner, PLAYER);
                       for (int turn = 1; turn <= 3; ++turn)
-                          QTest::keyClick(&game, Qt::Key_H);
-                      QCOMPARE(Turn, 3);
-                      QCOMPARE(game.findChild<QPushButton*>("HOD")->text(), QString("Ход 4"));
+                          QTest::keyClick(&window, Qt::Key_H);
+                      QCOMPARE(game.turn, 3);
+                      QCOMPARE(window.findChild<QPushButton*>("HOD")->text(), QString("Ход 4"));
                       played = true;
-                      QTest::keyClick(&game, Qt::Key_Delete);
+                      QTest::keyClick(&window, Qt::Key_Delete);
                   });
         QTest::mouseClick(menu.BNewGame(), Qt::LeftButton);
         QVERIFY(played);

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Feeds Random(n) from a list of draws for the length of one test; a draw beyond
-// the list, or one out of range, fails the test.
+// Feeds the draws of a game or of the menu's background from a list for the length of
+// one test; a draw beyond the list, or one out of range, fails the test.
 #pragma once
 
 #include <QTest>
@@ -16,8 +16,8 @@ namespace trivens::testing {
 
 class ScriptedRandom {
 public:
-    ScriptedRandom() {
-        SetRandomSource([this](int n) {
+    explicit ScriptedRandom(RandomDraws& scripted) : scripted(scripted) {
+        scripted.Script([this](int n) {
             bounds.push_back(n);
             if (draws.empty() && fallback >= 0)
                 return fallback < n ? fallback : 0;
@@ -33,7 +33,7 @@ public:
             return v;
         });
     }
-    ~ScriptedRandom() { SetRandomSource({}); }
+    ~ScriptedRandom() { scripted.Script({}); }
     ScriptedRandom(const ScriptedRandom&) = delete;
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
@@ -46,6 +46,7 @@ public:
     std::vector<int> bounds;
 
 private:
+    RandomDraws& scripted;
     std::deque<int> draws;
     int fallback = -1;
 };

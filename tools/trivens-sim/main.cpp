@@ -3,17 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // trivens-sim: plays whole games headless and prints one line per game; with --check
-// it is the soak test of the rules.
+// it is the soak test of the rules. With --jobs the games are played side by side and
+// told in their order.
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include <QDir>
 
 #include "platform/command_line.h"
 #include "platform/language.h"
+#include "rules/game.h"
 #include "savegame/file_names.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
@@ -23,9 +28,9 @@ namespace {
 
 // The final state of the game just played, as the game itself would save it, with its
 // history beside it as the kept game has it: the game loaded from there goes on with it.
-bool SaveFinalState(const QString& dir, unsigned seed) {
+bool SaveFinalState(const trivens::Game& game, const QString& dir, unsigned seed) {
     const QString path = QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed));
-    return trivens::SaveGameToFile(path) && trivens::KeepHistoryBeside(path);
+    return trivens::SaveGameToFile(game, path) && trivens::KeepHistoryBeside(game, path);
 }
 
 bool ParseCount(const char* text, long long max, long long& out) {
@@ -38,6 +43,69 @@ bool ParseCount(const char* text, long long max, long long& out) {
     return true;
 }
 
+// One game played, as it is to be told.
+struct Played {
+    trivens::sim::GameResult result;
+    bool saved = true;
+};
+
+// Games finished in any order, told in the order of the batch: a line each, then the
+// first fault ends the batch as it would one game after the other.
+class Teller {
+public:
+    explicit Teller(bool quiet) : quiet(quiet) {}
+
+    // False once the batch has ended: no more games need playing.
+    bool Going() const { return !stopped.load(); }
+
+    void Finished(long long index, Played played) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        waiting.emplace(index, std::move(played));
+        for (auto next = waiting.find(told); next != waiting.end() && !stopped;
+             next = waiting.find(told)) {
+            Tell(next->second);
+            waiting.erase(next);
+            ++told;
+        }
+    }
+
+    int exitCode = 0;
+    long long outcomes[3] = {}, turns = 0;
+
+private:
+    void Tell(const Played& played) {
+        const trivens::sim::GameResult& result = played.result;
+        if (!quiet)
+            std::printf("%s\n", trivens::sim::FormatResult(result).c_str());
+        if (!result.violation.empty()) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "trivens-sim: seed %u: invariant broken at %s\n", result.seed,
+                         result.violation.c_str());
+            Stop();
+            return;
+        }
+        if (!played.saved) {
+            std::fprintf(stderr, "trivens-sim: seed %u: the game could not be saved\n",
+                         result.seed);
+            Stop();
+            return;
+        }
+        ++outcomes[int(result.outcome)];
+        turns += result.turns;
+    }
+
+    void Stop() {
+        exitCode = 1;
+        stopped = true;
+    }
+
+    const bool quiet;
+    std::mutex mutex;
+    std::map<long long, Played> waiting;
+    long long told = 0;
+    std::atomic<bool> stopped = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +117,7 @@ int main(int argc, char** argv) {
                                      "--check это долгая проверка правил."));
     QCommandLineParser& parser = commandLine.parser;
     // Each number option with its largest value and where it goes.
-    long long seed = 1, games = 1, maxTurns = 1000;
+    long long seed = 1, games = 1, maxTurns = 1000, jobs = 1;
     const struct {
         QCommandLineOption option;
         long long max;
@@ -70,6 +138,13 @@ int main(int argc, char** argv) {
           "N"},
          0x7fffffffLL,
          &maxTurns},
+        {{"jobs",
+          Translated(QT_TRANSLATE_NOOP(
+              "trivens", "Сколько партий играть одновременно, каждую в своём потоке (по "
+                         "умолчанию 1).")),
+          "N"},
+         1024,
+         &jobs},
     };
     const QCommandLineOption checkOption(
         "check",
@@ -116,26 +191,21 @@ int main(int argc, char** argv) {
     trivens::sim::GameOptions options;
     options.maxTurns = int(maxTurns);
     options.check = check;
-    long long outcomes[3] = {}, turns = 0;
+    Teller teller(quiet);
     const auto start = std::chrono::steady_clock::now();
-    for (long long g = 0; g < games; ++g) {
-        const auto result = trivens::sim::PlayGame(unsigned(seed + g), options);
-        if (!quiet)
-            std::printf("%s\n", trivens::sim::FormatResult(result).c_str());
-        if (!result.violation.empty()) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "trivens-sim: seed %u: invariant broken at %s\n", result.seed,
-                         result.violation.c_str());
-            return 1;
-        }
-        if (save && !SaveFinalState(saveDir, result.seed)) {
-            std::fprintf(stderr, "trivens-sim: seed %u: the game could not be saved\n",
-                         result.seed);
-            return 1;
-        }
-        ++outcomes[int(result.outcome)];
-        turns += result.turns;
-    }
+    trivens::sim::PlayBatch(
+        unsigned(seed), games, int(jobs), options,
+        [&](long long index, const trivens::Game& game, const trivens::sim::GameResult& result) {
+            Played played{result};
+            if (save && result.violation.empty())
+                played.saved = SaveFinalState(game, saveDir, result.seed);
+            teller.Finished(index, std::move(played));
+            return teller.Going();
+        });
+    if (teller.exitCode != 0)
+        return teller.exitCode;
+    const long long(&outcomes)[3] = teller.outcomes;
+    const long long turns = teller.turns;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%lld games: %lld victories, %lld defeats, %lld unfinished; %lld turns in "

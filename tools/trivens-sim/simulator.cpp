@@ -4,35 +4,34 @@
 
 #include "tools/trivens-sim/simulator.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "rules/battle.h"
-#include "rules/game_state.h"
+#include "rules/game.h"
 #include "rules/invariants.h"
 #include "rules/mutations.h"
 #include "rules/new_game.h"
 #include "rules/player_actions.h"
-#include "rules/random.h"
-#include "rules/screen_requests.h"
 #include "rules/turn.h"
 
 namespace trivens::sim {
 
 namespace {
 
-// The window's part of the game: mutation mode and the request to leave.
+// The window's part of the game: the request to leave.
 struct HeadlessWindow {
-    bool mutationMode = false;
     bool backToMenu = false;
 
-    void Install() {
-        ScreenRequests requests;
-        requests.MutationMode = [this] { return mutationMode; };
-        requests.SetMutationMode = [this](bool on) { mutationMode = on; };
-        requests.N2Click = [this] { backToMenu = true; };
-        Screen() = std::move(requests);
+    void Install(ScreenRequests& requests) {
+        requests = ScreenRequests{};
+        requests.GameOver = [this] { backToMenu = true; };
     }
 };
 
@@ -40,38 +39,40 @@ struct HeadlessWindow {
 // opponent's neighbouring cell that a fight on copies says it would win.
 class ScriptedPlayer {
 public:
-    // Pixel of the cell to click, or nothing.
-    std::optional<std::pair<int, int>> ChooseCapture() {
+    explicit ScriptedPlayer(const Game& game) : game(game) {}
+
+    // The cell to capture, or nothing.
+    std::optional<CellPos> ChooseCapture() {
         for (auto& known : predicted)
             known = Unknown;
-        const TGamer& player = Org[PLAYER];
+        const TGamer& player = game.organisms[PLAYER];
         const bool mayTakeFree = player.agsize > player.size;
-        std::optional<std::pair<int, int>> attack;
+        std::optional<CellPos> attack;
         // Start the scan somewhere else every turn so that growth has no favoured side.
-        const int start = (Turn * 97) % (BOARD_SIZE * BOARD_SIZE);
+        const int start = (game.turn * 97) % (BOARD_SIZE * BOARD_SIZE);
         for (int n = 0; n < BOARD_SIZE * BOARD_SIZE; ++n) {
             const int index = (start + n) % (BOARD_SIZE * BOARD_SIZE);
             const int x = index / BOARD_SIZE;
             const int y = index % BOARD_SIZE;
-            const TCell& cell = Board[x][y];
-            if (!cell.visible || cell.owner == PLAYER || !HasNeighbourOwnedBy(x, y, PLAYER))
+            const TCell& cell = game.board[x][y];
+            if (!cell.visible || cell.owner == PLAYER || !HasNeighbourOwnedBy(game, x, y, PLAYER))
                 continue;
             if (cell.owner == FREE) {
                 if (mayTakeFree)
-                    return Pixel(x, y);
+                    return CellPos{x, y};
                 continue;
             }
             if (!attack && WouldWin(cell.owner))
-                attack = Pixel(x, y);
+                attack = CellPos{x, y};
         }
         return attack;
     }
 
-    // The caption label to click in mutation mode, or nullptr when nothing is worth it.
-    const char* ChooseMutation() const {
-        const TGamer& player = Org[PLAYER];
+    // The trait to buy a level of, or nothing when nothing is worth it.
+    std::optional<Trait> ChooseMutation() const {
+        const TGamer& player = game.organisms[PLAYER];
         if (player.size >= player.agsize && player.amin >= MutationCost(Trait::Agsize, 0))
-            return MutationOf(Trait::Agsize).label;
+            return Trait::Agsize;
         const MutationRow* best = nullptr;
         std::int64_t bestCost = 0;
         for (const MutationRow& row : MUTATIONS) {
@@ -86,48 +87,49 @@ public:
                 bestCost = cost;
             }
         }
-        return best ? best->label : nullptr;
+        return best ? std::optional(best->trait) : std::nullopt;
     }
 
 private:
     enum Prediction { Unknown, Win, Loss };
+    const Game& game;
     Prediction predicted[OPPONENT_COUNT] = {};
-
-    static std::pair<int, int> Pixel(int x, int y) {
-        return {x * CELL_PX + CELL_PX / 2, y * CELL_PX + CELL_PX / 2};
-    }
 
     // The player only thinks about the fight: nothing of the game changes.
     bool WouldWin(int opponent) {
         if (predicted[opponent] == Unknown)
-            predicted[opponent] = AttackerWinsFight(Org[PLAYER], Org[opponent]) ? Win : Loss;
+            predicted[opponent] =
+                AttackerWinsFight(game.organisms[PLAYER], game.organisms[opponent]) ? Win : Loss;
         return predicted[opponent] == Win;
     }
 };
 
-class Game {
+class Simulation {
 public:
-    Game(unsigned seed, const GameOptions& options) : options(options) { result.seed = seed; }
+    Simulation(Game& game, unsigned seed, const GameOptions& options)
+        : game(game), options(options), player(game) {
+        result.seed = seed;
+    }
 
     GameResult Play() {
-        window.Install();
-        SeedRandom(result.seed);
-        NewGame("Валеонис");
-        while (Turn < options.maxTurns) {
-            if (const auto pixel = player.ChooseCapture()) {
-                GameBoxMouseDown(pixel->first, pixel->second);
+        window.Install(game.screen);
+        game.random.Seed(result.seed);
+        NewGame(game, "Валеонис");
+        while (game.turn < options.maxTurns) {
+            if (const std::optional<CellPos> cell = player.ChooseCapture()) {
+                CaptureCell(game, *cell);
                 if (Stopped("capture"))
                     break;
             }
-            if (const char* label = player.ChooseMutation()) {
-                BMutClick();
-                Label3Click(label);
+            if (const std::optional<Trait> trait = player.ChooseMutation()) {
+                SwitchMutationMode(game);
+                BuyLevel(game, trait);
                 if (Stopped("mutation"))
                     break;
             }
-            HODClick();
+            EndTurn(game);
             if (options.afterTurn)
-                options.afterTurn();
+                options.afterTurn(game);
             if (Stopped("turn"))
                 break;
         }
@@ -136,7 +138,8 @@ public:
     }
 
 private:
-    GameOptions options;
+    Game& game;
+    const GameOptions& options;
     GameResult result;
     HeadlessWindow window;
     ScriptedPlayer player;
@@ -144,10 +147,10 @@ private:
     // True when the game is over, or when the checker found a fault after `action`.
     bool Stopped(const char* action) {
         if (options.check) {
-            std::string fault = DescribeInvariantFault();
+            std::string fault = DescribeInvariantFault(game);
             if (!fault.empty()) {
                 result.violation =
-                    "turn " + std::to_string(Turn) + ", after the " + action + ": " + fault;
+                    "turn " + std::to_string(game.turn) + ", after the " + action + ": " + fault;
                 return true;
             }
         }
@@ -155,12 +158,13 @@ private:
     }
 
     void Finish() {
-        result.turns = Turn;
+        result.turns = game.turn;
         for (int k = 0; k < ORGANISM_COUNT; ++k)
-            result.sizes[k] = Org[k].size;
+            result.sizes[k] = game.organisms[k].size;
         if (window.backToMenu)
-            result.outcome = Org[PLAYER].alive ? Outcome::Victory : Outcome::Defeat;
-        Screen() = ScreenRequests{};
+            result.outcome = game.organisms[PLAYER].alive ? Outcome::Victory : Outcome::Defeat;
+        // The requests point into this simulation, which ends here.
+        game.screen = ScreenRequests{};
     }
 };
 
@@ -178,8 +182,31 @@ const char* OutcomeName(Outcome outcome) {
     return "";
 }
 
+GameResult PlayGame(Game& game, unsigned seed, const GameOptions& options) {
+    return Simulation(game, seed, options).Play();
+}
+
 GameResult PlayGame(unsigned seed, const GameOptions& options) {
-    return Game(seed, options).Play();
+    const auto game = std::make_unique<Game>();
+    return PlayGame(*game, seed, options);
+}
+
+void PlayBatch(unsigned firstSeed, long long games, int jobs, const GameOptions& options,
+               const GameFinished& finished) {
+    std::atomic<long long> next = 0;
+    std::atomic<bool> going = true;
+    const auto play = [&] {
+        for (long long g = next++; g < games && going; g = next++) {
+            const auto game = std::make_unique<Game>();
+            const GameResult result = PlayGame(*game, unsigned(firstSeed + g), options);
+            if (!finished(g, *game, result))
+                going = false;
+        }
+    };
+    std::vector<std::jthread> others;
+    for (long long j = 1; j < std::min<long long>(jobs, games); ++j)
+        others.emplace_back(play);
+    play();
 }
 
 std::string FormatResult(const GameResult& r) {
