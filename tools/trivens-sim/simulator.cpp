@@ -166,35 +166,8 @@ private:
 
 } // namespace
 
-const char* OutcomeName(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Victory:
-        return "victory";
-    case Outcome::Defeat:
-        return "defeat";
-    case Outcome::Unfinished:
-        return "unfinished";
-    }
-    return "";
-}
-
 GameResult PlayGame(unsigned seed, const GameOptions& options) {
     return Game(seed, options).Play();
-}
-
-std::string FormatResult(const GameResult& r) {
-    std::string line = "seed ";
-    line += std::to_string(r.seed);
-    line += " turns ";
-    line += std::to_string(r.turns);
-    line += ' ';
-    line += OutcomeName(r.outcome);
-    line += " sizes";
-    for (int size : r.sizes) {
-        line += ' ';
-        line += std::to_string(size);
-    }
-    return line;
 }
 
 } // namespace trivens::sim

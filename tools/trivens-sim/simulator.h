@@ -13,8 +13,6 @@ namespace trivens::sim {
 
 enum class Outcome { Victory, Defeat, Unfinished };
 
-const char* OutcomeName(Outcome outcome);
-
 struct GameOptions {
     int maxTurns = 1000;
     // Run the invariant checker after every action and every turn; stop at the first fault.
@@ -35,8 +33,5 @@ struct GameResult {
 // Plays one game from a new game seeded with `seed`. Replaces the screen requests and
 // seeds the one random generator.
 GameResult PlayGame(unsigned seed, const GameOptions& options);
-
-// "seed 7 turns 412 victory sizes 0 0 0 0 388"
-std::string FormatResult(const GameResult& result);
 
 } // namespace trivens::sim
