@@ -166,7 +166,14 @@ public:
         for (const QString& program : programs)
             if (QStandardPaths::findExecutable(program).isEmpty())
                 return fail(program + " is not installed");
-        const QStringList env = {"XDG_RUNTIME_DIR=" + runtime_, "HOME=" + home_,
+        // The server's settings, state and caches all go to its own home, which the user
+        // nobody may write where the server runs as nobody.
+        const QStringList env = {"XDG_RUNTIME_DIR=" + runtime_,
+                                 "HOME=" + home_,
+                                 "XDG_CONFIG_HOME=" + home_ + "/.config",
+                                 "XDG_STATE_HOME=" + home_ + "/.local/state",
+                                 "XDG_DATA_HOME=" + home_ + "/.local/share",
+                                 "XDG_CACHE_HOME=" + home_ + "/.cache",
                                  "DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime_ + "/bus"};
         if (kind_ == Kind::PulseAudio) {
             const QString script = folder_.filePath("server.pa");
