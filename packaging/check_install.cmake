@@ -40,6 +40,26 @@ foreach(page IN LISTS manpages)
   string(REGEX REPLACE ".*\\." "" section ${page})
   expect_file(${root}/${MANDIR}/man${section}/${page}.gz)
 endforeach()
+# Each page reads whole, without a warning of groff, in a UTF-8 locale and in the C
+# locale of a minimal system, which shows the game's Russian words in Latin letters.
+find_program(MAN man REQUIRED)
+foreach(page IN LISTS manpages)
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  foreach(locale C C.UTF-8)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANGUAGE= MANWIDTH=80
+                            MAN_DISABLE_SECCOMP=1 ${MAN} -l ${root}/${MANDIR}/man${section}/${page}.gz
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE warnings)
+    if(NOT rc EQUAL 0 OR warnings)
+      message(FATAL_ERROR "man -l ${page} in the locale ${locale} (${rc}):\n${warnings}")
+    endif()
+    set(${page}_${locale} "${text}")
+  endforeach()
+endforeach()
+string(FIND "${trivens.6_C}" "Then press Khod (Turn in English)" latin)
+string(FIND "${trivens.6_C.UTF-8}" "Then press Ход (Turn in English)" cyrillic)
+if(latin LESS 0 OR cyrillic LESS 0)
+  message(FATAL_ERROR "the game's page drops its Russian words")
+endif()
 expect_file(${root}/${DOCDIR}/copyright)
 expect_file(${root}/${DOCDIR}/changelog.gz)
 
