@@ -273,7 +273,7 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
     QCOMPARE(GameNow(), kept);
     // The game goes on with its history from the first turn.
-    QVERIFY(History() == history);
+    QCOMPARE(History(), history);
     PlayTurns(w, 1);
     QCOMPARE(TurnIn(Kept(w)), 6);
     QCOMPARE(KeptGameFiles(), QStringList{file});
@@ -380,10 +380,7 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
 void KeptGameTest::aDiskThatRefusesTheFileIsTold_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only data folder") << "read-only"
-                                           << "нет доступа к папке ";
-    QTest::newRow("full disk") << "full"
-                               << "файл больше, чем разрешено";
+    testing::RefusingDisk::AddRows();
 }
 
 // Turns while the disk refuses: the first failure shows a message box that says where and
@@ -404,9 +401,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QVERIFY(!keptHistory.isEmpty());
 
     {
-        testing::RefusingDisk disk(refusal == "read-only" ? testing::RefusingDisk::Kind::ReadOnly
-                                                          : testing::RefusingDisk::Kind::Full,
-                                   folder);
+        testing::RefusingDisk disk(testing::RefusingDisk::KindOf(refusal), folder);
         if (!disk.refuses())
             QSKIP("this root may not act as another user");
         PlayTurns(w, 3);
@@ -444,7 +439,8 @@ void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
     const QByteArray game = GameNow();
     {
         QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(game) == game.size());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(game), game.size());
     }
     ResetProgramState();
 
