@@ -197,6 +197,15 @@ public:
             }
             processes_.push_back(std::make_unique<Child>(argv, env, log(), false));
         } else {
+            // WirePlumber 0.4 would watch the login manager's seats for Bluetooth and end at
+            // its start where there is none to watch (a minimal system, a container): the
+            // tests' sound needs no Bluetooth.
+            const QString bluetooth = home_ + "/.config/wireplumber/bluetooth.lua.d";
+            QFile noSeats(bluetooth + "/51-no-seats.lua");
+            if (!QDir().mkpath(bluetooth) || !noSeats.open(QIODevice::WriteOnly) ||
+                noSeats.write("bluez_monitor.properties[\"with-logind\"] = false\n") < 0)
+                return fail("cannot write " + noSeats.fileName());
+            noSeats.close();
             processes_.push_back(
                 std::make_unique<Child>(QStringList{"dbus-daemon", "--session", "--nofork",
                                                     "--address=unix:path=" + runtime_ + "/bus"},
