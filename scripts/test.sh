@@ -88,7 +88,8 @@ skip_reasons() {
 # The tests that did not run, "NAME (WHY)" each, from CTest's list of them.
 skipped=()
 while read -r name; do
-    skipped+=("$name ($(skip_reasons | awk -F '\t' -v t="$name" '$1 == t { print $2; exit }'))")
+    why="$(skip_reasons | awk -F '\t' -v t="$name" '$1 == t { print $2; exit }')"
+    skipped+=("$name${why:+ ($why)}")
 done < <(sed -n 's/^\t *[0-9]* - \(.*\) (Skipped)$/\1/p' "$logs/tests.log")
 
 # Fuzzing of the saved-game reader, 40 seconds for each target (clang, libFuzzer, both
@@ -114,9 +115,9 @@ fi
 partial="$(skip_reasons | awk -F '\t' '$2 ~ /^[A-Za-z]+::/ {
     runs[$2] = runs[$2] (seen[$2]++ ? ", " : "") $1
 } END { for (skip in runs) print "  " skip " (" runs[skip] ")" }' | sort)"
+printf '  %s\n' "${times[@]}"
 if [ -n "$partial" ]; then
     echo "Skipped within passing tests:"
     echo "$partial"
 fi
-printf '  %s\n' "${times[@]}"
 echo "Logs: $logs/ (configure.log, tests.log, tests-output.log, fuzz.log, home.diff)"
