@@ -10,6 +10,7 @@ find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(UPDATE_DESKTOP_DATABASE update-desktop-database REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 find_program(UPDATE_MIME_DATABASE update-mime-database REQUIRED)
+find_program(GIO gio REQUIRED)
 
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -25,6 +26,10 @@ function(expect_file path)
 endfunction()
 
 file(REMOVE_RECURSE ${STAGE})
+# The desktop's tools keep their caches and settings in a home of the check's own.
+foreach(variable HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME)
+  set(ENV{${variable}} ${STAGE}/home)
+endforeach()
 set(ENV{DESTDIR} ${STAGE})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr)
 set(root ${STAGE}/usr)
@@ -40,6 +45,26 @@ foreach(page IN LISTS manpages)
   string(REGEX REPLACE ".*\\." "" section ${page})
   expect_file(${root}/${MANDIR}/man${section}/${page}.gz)
 endforeach()
+# Each page reads whole, without a warning of groff, in a UTF-8 locale and in the C
+# locale of a minimal system, which shows the game's Russian words in Latin letters.
+find_program(MAN man REQUIRED)
+foreach(page IN LISTS manpages)
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  foreach(locale C C.UTF-8)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANGUAGE= MANWIDTH=80
+                            MAN_DISABLE_SECCOMP=1 ${MAN} -l ${root}/${MANDIR}/man${section}/${page}.gz
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE warnings)
+    if(NOT rc EQUAL 0 OR warnings)
+      message(FATAL_ERROR "man -l ${page} in the locale ${locale} (${rc}):\n${warnings}")
+    endif()
+    set(${page}_${locale} "${text}")
+  endforeach()
+endforeach()
+string(FIND "${trivens.6_C}" "Then press Khod (Turn in English)" latin)
+string(FIND "${trivens.6_C.UTF-8}" "Then press Ход (Turn in English)" cyrillic)
+if(latin LESS 0 OR cyrillic LESS 0)
+  message(FATAL_ERROR "the game's page drops its Russian words")
+endif()
 expect_file(${root}/${DOCDIR}/copyright)
 expect_file(${root}/${DOCDIR}/changelog.gz)
 
@@ -82,4 +107,14 @@ file(STRINGS ${share}/mime/globs2 globs REGEX ":application/x-trivens-save:\\*\\
 file(STRINGS ${share}/mime/icons icons REGEX "^application/x-trivens-save:${icon}$")
 if(NOT globs OR NOT icons)
   message(FATAL_ERROR "*.trv is not registered as application/x-trivens-save with icon ${icon}")
+endif()
+
+# A file manager of GIO tells a saved game without its extension by the magic rule, from
+# the first 4 KB of the file that it reads.
+file(COPY_FILE ${CORPUS}/midgame ${STAGE}/saved-game)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${share}
+                        ${GIO} info -a standard::content-type ${STAGE}/saved-game
+                RESULT_VARIABLE rc OUTPUT_VARIABLE info ERROR_VARIABLE info)
+if(NOT rc EQUAL 0 OR NOT info MATCHES "standard::content-type: application/x-trivens-save")
+  message(FATAL_ERROR "GIO does not know a saved game by its content (${rc}):\n${info}")
 endif()

@@ -109,9 +109,9 @@ QString InstalledLanguage() {
     return installed;
 }
 
+// The game's texts are all in its own translator, installed in the application object or
+// not (yet): also while that object is being made.
 QString Translated(const char* text) {
-    if (QCoreApplication::instance())
-        return QCoreApplication::translate("trivens", text);
     const QString translated = GameTranslator().translate("trivens", text);
     return translated.isNull() ? QString::fromUtf8(text) : translated;
 }

@@ -50,6 +50,9 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
 # The start benchmark's watcher, built with the benchmarks, reads the X server's damage
 # reports; the sound benchmark sets the old QSoundEffect player beside the game's.
 TEST_PACKAGES+=(libxcb-damage0-dev qt6-multimedia-dev)
+# The manual pages are read with man in the C locale and in a UTF-8 one; the saved-game
+# type is looked up by content with GIO, as the file managers do.
+TEST_PACKAGES+=(man-db libglib2.0-bin)
 
 # Run as root in a checkout that belongs to a user, a script builds and tests as that
 # user: the packages are installed as root first, then the script starts again as the

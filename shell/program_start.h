@@ -18,6 +18,9 @@
 
 namespace trivens {
 
+// The exit code when no windowing system answers, after a line that says so.
+inline constexpr int NO_DISPLAY_EXIT_CODE = 3;
+
 // Whether making the application object writes the environment here: it then must not be
 // read on another thread meanwhile.
 bool QtWritesEnvironmentAsItStarts();

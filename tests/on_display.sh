@@ -19,6 +19,8 @@ stop() {
     rm -rf "$runtime"
 }
 trap stop EXIT
+# The servers keep to the runtime folder, as the test programs keep to homes of their own.
+export HOME="$runtime" XDG_CONFIG_HOME="$runtime" XDG_CACHE_HOME="$runtime"
 # Waits up to 10 s for a path to appear.
 await() {
     for _ in $(seq 200); do
@@ -52,7 +54,8 @@ wayland)
         --idle-time=0 --width=1280 --height=1024 >"$runtime/server.log" 2>&1 &
     server=$!
     await "$runtime/wayland-test" || { cat "$runtime/server.log" >&2; exit 1; }
-    export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
+    export XDG_RUNTIME_DIR="$runtime" TRIVENS_TEST_RUNTIME_DIR="$runtime" \
+        WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
     # The Wayland client library and the shell plugin that Qt unloads at exit keep
     # allocations to the end that LeakSanitizer cannot name; the same tests look for
     # leaks of the game's own offscreen.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -52,6 +53,18 @@ public:
     ~RefusingDisk() { end(); }
     RefusingDisk(const RefusingDisk&) = delete;
     RefusingDisk& operator=(const RefusingDisk&) = delete;
+
+    // The rows of a test of the refusals, under its columns "refusal" (a QString that
+    // KindOf() reads) and "reason" (what the game's message says of it).
+    static void AddRows() {
+        QTest::newRow("read-only data folder")
+            << QStringLiteral("read-only") << QStringLiteral(" только для чтения");
+        QTest::newRow("full disk")
+            << QStringLiteral("full") << QStringLiteral("файл больше, чем разрешено");
+    }
+    static Kind KindOf(const QString& refusal) {
+        return refusal == QLatin1String("full") ? Kind::Full : Kind::ReadOnly;
+    }
 
     bool refuses() const { return refusing; }
 

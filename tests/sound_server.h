@@ -166,7 +166,14 @@ public:
         for (const QString& program : programs)
             if (QStandardPaths::findExecutable(program).isEmpty())
                 return fail(program + " is not installed");
-        const QStringList env = {"XDG_RUNTIME_DIR=" + runtime_, "HOME=" + home_,
+        // The server's settings, state and caches all go to its own home, which the user
+        // nobody may write where the server runs as nobody.
+        const QStringList env = {"XDG_RUNTIME_DIR=" + runtime_,
+                                 "HOME=" + home_,
+                                 "XDG_CONFIG_HOME=" + home_ + "/.config",
+                                 "XDG_STATE_HOME=" + home_ + "/.local/state",
+                                 "XDG_DATA_HOME=" + home_ + "/.local/share",
+                                 "XDG_CACHE_HOME=" + home_ + "/.cache",
                                  "DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtime_ + "/bus"};
         if (kind_ == Kind::PulseAudio) {
             const QString script = folder_.filePath("server.pa");
@@ -190,6 +197,15 @@ public:
             }
             processes_.push_back(std::make_unique<Child>(argv, env, log(), false));
         } else {
+            // WirePlumber 0.4 would watch the login manager's seats for Bluetooth and end at
+            // its start where there is none to watch (a minimal system, a container): the
+            // tests' sound needs no Bluetooth.
+            const QString bluetooth = home_ + "/.config/wireplumber/bluetooth.lua.d";
+            QFile noSeats(bluetooth + "/51-no-seats.lua");
+            if (!QDir().mkpath(bluetooth) || !noSeats.open(QIODevice::WriteOnly) ||
+                noSeats.write("bluez_monitor.properties[\"with-logind\"] = false\n") < 0)
+                return fail("cannot write " + noSeats.fileName());
+            noSeats.close();
             processes_.push_back(
                 std::make_unique<Child>(QStringList{"dbus-daemon", "--session", "--nofork",
                                                     "--address=unix:path=" + runtime_ + "/bus"},

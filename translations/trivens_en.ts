@@ -1260,5 +1260,33 @@ the others</translation>
         <source>--save ждёт имя папки, не пустое</source>
         <translation>--save needs a folder name, not an empty one</translation>
     </message>
+    <message>
+        <source>нет экрана для окна игры: запустите её в графическом сеансе (X11 или Wayland)</source>
+        <translation>there is no display for the game&apos;s window: start it in a graphical session (X11 or Wayland)</translation>
+    </message>
+    <message>
+        <source>не закончена</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>зерно %1, ходов: %2, %3, клеток: %4</source>
+        <translation>seed %1 turns %2 %3 sizes %4</translation>
+    </message>
+    <message>
+        <source>зерно %1: нарушен инвариант: %2</source>
+        <translation>seed %1: invariant broken at %2</translation>
+    </message>
+    <message>
+        <source>зерно %1: партию не удалось записать</source>
+        <translation>seed %1: the game could not be saved</translation>
+    </message>
+    <message>
+        <source>партий: %1; побед: %2, поражений: %3, не закончено: %4; ходов: %5 за %6 с (%7 в секунду)%8</source>
+        <translation>%1 games: %2 victories, %3 defeats, %4 unfinished; %5 turns in %6 s (%7 turns/s)%8</translation>
+    </message>
+    <message>
+        <source>, нарушений нет</source>
+        <translation>, no violation</translation>
+    </message>
 </context>
 </TS>

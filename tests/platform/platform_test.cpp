@@ -451,7 +451,7 @@ private slots:
             QCOMPARE(::write(fd, "12345", 5), 5);
             ::close(fd);
         }
-        QVERIFY(::mkdir(subfolder.constData(), 0700) == 0);
+        QCOMPARE(::mkdir(subfolder.constData(), 0700), 0);
         const auto fromBytes = [](QByteArrayView bytes) {
             return QString::fromLatin1(bytes.data(), bytes.size());
         };

@@ -83,6 +83,11 @@ const Burst* Answer(const std::vector<Burst>& bursts, const Recording& recording
 
 class SoundServerTest : public QObject {
     Q_OBJECT
+public:
+    // No server could be started: nothing was tried.
+    bool skipped = false;
+
+private:
     std::unique_ptr<SoundServer> server;
     std::vector<trivens::platform::Pcm> cues;
     // Each cue's audible part in the wave: where it starts and how long it is.
@@ -114,7 +119,8 @@ private slots:
         }
         const SoundServer::Kind kind = SoundServer::FromEnvironment();
         server = std::make_unique<SoundServer>(kind);
-        if (!server->start())
+        skipped = !server->start();
+        if (skipped)
             QSKIP(qPrintable(
                 QString("%1 cannot run here: %2").arg(SoundServer::Name(kind), server->failure())));
     }
@@ -292,5 +298,11 @@ private slots:
     void cleanupTestCase() { server.reset(); }
 };
 
-QTEST_MAIN(SoundServerTest)
+// Without a server the whole program is a skip, and says so to CTest.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SoundServerTest test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    return test.skipped ? 77 : failed;
+}
 #include "sound_server_test.moc"

@@ -354,10 +354,7 @@ void KeptFilesTest::strayTemporariesGoAtTheStart() {
 void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only data folder") << "read-only"
-                                           << " только для чтения";
-    QTest::newRow("full disk") << "full"
-                               << "файл больше, чем разрешено";
+    testing::RefusingDisk::AddRows();
     QTest::newRow("the data folder's place taken by a file") << "file"
                                                              << " не папка";
     QTest::newRow("the kept file's place taken by a folder") << "folder"
@@ -388,9 +385,7 @@ void KeptFilesTest::aFailureIsToldOnceThenRepeatedUntilASuccess() {
     const QByteArray home = qgetenv("HOME");
     std::optional<testing::RefusingDisk> disk;
     if (refusal == "read-only" || refusal == "full") {
-        disk.emplace(refusal == "full" ? testing::RefusingDisk::Kind::Full
-                                       : testing::RefusingDisk::Kind::ReadOnly,
-                     folder);
+        disk.emplace(testing::RefusingDisk::KindOf(refusal), folder);
         if (!disk->refuses())
             QSKIP("this root may not act as another user");
     } else if (refusal == "file") {

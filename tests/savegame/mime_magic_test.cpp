@@ -4,7 +4,8 @@
 
 // The desktop tells a saved game by its content as well as by its name: the package's
 // MIME type, read by Qt's own MIME database, knows the committed saved games without
-// their extension and leaves other files alone.
+// their extension, from the first 4 KB alone as the file managers read them, and leaves
+// other files alone.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -39,22 +40,28 @@ protected:
     static inline QTemporaryDir* folder = nullptr;
 };
 
-TEST_F(MimeMagic, KnowsSavedGamesByTheirContent) {
-    for (const char* seed : {"new_game", "midgame", "at_bounds"})
+// The file managers of GIO read no more than the first 4 KB of a file.
+constexpr int SNIFFED = 4096;
+
+TEST_F(MimeMagic, KnowsSavedGamesByTheirFirstKilobytes) {
+    for (const char* seed : {"new_game", "midgame", "at_bounds"}) {
         EXPECT_EQ(TypeOf(Seed(seed)).toStdString(), TYPE) << seed;
+        EXPECT_EQ(TypeOf(Seed(seed).left(SNIFFED)).toStdString(), TYPE) << seed;
+    }
 }
 
 TEST_F(MimeMagic, LeavesOtherFilesAlone) {
-    QByteArray outOfRange = Seed("midgame");
-    outOfRange[5168] = 9; // an owner no game has
-    const QByteArray cases[] = {
-        outOfRange,
-        Seed("midgame").left(5184), // cut before the first organism
-        QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(6000, '\0'),
-        QByteArray(6000, 'a'),
-    };
+    // An owner no game has, in each stretch of cells the rule reads.
+    QList<QByteArray> cases;
+    for (const int at : {0, 1024 + 60, 2048 + 4, 3072 + 32, SNIFFED - 4}) {
+        QByteArray game = Seed("midgame").left(SNIFFED);
+        game[at] = 9;
+        cases << game;
+    }
+    cases << Seed("midgame").left(SNIFFED - 4) // shorter than the rule
+          << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(6000, '\0') << QByteArray(6000, 'a');
     for (const QByteArray& bytes : cases)
-        EXPECT_NE(TypeOf(bytes).toStdString(), TYPE);
+        EXPECT_NE(TypeOf(bytes).toStdString(), TYPE) << bytes.size();
 }
 
 } // namespace

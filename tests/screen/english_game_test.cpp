@@ -21,7 +21,6 @@
 #include <memory>
 
 #include "platform/file_dialog.h"
-#include "platform/fonts.h"
 #include "platform/language.h"
 #include "rules/battle.h"
 #include "rules/game_state.h"
@@ -32,6 +31,7 @@
 #include "screen/UGame.h"
 #include "screen/game_summary.h"
 #include "screen/records_view.h"
+#include "tests/screen/game_look.h"
 #include "tests/shell/scripted_random.h"
 #include "tests/temporary_home.h"
 
@@ -102,9 +102,8 @@ class EnglishGameTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::InstallGameFonts();
+        QVERIFY(testing::LoadGameLook(sheets));
         platform::InstallTranslations(platform::ENGLISH);
-        sheets = SpriteSheets::FromResources();
     }
 
     void cleanupTestCase() { platform::FileDialog::SetAnswerer({}); }

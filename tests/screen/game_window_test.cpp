@@ -14,13 +14,13 @@
 
 #include <memory>
 
-#include "platform/fonts.h"
 #include "rules/game_state.h"
 #include "rules/mutations.h"
 #include "rules/random.h"
 #include "rules/screen_requests.h"
 #include "screen/UGame.h"
 #include "screen/trait_captions.h"
+#include "tests/screen/game_look.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -58,11 +58,7 @@ class GameWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        platform::InstallGameFonts();
-        sheets = SpriteSheets::FromResources();
-        QVERIFY(!sheets.Im_m.isNull());
-    }
+    void initTestCase() { QVERIFY(testing::LoadGameLook(sheets)); }
 
     void init() {
         w = std::make_unique<TFGame>(sheets);

@@ -22,7 +22,6 @@
 #include <memory>
 
 #include "platform/file_dialog.h"
-#include "platform/fonts.h"
 #include "platform/settings.h"
 #include "rules/animation.h"
 #include "rules/game_state.h"
@@ -33,6 +32,7 @@
 #include "savegame/kept_game.h"
 #include "screen/UGame.h"
 #include "screen/journal_window.h"
+#include "tests/screen/game_look.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -194,11 +194,7 @@ class KeyboardPlayTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        platform::InstallGameFonts();
-        sheets = SpriteSheets::FromResources();
-        QVERIFY(!sheets.Im_m.isNull());
-    }
+    void initTestCase() { QVERIFY(testing::LoadGameLook(sheets)); }
 
     void init() {
         platform::WriteSetting(platform::keys::NEWS_TO_JOURNAL, "false");
@@ -424,7 +420,7 @@ private slots:
         QVERIFY(!QFile::exists(journalFile));
         // One box only: the end of the game, defeat or victory.
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts[0] == DEFEAT || boxes.texts[0] == VICTORY);
+        QCOMPARE(boxes.texts[0], Org[PLAYER].alive ? VICTORY : DEFEAT);
         QVERIFY(said.size() > 10);
         QVERIFY(std::any_of(said.begin(), said.end(), [](const JournalEntry& e) {
             return e.text.startsWith(QStringLiteral("На нас напал"));

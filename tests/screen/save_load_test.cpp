@@ -18,7 +18,6 @@
 #include <optional>
 
 #include "platform/file_dialog.h"
-#include "platform/fonts.h"
 #include "platform/settings.h"
 #include "rules/game_state.h"
 #include "rules/player_actions.h"
@@ -29,6 +28,7 @@
 #include "savegame/game_file.h"
 #include "savegame/kept_game.h"
 #include "screen/UGame.h"
+#include "tests/screen/game_look.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -107,8 +107,7 @@ class SaveLoadTest : public QObject {
 
 private slots:
     void initTestCase() {
-        platform::InstallGameFonts();
-        sheets = SpriteSheets::FromResources();
+        QVERIFY(testing::LoadGameLook(sheets));
         FileDialog::SetAnswerer([this](const FileDialog& d) {
             kinds << d.kind();
             proposed << d.proposedPath();

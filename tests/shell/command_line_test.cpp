@@ -4,8 +4,9 @@
 
 // The command line of the game and its tools, each run as a program without a display:
 // --help and --version answer on standard output with exit code 0, a mistake gets the
-// usage on standard error with exit code 2; in English on an English desktop, in
-// Russian where no language is set.
+// usage on standard error with exit code 2, the game with no display to open on says so
+// in one line with exit code 3; in English on an English desktop, in Russian where no
+// language is set.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -26,6 +27,7 @@ void AddColumns() {
     QTest::addColumn<int>("exitCode");
     // The text that starts standard output (for an answer) or that standard error must
     // hold before the usage (for a mistake).
+    // The one line of standard error for any other exit code.
     QTest::addColumn<QString>("text");
 }
 } // namespace
@@ -56,6 +58,11 @@ void CommandLineTest::answersOrRefuses_data() {
         << game << QStringList{"--scale"} << 2 << "trivens: Missing value after '--scale'.";
     QTest::newRow("game two files") << game << QStringList{"a.trv", "b.trv"} << 2
                                     << "trivens: only one saved game can be opened";
+    const QString noDisplay = "trivens: there is no display for the game's window: start it in "
+                              "a graphical session (X11 or Wayland)\n";
+    QTest::newRow("game without display") << game << QStringList{} << 3 << noDisplay;
+    QTest::newRow("game on a display that does not answer")
+        << game << QStringList{"-platform", "xcb", "-display", ":4711"} << 3 << noDisplay;
     QTest::newRow("inspect help") << inspect << QStringList{"--help"} << 0
                                   << "Usage: trv-inspect [options] FILE\n";
     QTest::newRow("inspect version")
@@ -75,6 +82,10 @@ void CommandLineTest::answersOrRefuses_data() {
                                     << "trivens-sim: --games needs a number from 0 to 2147483647";
     QTest::newRow("sim argument") << sim << QStringList{"7"} << 2
                                   << "trivens-sim: unexpected argument 7";
+    QTest::newRow("sim games") << sim << QStringList{"--games", "2", "--max-turns", "3"} << 0
+                               << "seed 1 turns 3 unfinished sizes ";
+    QTest::newRow("sim summary") << sim << QStringList{"--games=2", "--max-turns=3", "--quiet"} << 0
+                                 << "2 games: 0 victories, 0 defeats, 2 unfinished; 6 turns in ";
 }
 
 void CommandLineTest::answersOrRefusesInRussianWithoutALocale_data() {
@@ -88,10 +99,19 @@ void CommandLineTest::answersOrRefusesInRussianWithoutALocale_data() {
                                   << "trivens: --scale принимает целое число от 1 до 4";
     QTest::newRow("game lang") << game << QStringList{"--lang", "de"} << 2
                                << "trivens: --lang принимает код языка: ru, en";
+    QTest::newRow("game without display")
+        << game << QStringList{} << 3
+        << "trivens: нет экрана для окна игры: запустите её в графическом сеансе (X11 или "
+           "Wayland)\n";
     QTest::newRow("inspect no file")
         << inspect << QStringList{} << 2 << "trv-inspect: нужна одна сохранённая игра";
     QTest::newRow("sim bad number") << sim << QStringList{"--games", "-1"} << 2
                                     << "trivens-sim: --games ждёт число от 0 до 2147483647";
+    QTest::newRow("sim games") << sim << QStringList{"--games", "2", "--max-turns", "3"} << 0
+                               << "зерно 1, ходов: 3, не закончена, клеток: ";
+    QTest::newRow("sim summary")
+        << sim << QStringList{"--games=2", "--max-turns=3", "--quiet", "--check"} << 0
+        << "партий: 2; побед: 0, поражений: 0, не закончено: 2; ходов: 6 за ";
 }
 
 void CommandLineTest::answersOrRefuses() {
@@ -121,6 +141,9 @@ void CommandLineTest::answersOrRefuses() {
     if (exitCode == 0) {
         QVERIFY2(out.startsWith(text), qPrintable(out));
         QCOMPARE(err, QString());
+    } else if (exitCode != 2) {
+        QCOMPARE(out, QString());
+        QCOMPARE(err, text);
     } else {
         QCOMPARE(out, QString());
         const QString usage =

@@ -275,7 +275,7 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
     QCOMPARE(GameNow(w), kept);
     // The game goes on with its history from the first turn.
-    QVERIFY(w.FGame->game().history == history);
+    QCOMPARE(w.FGame->game().history, history);
     PlayTurns(w, 1);
     QCOMPARE(TurnIn(Kept(w)), 6);
     QCOMPARE(KeptGameFiles(), QStringList{file});
@@ -403,10 +403,7 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
 void KeptGameTest::aDiskThatRefusesTheFileIsTold_data() {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only data folder") << "read-only"
-                                           << " только для чтения";
-    QTest::newRow("full disk") << "full"
-                               << "файл больше, чем разрешено";
+    testing::RefusingDisk::AddRows();
 }
 
 // Turns while the disk refuses: the first failure shows a message box that says where and
@@ -426,9 +423,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QCOMPARE(TurnIn(kept), 2);
 
     {
-        testing::RefusingDisk disk(refusal == "read-only" ? testing::RefusingDisk::Kind::ReadOnly
-                                                          : testing::RefusingDisk::Kind::Full,
-                                   folder);
+        testing::RefusingDisk disk(testing::RefusingDisk::KindOf(refusal), folder);
         if (!disk.refuses())
             QSKIP("this root may not act as another user");
         PlayTurns(w, 3);
@@ -471,7 +466,8 @@ void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
     const QByteArray game = *EncodeGame(CaptureGame(*played));
     {
         QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(game) == game.size());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(game), game.size());
     }
 
     QProcess other;

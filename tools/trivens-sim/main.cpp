@@ -15,6 +15,7 @@
 #include <string>
 
 #include <QDir>
+#include <QStringList>
 
 #include "platform/command_line.h"
 #include "platform/language.h"
@@ -31,6 +32,29 @@ namespace {
 bool SaveFinalState(const trivens::Game& game, const QString& dir, unsigned seed) {
     const QString path = QDir(dir).filePath(QStringLiteral("seed-%1.trv").arg(seed));
     return trivens::SaveGameToFile(game, path) && trivens::KeepHistoryBeside(game, path);
+}
+
+// One game's line, in the language of the desktop:
+// "зерно 7, ходов: 412, победа, клеток: 0 0 0 0 388".
+QString ResultLine(const trivens::sim::GameResult& r) {
+    using trivens::platform::Translated;
+    using trivens::sim::Outcome;
+    const char* outcome = r.outcome == Outcome::Victory ? QT_TRANSLATE_NOOP("trivens", "победа")
+                          : r.outcome == Outcome::Defeat
+                              ? QT_TRANSLATE_NOOP("trivens", "поражение")
+                              : QT_TRANSLATE_NOOP("trivens", "не закончена");
+    QStringList sizes;
+    for (int size : r.sizes)
+        sizes << QString::number(size);
+    return Translated(QT_TRANSLATE_NOOP("trivens", "зерно %1, ходов: %2, %3, клеток: %4"))
+        .arg(r.seed)
+        .arg(r.turns)
+        .arg(Translated(outcome), sizes.join(QLatin1Char(' ')));
+}
+
+// Standard output or error; the text of the desktop's language in its encoding.
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
 }
 
 bool ParseCount(const char* text, long long max, long long& out) {
@@ -74,19 +98,25 @@ public:
 
 private:
     void Tell(const Played& played) {
+        using trivens::platform::Translated;
         const trivens::sim::GameResult& result = played.result;
         if (!quiet)
-            std::printf("%s\n", trivens::sim::FormatResult(result).c_str());
+            Print(stdout, ResultLine(result));
         if (!result.violation.empty()) {
             std::fflush(stdout);
-            std::fprintf(stderr, "trivens-sim: seed %u: invariant broken at %s\n", result.seed,
-                         result.violation.c_str());
+            Print(stderr,
+                  "trivens-sim: " +
+                      Translated(QT_TRANSLATE_NOOP("trivens", "зерно %1: нарушен инвариант: %2"))
+                          .arg(result.seed)
+                          .arg(QString::fromStdString(result.violation)));
             Stop();
             return;
         }
         if (!played.saved) {
-            std::fprintf(stderr, "trivens-sim: seed %u: the game could not be saved\n",
-                         result.seed);
+            Print(stderr, "trivens-sim: " +
+                              Translated(QT_TRANSLATE_NOOP("trivens",
+                                                           "зерно %1: партию не удалось записать"))
+                                  .arg(result.seed));
             Stop();
             return;
         }
@@ -208,9 +238,18 @@ int main(int argc, char** argv) {
     const long long turns = teller.turns;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%lld games: %lld victories, %lld defeats, %lld unfinished; %lld turns in "
-                "%.2f s (%.0f turns/s)%s\n",
-                games, outcomes[0], outcomes[1], outcomes[2], turns, seconds,
-                seconds > 0 ? double(turns) / seconds : 0.0, check ? ", no violation" : "");
+    Print(
+        stdout,
+        Translated(QT_TRANSLATE_NOOP("trivens", "партий: %1; побед: %2, поражений: %3, не "
+                                                "закончено: %4; ходов: %5 за %6 с (%7 в "
+                                                "секунду)%8"))
+            .arg(games)
+            .arg(outcomes[0])
+            .arg(outcomes[1])
+            .arg(outcomes[2])
+            .arg(turns)
+            .arg(seconds, 0, 'f', 2)
+            .arg(seconds > 0 ? double(turns) / seconds : 0.0, 0, 'f', 0)
+            .arg(check ? Translated(QT_TRANSLATE_NOOP("trivens", ", нарушений нет")) : QString()));
     return 0;
 }

@@ -209,19 +209,4 @@ void PlayBatch(unsigned firstSeed, long long games, int jobs, const GameOptions&
     play();
 }
 
-std::string FormatResult(const GameResult& r) {
-    std::string line = "seed ";
-    line += std::to_string(r.seed);
-    line += " turns ";
-    line += std::to_string(r.turns);
-    line += ' ';
-    line += OutcomeName(r.outcome);
-    line += " sizes";
-    for (int size : r.sizes) {
-        line += ' ';
-        line += std::to_string(size);
-    }
-    return line;
-}
-
 } // namespace trivens::sim

@@ -17,8 +17,6 @@ namespace trivens::sim {
 
 enum class Outcome { Victory, Defeat, Unfinished };
 
-const char* OutcomeName(Outcome outcome);
-
 struct GameOptions {
     int maxTurns = 1000;
     // Run the invariant checker after every action and every turn; stop at the first fault.
