@@ -125,17 +125,17 @@ TEST(SimulatedBatchTest, EveryGameIsTheOneItsSeedPlaysAlone) {
     sim::GameOptions options;
     options.maxTurns = 400;
     std::mutex mutex;
-    std::map<long long, std::string> played;
+    std::map<long long, sim::GameResult> played;
     sim::PlayBatch(40, 12, 4, options,
                    [&](long long index, const Game& game, const sim::GameResult& result) {
                        const std::lock_guard<std::mutex> lock(mutex);
                        EXPECT_EQ(game.turn, result.turns);
-                       EXPECT_TRUE(played.emplace(index, sim::FormatResult(result)).second);
+                       EXPECT_TRUE(played.emplace(index, result).second);
                        return true;
                    });
     ASSERT_EQ(played.size(), 12u);
-    for (const auto& [index, line] : played)
-        EXPECT_EQ(line, sim::FormatResult(sim::PlayGame(unsigned(40 + index), options))) << index;
+    for (const auto& [index, result] : played)
+        EXPECT_TRUE(result == sim::PlayGame(unsigned(40 + index), options)) << index;
 }
 
 // Once the handler says so, no further game begins.

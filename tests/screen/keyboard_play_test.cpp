@@ -420,7 +420,7 @@ private slots:
         QVERIFY(!QFile::exists(journalFile));
         // One box only: the end of the game, defeat or victory.
         QCOMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.texts[0], Org[PLAYER].alive ? VICTORY : DEFEAT);
+        QCOMPARE(boxes.texts[0], game().organisms[PLAYER].alive ? VICTORY : DEFEAT);
         QVERIFY(said.size() > 10);
         QVERIFY(std::any_of(said.begin(), said.end(), [](const JournalEntry& e) {
             return e.text.startsWith(QStringLiteral("На нас напал"));

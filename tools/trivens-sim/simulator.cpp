@@ -170,18 +170,6 @@ private:
 
 } // namespace
 
-const char* OutcomeName(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Victory:
-        return "victory";
-    case Outcome::Defeat:
-        return "defeat";
-    case Outcome::Unfinished:
-        return "unfinished";
-    }
-    return "";
-}
-
 GameResult PlayGame(Game& game, unsigned seed, const GameOptions& options) {
     return Simulation(game, seed, options).Play();
 }

@@ -32,6 +32,8 @@ struct GameResult {
     int sizes[5] = {};
     // The first broken invariant, with the moment it was found; empty when none.
     std::string violation;
+
+    bool operator==(const GameResult&) const = default;
 };
 
 // Plays one game in `game` from a new game seeded with `seed`: its screen requests are
@@ -54,8 +56,5 @@ using GameFinished =
 // false, no other begins. Returns when every game begun has finished.
 void PlayBatch(unsigned firstSeed, long long games, int jobs, const GameOptions& options,
                const GameFinished& finished);
-
-// "seed 7 turns 412 victory sizes 0 0 0 0 388"
-std::string FormatResult(const GameResult& result);
 
 } // namespace trivens::sim
