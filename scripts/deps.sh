@@ -45,7 +45,7 @@ PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
 # the display tests; the window managers' title fonts are measured in DejaVu Sans. The
 # sound tests start servers of their own (PulseAudio; PipeWire with its pulse server,
 # session manager and a session bus) and record them.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev llvm
     desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland
     clang-format fonts-dejavu-core pulseaudio pulseaudio-utils pipewire pipewire-pulse
     wireplumber dbus-daemon)
