@@ -4,7 +4,10 @@
 
 #include "platform/command_line.h"
 
+#include <clocale>
 #include <cstdio>
+
+#include <langinfo.h>
 
 #include "platform/language.h"
 
@@ -17,12 +20,32 @@ void Print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+bool Utf8Characters() {
+    const char* codeset = nl_langinfo(CODESET);
+    return qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0;
+}
+
+// Qt reads and writes names and text in UTF-8 whatever the locale. Where the desktop sets
+// no locale, or one of another encoding (a bare system's "C"), the characters are
+// C.UTF-8's: Qt 6.8 switches so too, but warns at every start, before the help or the
+// usage. A locale chosen for everything (LC_ALL) is left to Qt.
+void TakeUtf8Characters() {
+    if (!qEnvironmentVariableIsEmpty("LC_ALL") || !std::setlocale(LC_ALL, "") || Utf8Characters())
+        return;
+    const bool haveUtf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    std::setlocale(LC_ALL, "C");
+    if (haveUtf8)
+        qputenv("LC_CTYPE", "C.UTF-8");
+}
+
 } // namespace
 
 CommandLine::CommandLine(const QString& program, const char* description)
     : standInName(program.toLocal8Bit()), program(program) {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        TakeUtf8Characters();
         LoadTranslations(SystemLanguage());
+    }
     parser.setApplicationDescription(Translated(description));
     help.setDescription(Translated(QT_TRANSLATE_NOOP("trivens", "Показать эту справку и выйти.")));
     version.setDescription(Translated(QT_TRANSLATE_NOOP("trivens", "Показать версию и выйти.")));

@@ -62,8 +62,9 @@ QString SizeText(qint64 bytes) {
                                                       : QStringLiteral("байт"));
 }
 
-// A file of the folder whose name is not UTF-8. Qt's file list cannot name it and leaves
-// it out; the dialog lists it itself, under a name the player can read.
+// A file of the folder that Qt's file list leaves out, and the dialog lists itself under a
+// name the player can read: one whose name is not UTF-8, which Qt cannot name, and with
+// Qt 6.8 every other file of a folder that holds such a name.
 struct ForeignFile {
     QString shownPath; // the folder and the name shown
     QString path;      // the path as the game opens it
@@ -109,10 +110,13 @@ QStringList FilterPatterns(const QString& filter) {
         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// The regular files of `folder` that match `patterns` and whose names Qt's list leaves out,
-// sorted by the names shown. A shown name never repeats a name of the folder.
+// The regular files of `folder` that match `patterns` and that Qt's list leaves out, sorted
+// by the names shown: those whose names are not UTF-8 and, once the folder is loaded, those
+// of the others that are not among the names `listed`. A name that is not UTF-8 is never
+// shown as another name of the folder.
 QList<ForeignFile> ForeignFiles(const QString& folder, const QStringList& patterns,
-                                const FileDialog::NameFromBytes& fromBytes) {
+                                const FileDialog::NameFromBytes& fromBytes,
+                                const std::optional<QSet<QString>>& listed) {
     const QByteArray folderBytes = QFile::encodeName(folder);
     DIR* listing = ::opendir(folderBytes.constData());
     if (!listing)
@@ -123,9 +127,13 @@ QList<ForeignFile> ForeignFiles(const QString& folder, const QStringList& patter
         const QByteArray name(entry->d_name);
         if (name.startsWith('.'))
             continue; // hidden, as in Qt's list
-        if (QFile::encodeName(QFile::decodeName(name)) == name)
-            taken.insert(QFile::decodeName(name));
-        else
+        const QString readable = QFile::decodeName(name);
+        if (QFile::encodeName(readable) != name) {
+            foreign.append(name);
+            continue;
+        }
+        taken.insert(readable);
+        if (listed && !listed->contains(readable))
             foreign.append(name);
     }
     QList<ForeignFile> files;
@@ -134,11 +142,12 @@ QList<ForeignFile> ForeignFiles(const QString& folder, const QStringList& patter
         if (::fstatat(::dirfd(listing), name.constData(), &status, 0) != 0 ||
             !S_ISREG(status.st_mode))
             continue;
-        QString shown = ShownName(name);
-        if (taken.contains(shown))
+        const bool utf8 = QFile::encodeName(QFile::decodeName(name)) == name;
+        QString shown = utf8 ? QFile::decodeName(name) : ShownName(name);
+        if (!utf8 && taken.contains(shown))
             shown = QString::fromUtf8(name);
         const QFileInfo parts(shown);
-        for (int copy = 2; taken.contains(shown); ++copy)
+        for (int copy = 2; !utf8 && taken.contains(shown); ++copy)
             shown = QStringLiteral("%1 (%2)%3")
                         .arg(parts.completeBaseName())
                         .arg(copy)
@@ -148,7 +157,8 @@ QList<ForeignFile> ForeignFiles(const QString& folder, const QStringList& patter
         taken.insert(shown);
         ForeignFile file;
         file.shownPath = QDir(folder).filePath(shown);
-        file.path = fromBytes(folderBytes + (folderBytes.endsWith('/') ? "" : "/") + name);
+        file.path = utf8 ? file.shownPath
+                         : fromBytes(folderBytes + (folderBytes.endsWith('/') ? "" : "/") + name);
         file.size = status.st_size;
         file.modified = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec);
         file.type = FileType(::dirfd(listing), name.constData(), shown);
@@ -402,15 +412,25 @@ public:
         name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!files || !list || !tree || !name || !list->selectionModel())
             return;
+        // Until Qt's list has loaded the folder, its rows are not yet a sign of what it lacks.
         const auto show = [files, &columns, patterns = FilterPatterns(filter),
-                           fromBytes = std::move(fromBytes)](const QString& folder) {
-            if (folder == files->rootPath())
-                columns.showForeign(files->index(folder),
-                                    ForeignFiles(folder, patterns, fromBytes));
+                           fromBytes = std::move(fromBytes)](const QString& folder, bool loaded) {
+            if (folder != files->rootPath())
+                return;
+            const QModelIndex shown = files->index(folder);
+            std::optional<QSet<QString>> listed;
+            if (loaded) {
+                listed.emplace();
+                for (int row = 0; row < files->rowCount(shown); ++row)
+                    listed->insert(files->fileName(files->index(row, 0, shown)));
+            }
+            columns.showForeign(shown, ForeignFiles(folder, patterns, fromBytes, listed));
         };
-        connect(files, &QFileSystemModel::rootPathChanged, this, show);
-        connect(files, &QFileSystemModel::directoryLoaded, this, show);
-        show(files->rootPath());
+        connect(files, &QFileSystemModel::rootPathChanged, this,
+                [show](const QString& folder) { show(folder, false); });
+        connect(files, &QFileSystemModel::directoryLoaded, this,
+                [show](const QString& folder) { show(folder, true); });
+        show(files->rootPath(), false);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
             const QModelIndexList rows = list->selectionModel()->selectedRows();
             const ForeignFile* file =

@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Fails when a C++ file that git tracks differs from what clang-format makes of it with
-# the tree's .clang-format, and names the lines. `clang-format -i FILE` mends a file.
+# Fails when a C++ file that git tracks differs from what the pinned clang-format
+# (scripts/clang_format.sh) makes of it with the tree's .clang-format, and names the
+# lines. `bash scripts/clang_format.sh -i FILE` mends a file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
@@ -13,4 +14,4 @@ if [ ${#files[@]} -eq 0 ]; then
     echo "No C++ files found: is this a git checkout?" >&2
     exit 1
 fi
-clang-format --dry-run --Werror "${files[@]}"
+bash scripts/clang_format.sh --dry-run --Werror "${files[@]}"

@@ -38,14 +38,15 @@ GAME_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools 
 # the programs with `file`), and Debian's own check of the package.
 PACKAGE_PACKAGES=(help2man file dpkg-dev lintian)
 # llvm gives the sanitizers their symbolizer, so that a fault shows file and line;
-# reuse and git check the licence of every file of the tree, clang-format its layout;
+# reuse and git check the licence of every file of the tree; curl fetches the pinned
+# clang-format that checks its layout (scripts/clang_format.sh).
 # Xvfb and a headless Weston with Qt's Wayland plugin are the real display servers of
 # the display tests; the window managers' title fonts are measured in DejaVu Sans. The
 # sound tests start servers of their own (PulseAudio; PipeWire with its pulse server,
 # session manager and a session bus) and record them.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev llvm
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev llvm
     desktop-file-utils appstream shared-mime-info help2man reuse git xvfb weston qt6-wayland
-    clang-format fonts-dejavu-core pulseaudio pulseaudio-utils pipewire pipewire-pulse
+    curl ca-certificates fonts-dejavu-core pulseaudio pulseaudio-utils pipewire pipewire-pulse
     wireplumber dbus-daemon)
 # The start benchmark's watcher, built with the benchmarks, reads the X server's damage
 # reports; the sound benchmark sets the old QSoundEffect player beside the game's.

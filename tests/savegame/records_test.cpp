@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <QProcess>
 
@@ -47,7 +48,7 @@ protected:
 
     TemporaryHome home;
     QString path = RecordsPath();
-    QDateTime date = QDateTime(QDate(2026, 12, 25), QTime(4, 0), Qt::UTC);
+    QDateTime date = QDateTime(QDate(2026, 12, 25), QTime(4, 0), QTimeZone::utc());
     int made = 0;
 };
 

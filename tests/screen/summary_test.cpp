@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -165,7 +166,7 @@ private slots:
 
     void newEntryIsMarked() {
         RecordTable table;
-        const QDateTime date(QDate(2026, 12, 25), QTime(5, 0), Qt::UTC);
+        const QDateTime date(QDate(2026, 12, 25), QTime(5, 0), QTimeZone::utc());
         for (int i = 0; i < 3; ++i) {
             table.best.append({QStringLiteral("Игрок%1").arg(i), date, 100 + i, 50, true});
             table.recent.append({QStringLiteral("Игрок%1").arg(i), date, 100 + i, 50, i != 1});
