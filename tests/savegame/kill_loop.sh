@@ -15,6 +15,8 @@ count="${2:-30}"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home"
+# keep_turns, a test program, keeps the home given here rather than making its own.
+export TRIVENS_TEST_HOME="$home"
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 taken=0
 for ((i = 1; i <= count; ++i)); do
