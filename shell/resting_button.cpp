@@ -42,14 +42,17 @@ void RestingButton::KeepLook(const QStyleOptionButton& option) {
 
 // The style lays the face of its button, drawn once over nothing, over what lies under
 // it, and shapes the text over the face: the kept look laid over the picture gives the
-// same pixels, where the button starts at a whole screen pixel of a premultiplied picture
-// (the backing store of an X11 or Wayland window). Over a picture without alpha the
-// raster engine rounds a stroke over the face its own way.
+// same pixels, at a whole factor, where the button starts at a whole screen pixel of a
+// premultiplied picture (the backing store of an X11 or Wayland window). Over a picture
+// without alpha the raster engine rounds a stroke over the face its own way, and at a
+// fractional factor the edges of a part repainted fall within screen pixels.
 bool RestingButton::LooksAlike() const {
-    const QPointF place = QPointF(mapTo(window(), QPoint(0, 0))) * devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF();
+    const QPointF place = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
     QPoint offset;
     const QPaintDevice* device = redirected(&offset);
-    return place == QPointF(place.toPoint()) && device && device->devType() == QInternal::Image &&
+    return ratio == std::floor(ratio) && place == QPointF(place.toPoint()) && device &&
+           device->devType() == QInternal::Image &&
            static_cast<const QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied;
 }
 

@@ -7,6 +7,8 @@
 // what a repaint of the whole window gives with its buttons drawn through the style, in
 // every state the buttons take; a button that keeps its look asks the style for nothing
 // while the picture moves under it; a tick that changes nothing paints nothing.
+#include <cmath>
+
 #include <QBackingStore>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -163,6 +165,8 @@ void MenuPaintTest::restingButtonsLeaveTheStyleAlone() {
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     if (Store(menu).format() != QImage::Format_ARGB32_Premultiplied)
         QSKIP("a button keeps its look only over a premultiplied backing store");
+    if (const qreal ratio = menu.devicePixelRatioF(); ratio != std::floor(ratio))
+        QSKIP("a button keeps its look only at a whole factor");
     menu.TimerTimer();
     QCoreApplication::processEvents();
     PaintCounter button(menu.BNastroiki());
