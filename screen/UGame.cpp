@@ -27,6 +27,7 @@
 #include "rules/player_actions.h"
 #include "rules/turn.h"
 #include "rules/visibility.h"
+#include "savegame/background_writer.h"
 #include "savegame/file_names.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
@@ -692,7 +693,7 @@ void TFGame::MSaveClick() {
     const std::optional<QString> path = SD1.run(this);
     if (!path)
         return;
-    if (!SaveGameToFile(*state, *path))
+    if (!SaveGameToFile(*state, *path, WriteFileWaiting))
         state->screen.ShowMessage(state->screen.Translate(SAVE_FAILED));
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -29,6 +30,7 @@
 #include "savegame/kept_game.h"
 #include "screen/UGame.h"
 #include "tests/screen/game_look.h"
+#include "tests/slow_disk.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -257,6 +259,32 @@ private slots:
         save(path("plain-file/game().trv"));
         QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
         QCOMPARE(Contents(path("plain-file")), QByteArray());
+    }
+
+    // The window goes on while the disk syncs, and the failure is told once it has ended.
+    void aSlowSyncLeavesTheWindowGoingAndTellsTheFailureAfter() {
+        save(path("game.trv"));
+        const QByteArray earlier = Contents(path("game.trv"));
+        const testing::SlowFailingDisk disk;
+        bool toldAfterTheSync = false;
+        game().screen.ShowMessage = [&](const std::string& t) {
+            toldAfterTheSync = testing::SlowFailingDisk::synced();
+            messages << QString::fromStdString(t);
+        };
+        int ticks = 0;
+        int ticksWithAMessage = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            ticksWithAMessage += !messages.isEmpty();
+        });
+        timer.start(10);
+        save(path("game.trv"));
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QCOMPARE(ticksWithAMessage, 0);
+        QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
+        QVERIFY(toldAfterTheSync);
+        QCOMPARE(Contents(path("game.trv")), earlier);
     }
 
     // A disk that fills up in the middle of the write: the earlier save survives whole.
