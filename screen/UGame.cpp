@@ -648,8 +648,13 @@ void TFGame::EndOfGame() {
     const bool victory = player.alive && !AnyOpponentAlive(*state);
     if (victory || !player.alive) {
         const AddedRecord added =
-            AddRecordAway(RecordsPath(), {Text(player.name), QDateTime::currentDateTime(),
-                                          state->history.LastTurn(), player.size, victory});
+            AddRecordAway(RecordsPath(),
+                          {Text(player.name), QDateTime::currentDateTime(),
+                           state->history.LastTurn(), player.size, victory},
+                          [window = QPointer<TFGame>(this)](const QString& text) {
+                              if (window)
+                                  window->state->screen.ShowMessage(text.toStdString());
+                          });
         GameSummary summary(this);
         summary.showGame(FactsOfTheGame(*state, victory), added);
         summary.exec();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -279,12 +280,19 @@ private slots:
             ticksWithAMessage += !messages.isEmpty();
         });
         timer.start(10);
+        // The folder of the save is remembered on the same disk, and fails as well.
+        QStringList settingsTold;
+        platform::TellSettingsFailures([&](const QString& text) { settingsTold << text; });
+        const auto forget = qScopeGuard([] { platform::TellSettingsFailures({}); });
         save(path("game.trv"));
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
         QCOMPARE(ticksWithAMessage, 0);
         QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
         QVERIFY(toldAfterTheSync);
         QCOMPARE(Contents(path("game.trv")), earlier);
+        platform::WaitForSettings();
+        QTRY_COMPARE(settingsTold.size(), 1);
+        QVERIFY(settingsTold[0].startsWith("Настройки не удаётся сохранить в "));
     }
 
     // A disk that fills up in the middle of the write: the earlier save survives whole.
