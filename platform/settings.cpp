@@ -4,13 +4,17 @@
 
 #include "platform/settings.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <mutex>
+#include <utility>
 
+#include "platform/language.h"
+#include "platform/message_box.h"
 #include "platform/settings_file.h"
 #include "savegame/background_writer.h"
 #include "savegame/safe_write.h"
@@ -37,8 +41,32 @@ struct SettingsWrites {
     std::mutex mutex;
     std::optional<QByteArray> pending;
     quint64 handedIn = 0;
+    bool failing = false; // the writer's own: the last write failed and was told
     BackgroundWriter writer;
 };
+
+// Only the event loop's thread reads or changes it.
+std::function<void(const QString&)>& Teller() {
+    static std::function<void(const QString&)> tell = [](const QString& text) {
+        // A program without windows has only the warning.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            ShowMessage(QApplication::activeWindow(), text);
+    };
+    return tell;
+}
+
+void TellFailure(const QString& path, const QString& failure) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [path, failure] {
+                if (Teller())
+                    Teller()(Translated(QT_TRANSLATE_NOOP(
+                                            "trivens", "Настройки не удаётся сохранить в %1: %2."))
+                                 .arg(QDir::toNativeSeparators(path), failure));
+            },
+            Qt::QueuedConnection);
+}
 
 SettingsWrites& Writes() {
     static SettingsWrites writes;
@@ -84,6 +112,9 @@ void Change(const QString& key, const std::optional<QString>& value) {
         const WriteFailure failure = WriteFileSafely(path, bytes);
         if (!failure.isEmpty())
             qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(failure));
+        if (!failure.isEmpty() && !writes.failing)
+            TellFailure(path, failure);
+        writes.failing = !failure.isEmpty();
         const std::lock_guard guard(writes.mutex);
         if (writes.handedIn == turn)
             writes.pending.reset();
@@ -116,6 +147,10 @@ void RemoveSetting(const QString& key) {
 
 void WaitForSettings() {
     Writes().writer.wait();
+}
+
+void TellSettingsFailures(std::function<void(const QString& text)> tell) {
+    Teller() = std::move(tell);
 }
 
 void IgnoreRelativeXdgFolders() {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace trivens::platform {
@@ -39,13 +40,18 @@ QString SettingsPath();
 std::optional<QString> ReadSetting(const QString& key);
 
 // Remembers the value, or forgets the key. The file is written away from the caller's
-// thread; a file that cannot be written simply remembers nothing, and a damaged one is
-// left as it is.
+// thread; a file that cannot be written remembers nothing (the player is told, see
+// TellSettingsFailures), and a damaged one is left as it is.
 void WriteSetting(const QString& key, const QString& value);
 void RemoveSetting(const QString& key);
 
 // Returns once every value handed in is on the disk, or has failed to be.
 void WaitForSettings();
+
+// How a failed write of the settings is told, on the thread of the program's event loop
+// once the write has ended: the text says where and why. Told once, then again only after
+// a write has succeeded. A message box over the active window unless a test says otherwise.
+void TellSettingsFailures(std::function<void(const QString& text)> tell);
 
 // Clears XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME where they hold a relative path,
 // which the XDG base directory rules say to ignore: the defaults under the home folder

@@ -4,6 +4,8 @@
 
 #include "savegame/background_writer.h"
 
+#include <QEventLoop>
+
 #include <utility>
 
 namespace trivens {
@@ -48,6 +50,19 @@ void BackgroundWriter::run() {
         busy = false;
         changed.notify_all();
     }
+}
+
+WriteFailure WriteFileWaiting(const QString& path, const QByteArray& bytes) {
+    QEventLoop loop;
+    WriteFailure failure;
+    std::thread writer([&] {
+        failure = WriteFileSafely(path, bytes);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // Should the program be ending, the loop returns at once and the write is waited for.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    writer.join();
+    return failure;
 }
 
 } // namespace trivens

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "savegame/safe_write.h"
+
 namespace trivens {
 
 class BackgroundWriter {
@@ -38,5 +40,11 @@ private:
     bool stopping = false;
     std::thread thread;
 };
+
+// Writes as WriteFileSafely does, on a thread of its own, and returns once the file is on
+// the disk (or has failed). Meanwhile the calling thread's events go on (its timers and
+// its painting) but not the player's input, which waits for the write to end: a command
+// that writes cannot be started twice at once, and its result comes after the write.
+WriteFailure WriteFileWaiting(const QString& path, const QByteArray& bytes);
 
 } // namespace trivens

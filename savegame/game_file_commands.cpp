@@ -31,11 +31,12 @@ ReadResult Refused(OpenFailure failure) {
 
 } // namespace
 
-bool SaveGameToFile(const Game& game, const QString& path) {
+bool SaveGameToFile(const Game& game, const QString& path,
+                    WriteFailure (*write)(const QString&, const QByteArray&)) {
     // The same write as the kept games': a failed sync or a link to a device is a failure,
     // never a success over a file that is not on the disk.
     const std::optional<QByteArray> bytes = EncodeGame(CaptureGame(game));
-    return bytes && WriteFileSafely(path, *bytes).isEmpty();
+    return bytes && write(path, *bytes).isEmpty();
 }
 
 ReadResult ParseFile(const QString& path, SavedGame& game) {

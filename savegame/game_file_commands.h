@@ -10,13 +10,16 @@
 #include <QString>
 
 #include "savegame/game_file.h"
+#include "savegame/safe_write.h"
 
 namespace trivens {
 
 // Writes through a temporary file that replaces `path` only once it is complete and on
 // the disk. False when the file cannot be created, written or synced, or `path` leads to
 // something other than a regular file; an earlier file at `path` is then untouched.
-bool SaveGameToFile(const Game& game, const QString& path);
+// The window writes with WriteFileWaiting, so that it goes on while the disk works.
+bool SaveGameToFile(const Game& game, const QString& path,
+                    WriteFailure (*write)(const QString&, const QByteArray&) = WriteFileSafely);
 
 // Reads and checks the whole file at `path` into `game`; nothing of the game changes.
 // Only a regular file is read: a pipe, a socket, a device or a folder is refused at once,

@@ -4,6 +4,7 @@
 
 #include "savegame/records.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "savegame/background_writer.h"
@@ -147,20 +149,49 @@ AddedRecord AddRecord(const QString& path, const GameRecord& game) {
     // a lock file that is no regular file is not waited for: the table is then shown but
     // not written.
     FileLock lock(path + QStringLiteral(".lock"));
-    const bool locked = kept && lock.lock(std::chrono::seconds(10)) == FileLock::Outcome::Locked;
+    const FileLock::Outcome locking =
+        kept ? lock.lock(std::chrono::seconds(10)) : FileLock::Outcome::Refused;
     if (kept)
         added.table = ReadRecords(path);
     added.bestPlace = Insert(added.table, game);
-    added.saved = locked && WriteFileSafely(path, WriteRecords(added.table)).isEmpty();
+    if (path.isEmpty())
+        return added;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    if (!kept)
+        added.failure = DescribeWriteError(EACCES, folder);
+    else if (locking == FileLock::Outcome::HeldElsewhere)
+        added.failure =
+            QCoreApplication::translate("trivens", "файл занят другой запущенной игрой");
+    else if (locking == FileLock::Outcome::Refused)
+        added.failure = DescribeOpenFailure(lock.refusal(), folder);
+    else
+        added.failure = WriteFileSafely(path, WriteRecords(added.table));
+    added.saved = added.failure.isEmpty();
     return added;
 }
 
-AddedRecord AddRecordAway(const QString& path, const GameRecord& game) {
+AddedRecord AddRecordAway(const QString& path, const GameRecord& game,
+                          std::function<void(const QString& text)> tell) {
     AddedRecord added;
     if (!path.isEmpty())
         added.table = ReadRecords(path);
     added.bestPlace = Insert(added.table, game);
-    Writer().post([path, game] { AddRecord(path, game); });
+    Writer().post([path, game, tell = std::move(tell)] {
+        // The writer's own: the last write failed and was told.
+        static bool failing = false;
+        const WriteFailure failure = AddRecord(path, game).failure;
+        if (!failure.isEmpty() && !failing && tell && QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [tell, path, failure] {
+                    tell(QCoreApplication::translate("trivens",
+                                                     "Рекорды не удаётся сохранить в %1: %2.")
+                             .arg(QDir::toNativeSeparators(path), failure));
+                },
+                Qt::QueuedConnection);
+        if (!path.isEmpty())
+            failing = !failure.isEmpty();
+    });
     return added;
 }
 

@@ -13,7 +13,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+#include "savegame/safe_write.h"
 
 namespace trivens {
 
@@ -52,6 +55,9 @@ struct AddedRecord {
     RecordTable table;  // as it stands now, with the new entry
     int bestPlace = -1; // where the game entered the victories; -1 when it did not
     bool saved = false;
+    // Why it was not saved, in the player's words; empty when it was, or when there is
+    // no folder to keep it in.
+    WriteFailure failure;
 };
 
 // Adds a finished game to the file under a lock, from the file as it is at that moment.
@@ -60,8 +66,11 @@ struct AddedRecord {
 AddedRecord AddRecord(const QString& path, const GameRecord& game);
 
 // The same on a thread of its own, for the window: returns at once the table as it will
-// be (`saved` false, as the write is still to come).
-AddedRecord AddRecordAway(const QString& path, const GameRecord& game);
+// be (`saved` false, as the write is still to come). A failed write is told once it has
+// ended, through `tell` on the thread of the program's event loop, with the file and the
+// reason; after one failure the next are not told until a write has succeeded.
+AddedRecord AddRecordAway(const QString& path, const GameRecord& game,
+                          std::function<void(const QString& text)> tell);
 // Returns once every record handed away is written, or has failed to be.
 void WaitForRecords();
 

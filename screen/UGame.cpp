@@ -27,6 +27,7 @@
 #include "rules/player_actions.h"
 #include "rules/turn.h"
 #include "rules/visibility.h"
+#include "savegame/background_writer.h"
 #include "savegame/file_names.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
@@ -647,8 +648,13 @@ void TFGame::EndOfGame() {
     const bool victory = player.alive && !AnyOpponentAlive(*state);
     if (victory || !player.alive) {
         const AddedRecord added =
-            AddRecordAway(RecordsPath(), {Text(player.name), QDateTime::currentDateTime(),
-                                          state->history.LastTurn(), player.size, victory});
+            AddRecordAway(RecordsPath(),
+                          {Text(player.name), QDateTime::currentDateTime(),
+                           state->history.LastTurn(), player.size, victory},
+                          [window = QPointer<TFGame>(this)](const QString& text) {
+                              if (window)
+                                  window->state->screen.ShowMessage(text.toStdString());
+                          });
         GameSummary summary(this);
         summary.showGame(FactsOfTheGame(*state, victory), added);
         summary.exec();
@@ -692,7 +698,7 @@ void TFGame::MSaveClick() {
     const std::optional<QString> path = SD1.run(this);
     if (!path)
         return;
-    if (!SaveGameToFile(*state, *path))
+    if (!SaveGameToFile(*state, *path, WriteFileWaiting))
         state->screen.ShowMessage(state->screen.Translate(SAVE_FAILED));
 }
 

@@ -14,7 +14,7 @@
 
 #include "platform/language.h"
 #include "platform/message_box.h"
-#include "savegame/safe_write.h"
+#include "savegame/background_writer.h"
 #include "screen/records_view.h"
 
 namespace trivens {
@@ -98,7 +98,7 @@ bool GameSummary::savePicture(const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     // Written as every file of the game is: never into a pipe or a device, nor over one.
     if (SummaryPicture(facts, PICTURE_SIZE, PICTURE_RATIO).save(&buffer, "PNG") &&
-        WriteFileSafely(path, png).isEmpty())
+        WriteFileWaiting(path, png).isEmpty())
         return true;
     platform::ShowMessage(this, platform::Translated(QT_TRANSLATE_NOOP(
                                     "trivens", "Картинку не удается сохранить... :(")));

@@ -1288,5 +1288,17 @@ the others</translation>
         <source>, нарушений нет</source>
         <translation>, no violation</translation>
     </message>
+    <message>
+        <source>Настройки не удаётся сохранить в %1: %2.</source>
+        <translation>The settings cannot be saved in %1: %2.</translation>
+    </message>
+    <message>
+        <source>файл занят другой запущенной игрой</source>
+        <translation>the file is held by another running game</translation>
+    </message>
+    <message>
+        <source>Рекорды не удаётся сохранить в %1: %2.</source>
+        <translation>The records cannot be saved in %1: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "platform/settings_file.h"
 #include "tests/deadline.h"
 #include "tests/file_contents.h"
+#include "tests/refusing_disk.h"
 #include "tests/temporary_home.h"
 
 using namespace trivens;
@@ -34,6 +36,7 @@ private slots:
     void aDamagedFileIsNotWrittenOver();
     void valuesReadAsQtWritesThemAndBack();
     void relativeXdgFoldersAreIgnored();
+    void aFailedWriteIsToldOnceUntilAWriteSucceeds();
 };
 
 namespace {
@@ -208,6 +211,42 @@ void SettingsTest::relativeXdgFoldersAreIgnored() {
     QVERIFY(!qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
     QCOMPARE(qgetenv("XDG_CACHE_HOME"), QByteArray("/absolute/cache"));
     qunsetenv("XDG_CACHE_HOME");
+}
+
+// Told with the file and the reason once the write has ended, once for a run of
+// failures, and again once a write has succeeded in between.
+void SettingsTest::aFailedWriteIsToldOnceUntilAWriteSucceeds() {
+    QStringList told;
+    platform::TellSettingsFailures([&told](const QString& text) { told << text; });
+    const auto forget = qScopeGuard([] { platform::TellSettingsFailures({}); });
+    const QString path = SettingsFile();
+    QFile::remove(path);
+    const QString folder = QFileInfo(path).path();
+    QVERIFY(QDir().mkpath(folder));
+    const auto write = [](const char* name) {
+        platform::WriteSetting(NAME_KEY, QString::fromUtf8(name));
+        platform::WaitForSettings();
+        QCoreApplication::processEvents();
+    };
+    const QString expected = QStringLiteral("Настройки не удаётся сохранить в %1: ").arg(path);
+    for (int run = 1; run <= 2; ++run) {
+        {
+            testing::RefusingDisk disk(testing::RefusingDisk::Kind::ReadOnly, folder);
+            if (!disk.refuses())
+                QSKIP("this root writes into a read-only folder");
+            write("Валеонис");
+            write("Другое");
+        }
+        QCOMPARE(told.size(), run);
+        QVERIFY2(told.last().startsWith(expected) && told.last().endsWith(QLatin1Char('.')),
+                 qPrintable(told.last()));
+        QVERIFY2(told.last().contains(QStringLiteral("только для чтения")),
+                 qPrintable(told.last()));
+        write("Третье");
+        QCOMPARE(platform::ReadSetting(NAME_KEY), QStringLiteral("Третье"));
+        QCOMPARE(told.size(), run);
+    }
+    QFile::remove(path);
 }
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 // damaged file and two games that end at the same moment.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 
 #include "savegame/records.h"
 #include "tests/deadline.h"
+#include "tests/refusing_disk.h"
 #include "tests/temporary_home.h"
 
 namespace trivens::testing {
@@ -171,8 +173,8 @@ TEST_F(RecordsTest, TheWindowDoesNotWaitForTheLock) {
     holder.start("flock", {"--exclusive", "--no-fork", path + ".lock", "sh", "-c",
                            "echo held; exec sleep 60"});
     ASSERT_TRUE(holder.waitForReadyRead(10000));
-    const auto added =
-        WithDeadline([this] { return AddRecordAway(path, Game(70, 70)); }, std::chrono::seconds(3));
+    const auto added = WithDeadline([this] { return AddRecordAway(path, Game(70, 70), {}); },
+                                    std::chrono::seconds(3));
     ASSERT_TRUE(added.has_value()) << "the window waited for the lock";
     EXPECT_EQ(added->table.recent.size(), 1);
     EXPECT_EQ(added->bestPlace, 0);
@@ -181,6 +183,36 @@ TEST_F(RecordsTest, TheWindowDoesNotWaitForTheLock) {
     ASSERT_TRUE(holder.waitForFinished());
     WaitForRecords();
     EXPECT_EQ(ReadRecords(path), added->table);
+}
+
+// A record that cannot be written is told with the file and the reason once its write has
+// ended: a run of failures once, and again after a success.
+TEST_F(RecordsTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList told;
+    const auto add = [&] {
+        AddRecordAway(path, Game(70, 70), [&told](const QString& text) { told << text; });
+        WaitForRecords();
+        QCoreApplication::processEvents();
+    };
+    const QString expected = QStringLiteral("Рекорды не удаётся сохранить в %1: ").arg(path);
+    for (int run = 1; run <= 2; ++run) {
+        {
+            RefusingDisk disk(RefusingDisk::Kind::ReadOnly, folder);
+            if (!disk.refuses())
+                GTEST_SKIP() << "this root writes into a read-only folder";
+            add();
+            add();
+        }
+        ASSERT_EQ(told.size(), run);
+        EXPECT_TRUE(told.last().startsWith(expected)) << told.last().toStdString();
+        EXPECT_TRUE(told.last().contains(QStringLiteral("только для чтения")))
+            << told.last().toStdString();
+        add();
+        EXPECT_EQ(told.size(), run);
+    }
+    EXPECT_EQ(ReadRecords(path).recent.size(), 2);
 }
 
 TEST_F(RecordsTest, NoHomeFolderKeepsNothing) {

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -29,6 +31,7 @@
 #include "savegame/kept_game.h"
 #include "screen/UGame.h"
 #include "tests/screen/game_look.h"
+#include "tests/slow_disk.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -257,6 +260,39 @@ private slots:
         save(path("plain-file/game().trv"));
         QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
         QCOMPARE(Contents(path("plain-file")), QByteArray());
+    }
+
+    // The window goes on while the disk syncs, and the failure is told once it has ended.
+    void aSlowSyncLeavesTheWindowGoingAndTellsTheFailureAfter() {
+        save(path("game.trv"));
+        const QByteArray earlier = Contents(path("game.trv"));
+        const testing::SlowFailingDisk disk;
+        bool toldAfterTheSync = false;
+        game().screen.ShowMessage = [&](const std::string& t) {
+            toldAfterTheSync = testing::SlowFailingDisk::synced();
+            messages << QString::fromStdString(t);
+        };
+        int ticks = 0;
+        int ticksWithAMessage = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            ticksWithAMessage += !messages.isEmpty();
+        });
+        timer.start(10);
+        // The folder of the save is remembered on the same disk, and fails as well.
+        QStringList settingsTold;
+        platform::TellSettingsFailures([&](const QString& text) { settingsTold << text; });
+        const auto forget = qScopeGuard([] { platform::TellSettingsFailures({}); });
+        save(path("game.trv"));
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QCOMPARE(ticksWithAMessage, 0);
+        QCOMPARE(messages, QStringList{"Файл не удается создать... :("});
+        QVERIFY(toldAfterTheSync);
+        QCOMPARE(Contents(path("game.trv")), earlier);
+        platform::WaitForSettings();
+        QTRY_COMPARE(settingsTold.size(), 1);
+        QVERIFY(settingsTold[0].startsWith("Настройки не удаётся сохранить в "));
     }
 
     // A disk that fills up in the middle of the write: the earlier save survives whole.

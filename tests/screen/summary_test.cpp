@@ -21,6 +21,7 @@
 #include "screen/game_summary.h"
 #include "screen/records_view.h"
 #include "screen/summary_chart.h"
+#include "tests/slow_disk.h"
 
 using namespace trivens;
 
@@ -162,6 +163,35 @@ private slots:
         QVERIFY(!summary.savePicture(dir.filePath("link.png")));
         QCOMPARE(told, QStringLiteral("Картинку не удается сохранить... :("));
         QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
+    }
+
+    // The window goes on while the disk syncs, and the failure is told once it has ended.
+    void aSlowSyncLeavesTheWindowGoingAndTellsTheFailureAfter() {
+        const GameHistory history = MadeHistory();
+        GameSummary summary;
+        summary.showGame(MadeFacts(history), {});
+        QTemporaryDir dir;
+        const testing::SlowFailingDisk disk;
+        int ticksBeforeTheSyncEnded = 0;
+        QString told;
+        bool toldAfterTheSync = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            ticksBeforeTheSyncEnded += !testing::SlowFailingDisk::synced();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                toldAfterTheSync = testing::SlowFailingDisk::synced();
+                box->accept();
+            }
+        });
+        poll.start(10);
+        const bool saved = summary.savePicture(dir.filePath("итоги.png"));
+        QVERIFY(!saved);
+        QVERIFY2(ticksBeforeTheSyncEnded >= 5,
+                 qPrintable(QString::number(ticksBeforeTheSyncEnded)));
+        QCOMPARE(told, QStringLiteral("Картинку не удается сохранить... :("));
+        QVERIFY(toldAfterTheSync);
+        QVERIFY(!QFile::exists(dir.filePath("итоги.png")));
     }
 
     void newEntryIsMarked() {
