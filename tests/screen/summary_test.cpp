@@ -202,7 +202,7 @@ private slots:
             table.recent.append({QStringLiteral("Игрок%1").arg(i), date, 100 + i, 50, i != 1});
         }
         GameSummary summary;
-        summary.showGame({}, {table, 1, true});
+        summary.showGame({}, {table, 1, true, {}});
         QTableWidget* best = summary.records()->best();
         QVERIFY(!IsMarked(best, 0));
         QVERIFY(IsMarked(best, 1));

@@ -382,12 +382,17 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
         game.organisms[PLAYER].size = 1;
         w.FGame->runRule([&game] { Battle(game, 0, PLAYER, true); });
     }
-    QVERIFY(!program.messages.isEmpty());
-    QVERIFY(program.messages.last().startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
     QVERIFY(summarised);
     QVERIFY(!w.FGame->isVisible());
     WaitForRecords();
+    QCoreApplication::processEvents();
+    // The end of the game is the last message, but for records that cannot be written,
+    // which are told after it.
+    const qsizetype ending = program.messages.size() - (pipeForLock ? 2 : 1);
+    QVERIFY(ending >= 0);
+    QVERIFY(program.messages[ending].startsWith(won ? "УРА-А-А!" : "Ну, все, БЛИН!"));
     if (pipeForLock) {
+        QVERIFY(program.messages.last().startsWith("Рекорды не удаётся сохранить"));
         QVERIFY(QFileInfo::exists(lock) && !QFileInfo(lock).isFile());
         QVERIFY(!QFile::exists(RecordsPath()));
     }
