@@ -454,6 +454,7 @@ private slots:
         action("MNewsToJournal")->trigger();
         w.reset(); // the next start
         w = std::make_unique<TFGame>(sheets);
+        game().random.Seed(11);
         QVERIFY(action("MNewsToJournal")->isChecked());
         game().screen.PlaySound = [](Cue, Playback) {};
         openWindow();
