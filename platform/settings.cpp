@@ -41,7 +41,7 @@ struct SettingsWrites {
     std::mutex mutex;
     std::optional<QByteArray> pending;
     quint64 handedIn = 0;
-    bool failing = false; // the writer's own: the last write failed and was told
+    FailureRun failures;
     BackgroundWriter writer;
 };
 
@@ -55,17 +55,12 @@ std::function<void(const QString&)>& Teller() {
     return tell;
 }
 
+// On the event loop's thread, as the settings' teller says.
 void TellFailure(const QString& path, const QString& failure) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app,
-            [path, failure] {
-                if (Teller())
-                    Teller()(Translated(QT_TRANSLATE_NOOP(
-                                            "trivens", "Настройки не удаётся сохранить в %1: %2."))
-                                 .arg(QDir::toNativeSeparators(path), failure));
-            },
-            Qt::QueuedConnection);
+    if (Teller())
+        Teller()(
+            Translated(QT_TRANSLATE_NOOP("trivens", "Настройки не удаётся сохранить в %1: %2."))
+                .arg(QDir::toNativeSeparators(path), failure));
 }
 
 SettingsWrites& Writes() {
@@ -112,9 +107,7 @@ void Change(const QString& key, const std::optional<QString>& value) {
         const WriteFailure failure = WriteFileSafely(path, bytes);
         if (!failure.isEmpty())
             qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(failure));
-        if (!failure.isEmpty() && !writes.failing)
-            TellFailure(path, failure);
-        writes.failing = !failure.isEmpty();
+        writes.failures.note(failure, [path, failure] { TellFailure(path, failure); });
         const std::lock_guard guard(writes.mutex);
         if (writes.handedIn == turn)
             writes.pending.reset();

@@ -4,6 +4,7 @@
 
 #include "savegame/background_writer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 
 #include <utility>
@@ -50,6 +51,14 @@ void BackgroundWriter::run() {
         busy = false;
         changed.notify_all();
     }
+}
+
+void FailureRun::note(const WriteFailure& failure, std::function<void()> tell) {
+    const bool starts = !failure.isEmpty() && !failing;
+    failing = !failure.isEmpty();
+    if (starts && tell)
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, std::move(tell), Qt::QueuedConnection);
 }
 
 WriteFailure WriteFileWaiting(const QString& path, const QByteArray& bytes) {

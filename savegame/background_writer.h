@@ -41,6 +41,18 @@ private:
     std::thread thread;
 };
 
+// Tells the player of a run of failed writes once, when it starts. The writer's thread
+// notes each outcome; the telling runs on the application's thread, after what was queued
+// there before it, and not at all in a program without an application object.
+class FailureRun {
+public:
+    // `tell` runs when this failure follows a success or is the first write's.
+    void note(const WriteFailure& failure, std::function<void()> tell);
+
+private:
+    bool failing = false; // the writer thread's own
+};
+
 // Writes as WriteFileSafely does, on a thread of its own, and returns once the file is on
 // the disk (or has failed). Meanwhile the calling thread's events go on (its timers and
 // its painting) but not the player's input, which waits for the write to end: a command

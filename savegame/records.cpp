@@ -91,6 +91,12 @@ BackgroundWriter& Writer() {
     return writer;
 }
 
+// The writer's own: whether its last write of the records failed and was told.
+FailureRun& Failures() {
+    static FailureRun run;
+    return run;
+}
+
 // Keeps the damaged file for whoever wants to look at it, under a name not yet taken.
 void SetAside(const QString& path) {
     QString aside = path + QStringLiteral(".damaged");
@@ -177,20 +183,16 @@ AddedRecord AddRecordAway(const QString& path, const GameRecord& game,
         added.table = ReadRecords(path);
     added.bestPlace = Insert(added.table, game);
     Writer().post([path, game, tell = std::move(tell)] {
-        // The writer's own: the last write failed and was told.
-        static bool failing = false;
         const WriteFailure failure = AddRecord(path, game).failure;
-        if (!failure.isEmpty() && !failing && tell && QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [tell, path, failure] {
-                    tell(QCoreApplication::translate("trivens",
-                                                     "Рекорды не удаётся сохранить в %1: %2.")
-                             .arg(QDir::toNativeSeparators(path), failure));
-                },
-                Qt::QueuedConnection);
-        if (!path.isEmpty())
-            failing = !failure.isEmpty();
+        // Without a records file no run of writes begins or ends.
+        FailureRun unchanged = Failures();
+        FailureRun& run = path.isEmpty() ? unchanged : Failures();
+        run.note(failure, [tell, path, failure] {
+            if (tell)
+                tell(
+                    QCoreApplication::translate("trivens", "Рекорды не удаётся сохранить в %1: %2.")
+                        .arg(QDir::toNativeSeparators(path), failure));
+        });
     });
     return added;
 }
