@@ -36,6 +36,7 @@
 #include "screen/accessible_names.h"
 #include "screen/game_summary.h"
 #include "screen/journal_window.h"
+#include "screen/organism_marks.h"
 #include "screen/pixel_box.h"
 #include "screen/records_view.h"
 #include "screen/trait_captions.h"
@@ -302,6 +303,7 @@ void TFGame::addKeyboardPlay() {
     ui->MNewsToJournal->setChecked(platform::ReadSetting(platform::keys::NEWS_TO_JOURNAL) ==
                                    QStringLiteral("true"));
     connect(ui->MNewsToJournal, &QAction::triggered, this, &TFGame::MNewsToJournalClick);
+    FollowMarksItem(ui->MMarks, *pictures, [this] { drawNow(); });
     platform::AcceptLatinMnemonics(ui->MainMenu);
     GiveAccessibleNames(this);
 }
@@ -656,8 +658,10 @@ void TFGame::EndOfGame() {
                               if (window)
                                   window->state->screen.ShowMessage(text.toStdString());
                           });
+        SummaryFacts facts = FactsOfTheGame(*state, victory);
+        facts.marks = pictures->MarksShown();
         GameSummary summary(this);
-        summary.showGame(FactsOfTheGame(*state, victory), added);
+        summary.showGame(facts, added);
         summary.exec();
     }
     N2Click();
