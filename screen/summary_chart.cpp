@@ -27,6 +27,9 @@ constexpr int X_LABELS = 16; // room for the turn numbers below it
 constexpr int PLAYER_LINE = 3;
 constexpr int MARK_SPACING = 48; // between the marks along a line
 constexpr int BADGE_PIXEL = 2;   // the mark beside a name, at twice its size
+// The badge's own colour round the mark, so that dark ink keeps apart from the table's black.
+constexpr int BADGE_MARGIN = 2;
+constexpr int BADGE = MARK_SIZE * BADGE_PIXEL + 2 * BADGE_MARGIN;
 constexpr int TAKEN_MARK = MARK_SIZE + 1;
 
 const QColor PANEL(192, 192, 192);
@@ -259,14 +262,19 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
         auto cell = [&](std::size_t c) { return cells[c].translated(down); };
         p.setFont(Face("MS Sans Serif", figures, k == PLAYER));
         const QRect name = cell(0);
-        if (f.marks)
-            PaintMark(p, QPoint(name.left(), name.top() + 3), k, BADGE_PIXEL, MarkInkOnBody(k),
-                      OrganismColour(k));
-        else
+        int nameLeft = 13;
+        if (f.marks) {
+            const QRect badge(name.left(), name.top() + (ROW_HEIGHT - BADGE) / 2, BADGE, BADGE);
+            p.fillRect(badge, OrganismColour(k));
+            PaintMark(p, badge.topLeft() + QPoint(BADGE_MARGIN, BADGE_MARGIN), k, BADGE_PIXEL,
+                      MarkInkOnBody(k), OrganismColour(k));
+            nameLeft = BADGE + 3;
+        } else {
             p.fillRect(QRect(name.left(), name.top() + 4, 9, 9), OrganismColour(k));
+        }
         p.setPen(OrganismColour(k));
-        p.drawText(name.adjusted(13, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(texts[0], Qt::ElideRight, name.width() - 13));
+        p.drawText(name.adjusted(nameLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(texts[0], Qt::ElideRight, name.width() - nameLeft));
         p.setPen(INK);
         for (std::size_t c = 1; c < std::size(COLUMNS); ++c)
             if (c != TAKEN_COLUMN)
