@@ -12,7 +12,6 @@
 
 #include "platform/settings.h"
 #include "rules/game_state.h"
-#include "screen/board_drawing.h"
 #include "screen/summary_chart.h"
 
 namespace trivens {
@@ -96,17 +95,14 @@ QList<qreal> MarkDashes(int organism) {
     }
 }
 
-void FollowMarksItem(QAction* item, BoardPictures& pictures, std::function<void()> redraw) {
-    const bool on = platform::ReadSetting(platform::keys::ORGANISM_MARKS) == QStringLiteral("true");
-    item->setChecked(on);
-    pictures.ShowMarks(on);
-    QObject::connect(
-        item, &QAction::triggered, item, [&pictures, redraw = std::move(redraw)](bool checked) {
-            platform::WriteSetting(platform::keys::ORGANISM_MARKS,
-                                   checked ? QStringLiteral("true") : QStringLiteral("false"));
-            pictures.ShowMarks(checked);
-            redraw();
-        });
+void FollowMarksItem(QAction* item, std::function<void(bool on)> show) {
+    item->setChecked(platform::ReadSetting(platform::keys::ORGANISM_MARKS) ==
+                     QStringLiteral("true"));
+    QObject::connect(item, &QAction::triggered, item, [show = std::move(show)](bool on) {
+        platform::WriteSetting(platform::keys::ORGANISM_MARKS,
+                               on ? QStringLiteral("true") : QStringLiteral("false"));
+        show(on);
+    });
 }
 
 } // namespace trivens

@@ -19,8 +19,6 @@ class QPainter;
 
 namespace trivens {
 
-class BoardPictures;
-
 // The glyphs are MARK_SIZE pixels square.
 constexpr int MARK_SIZE = 5;
 
@@ -42,8 +40,8 @@ void PaintMark(QPainter& painter, QPoint topLeft, int organism, int pixel, QColo
 // The dashes of the organism's line on the chart, in pen widths; empty for a solid line.
 QList<qreal> MarkDashes(int organism);
 
-// Checks the menu item as the settings remember it and shows the marks accordingly; each
-// turn of the item is remembered and shown at once through `redraw`.
-void FollowMarksItem(QAction* item, BoardPictures& pictures, std::function<void()> redraw);
+// Checks the menu item as the settings remember it; each turn of it is remembered and
+// handed to `show`.
+void FollowMarksItem(QAction* item, std::function<void(bool on)> show);
 
 } // namespace trivens
