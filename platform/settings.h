@@ -23,6 +23,7 @@ inline constexpr char SAVE_FOLDER[] = "folders/save";  // where a game was last 
 inline constexpr char OPEN_FOLDER[] = "folders/open";  // where a game was last opened
 inline constexpr char SOUND[] = "sound/on";            // "false" once the player turned it off
 inline constexpr char NEWS_TO_JOURNAL[] = "journal/news"; // "Сообщения в журнал": true, false
+inline constexpr char ORGANISM_MARKS[] = "display/marks"; // "Знаки тривенов": true, false
 } // namespace keys
 
 // A settings file larger than this is no file of ours: it is renamed to

@@ -106,6 +106,7 @@ void TFGame::watchButtons() {
 
 void TFGame::FormCreate(QWidget* menuWindow) {
     pictures = std::make_unique<BoardPictures>(*state);
+    pictures->ShowMarks(ui->MMarks->isChecked());
     Ui::BoardPanelForm& boardPanel = ui->Panel1->form;
     Ui::TitlePanelForm& title = ui->Panel3->form;
     boardPanel.GameBox->showPicture(&pictures->BoardBuffer().image());

@@ -12,6 +12,7 @@
 #include "platform/marked_cells.h"
 #include "rules/animation.h"
 #include "rules/game.h"
+#include "screen/organism_marks.h"
 
 namespace trivens {
 
@@ -109,6 +110,8 @@ void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y) {
         if (shown.visible)
             DrawSpriteWithin(s, sheets, board, square.x(), square.y(), square);
     }
+    if (marks && shown.visible)
+        StampMarkOnCell(board.image(), square.topLeft(), cell.owner);
     DrawSpriteWithin(SelFrames[Cursor.frame.frame], sheets, board, Cursor.frame.x, Cursor.frame.y,
                      square);
 }
@@ -155,6 +158,12 @@ QRegion BoardPictures::TickBoard(const SpriteSheets& sheets) {
     StepBoardCells(*game, visible, stepped);
     StepSelAnim(Cursor.frame);
     return changed;
+}
+
+void BoardPictures::ShowMarks(bool on) {
+    if (marks != on)
+        wholeBoard = true;
+    marks = on;
 }
 
 bool BoardPictures::ComposeHeart(const SpriteSheets& sheets) {

@@ -48,6 +48,11 @@ public:
     // One frame tick of the heart: ComposeHeart, then its step.
     bool TickHeart(const SpriteSheets& sheets);
 
+    // While on, every organism's cell carries its mark over its colour; a turn composes
+    // the whole board at the next tick.
+    void ShowMarks(bool on);
+    bool MarksShown() const { return marks; }
+
     const platform::Canvas& BoardBuffer() const { return board; }
     const platform::Canvas& HeartBuffer() const { return heart; }
 
@@ -81,6 +86,7 @@ private:
     // What the two pictures show, so that a tick knows what it must compose again.
     bool wholeBoard = true;
     bool wholeHeart = true;
+    bool marks = false;
     std::uint64_t revision = 0;
     ShownCell cells[BOARD_SIZE][BOARD_SIZE];
     TAnim sel;

@@ -31,8 +31,10 @@ void GameEnd::EndOfGame() {
                               if (shown)
                                   shown->game().screen.ShowMessage(text.toStdString());
                           });
+        SummaryFacts facts = FactsOfTheGame(game, victory);
+        facts.marks = window.Pictures().MarksShown();
         GameSummary summary(&window);
-        summary.showGame(FactsOfTheGame(game, victory), added);
+        summary.showGame(facts, added);
         summary.exec();
     }
     window.N2Click();

@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "screen/UGame.h"
+#include "screen/organism_marks.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -62,6 +63,10 @@ void GameMenus::connectCommands() {
         emit soundChosen(on);
     });
     connect(form.MNewsToJournal, &QAction::triggered, this, &GameMenus::MNewsToJournalClick);
+    FollowMarksItem(form.MMarks, [w](bool on) {
+        w->Pictures().ShowMarks(on);
+        w->drawNow();
+    });
 }
 
 void GameMenus::buildScaleMenu() {

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game window's menu bar: each item connected to its command, the submenus "Масштаб"
-// and "Язык" built with the saved choice checked, "Звук" and "Сообщения в журнал", and
-// the menus opened by their letters, Latin ones included.
+// and "Язык" built with the saved choice checked, "Звук", "Сообщения в журнал" and
+// "Знаки тривенов", and the menus opened by their letters, Latin ones included.
 //
 // For the program start: setScaleChoice() checks the saved choice in "Масштаб" (0
 // automatic, 1..4 a factor), scaleChosen() tells the player's new choice, for the next

@@ -12,6 +12,7 @@
 
 #include "platform/language.h"
 #include "rules/game.h"
+#include "screen/organism_marks.h"
 
 namespace trivens {
 
@@ -24,6 +25,12 @@ constexpr int GAP = 6;
 constexpr int Y_LABELS = 34; // room for the numbers of cells left of the plot
 constexpr int X_LABELS = 16; // room for the turn numbers below it
 constexpr int PLAYER_LINE = 3;
+constexpr int MARK_SPACING = 48; // between the marks along a line
+constexpr int BADGE_PIXEL = 2;   // the mark beside a name, at twice its size
+// The badge's own colour round the mark, so that dark ink keeps apart from the table's black.
+constexpr int BADGE_MARGIN = 2;
+constexpr int BADGE = MARK_SIZE * BADGE_PIXEL + 2 * BADGE_MARGIN;
+constexpr int TAKEN_MARK = MARK_SIZE + 1;
 
 const QColor PANEL(192, 192, 192);
 const QColor BOARD(0, 0, 0);
@@ -111,6 +118,24 @@ void PaintHeading(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     p.drawText(l.heading.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, heading[1]);
 }
 
+// The organism's glyph on black at every MARK_SPACING pixels of its line, each line's
+// first one a little further on than the last's, so that lines that run together keep
+// their marks apart.
+void PaintLineMarks(QPainter& p, const QPolygon& line, int organism) {
+    if (line.isEmpty())
+        return;
+    const int half = MARK_SIZE / 2;
+    int next = line.front().x() + 6 + organism * (MARK_SPACING / ORGANISM_COUNT);
+    for (const QPoint& point : line) {
+        if (point.x() < next)
+            continue;
+        p.fillRect(QRect(point - QPoint(half + 1, half + 1), QSize(MARK_SIZE + 2, MARK_SIZE + 2)),
+                   BOARD);
+        PaintMark(p, point - QPoint(half, half), organism, 1, OrganismColour(organism), BOARD);
+        next = point.x() + MARK_SPACING;
+    }
+}
+
 void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     p.fillRect(l.chart, BOARD);
     Bevel(p, l.chart);
@@ -140,11 +165,12 @@ void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     if (!f.history)
         return;
 
-    // The player's line goes last, over the others.
+    // The player's line goes last, over the others; the marks over all the lines.
+    std::array<QPolygon, ORGANISM_COUNT> lines;
     for (int k : {0, 1, 2, 3, PLAYER}) {
         const OrganismTotals& t = f.totals[std::size_t(k)];
         const std::int32_t end = t.endTurn >= 0 ? t.endTurn : l.lastTurn;
-        QPolygon line;
+        QPolygon& line = lines[std::size_t(k)];
         int lastX = -1;
         for (std::int32_t turn = l.firstTurn; turn <= end; ++turn) {
             const QPoint point(l.XOfTurn(turn),
@@ -160,11 +186,15 @@ void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
         QPen pen(OrganismColour(k), k == PLAYER ? PLAYER_LINE : 1);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
+        if (f.marks && !MarkDashes(k).isEmpty())
+            pen.setDashPattern(MarkDashes(k));
         p.setPen(pen);
         p.drawPolyline(line);
         // An aliased line may leave out its last pixel, and the end is what matters.
         p.drawPoint(line.back());
     }
+    for (int k = 0; f.marks && k < ORGANISM_COUNT; ++k)
+        PaintLineMarks(p, lines[std::size_t(k)], k);
     // Each organism's end: a white cross where its line stops.
     p.setPen(QPen(INK, 1));
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
@@ -199,6 +229,7 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     // The titles and the figures take the largest faces at which all of them fit their
     // columns; a name may be shortened instead.
     const int slot = cells[TAKEN_COLUMN].width() / (ORGANISM_COUNT - 1);
+    const int takenMark = f.marks ? TAKEN_MARK : 0;
     const QFont titles = FittingFace(p.device(), true, [&](const QFontMetrics& m) {
         for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
             for (const QString& line : rows[0][qsizetype(c)].split(QLatin1Char('\n')))
@@ -212,7 +243,7 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
                 for (std::size_t c = 1; c < std::size(COLUMNS); ++c)
                     for (const QString& text : rows[r][qsizetype(c)].split(QLatin1Char(' ')))
                         if (m.horizontalAdvance(text) >
-                            (c == TAKEN_COLUMN ? slot : cells[c].width()) - 6)
+                            (c == TAKEN_COLUMN ? slot - takenMark : cells[c].width()) - 6)
                             return false;
             return true;
         }).pixelSize();
@@ -231,10 +262,19 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
         auto cell = [&](std::size_t c) { return cells[c].translated(down); };
         p.setFont(Face("MS Sans Serif", figures, k == PLAYER));
         const QRect name = cell(0);
-        p.fillRect(QRect(name.left(), name.top() + 4, 9, 9), OrganismColour(k));
+        int nameLeft = 13;
+        if (f.marks) {
+            const QRect badge(name.left(), name.top() + (ROW_HEIGHT - BADGE) / 2, BADGE, BADGE);
+            p.fillRect(badge, OrganismColour(k));
+            PaintMark(p, badge.topLeft() + QPoint(BADGE_MARGIN, BADGE_MARGIN), k, BADGE_PIXEL,
+                      MarkInkOnBody(k), OrganismColour(k));
+            nameLeft = BADGE + 3;
+        } else {
+            p.fillRect(QRect(name.left(), name.top() + 4, 9, 9), OrganismColour(k));
+        }
         p.setPen(OrganismColour(k));
-        p.drawText(name.adjusted(13, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(texts[0], Qt::ElideRight, name.width() - 13));
+        p.drawText(name.adjusted(nameLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(texts[0], Qt::ElideRight, name.width() - nameLeft));
         p.setPen(INK);
         for (std::size_t c = 1; c < std::size(COLUMNS); ++c)
             if (c != TAKEN_COLUMN)
@@ -246,9 +286,14 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
         for (int other = 0; other < ORGANISM_COUNT; ++other) {
             if (other == k)
                 continue;
+            QRect number(taken.left() + n * slot, taken.top(), slot, taken.height());
+            if (f.marks) {
+                PaintMark(p, QPoint(number.left(), number.center().y() - MARK_SIZE / 2), other, 1,
+                          OrganismColour(other), BOARD);
+                number.setLeft(number.left() + takenMark);
+            }
             p.setPen(OrganismColour(other));
-            p.drawText(QRect(taken.left() + n * slot, taken.top(), slot, taken.height()),
-                       Qt::AlignCenter, numbers.value(n));
+            p.drawText(number, Qt::AlignCenter, numbers.value(n));
             ++n;
         }
     }

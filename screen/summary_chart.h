@@ -34,6 +34,9 @@ struct SummaryFacts {
     const GameHistory* history = nullptr;
     std::array<OrganismTotals, ORGANISM_COUNT> totals{};
     std::array<std::int32_t, ORGANISM_COUNT> mostAmin{};
+    // Each organism's mark along its line and beside its name and numbers, as the board
+    // shows them.
+    bool marks = false;
 };
 
 // The figures of the game as it ends.

@@ -584,6 +584,10 @@ the menus.</translation>
         <source>Рекорды</source>
         <translation>Records</translation>
     </message>
+    <message>
+        <source>Зна&amp;ки тривенов</source>
+        <translation>Triven mar&amp;ks</translation>
+    </message>
 </context>
 <context>
     <name>TFNastroiki</name>

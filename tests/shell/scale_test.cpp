@@ -194,6 +194,8 @@ void ScaleTest::savedChoiceRoundTrip() {
         platform::WriteSetting("display/scale", nonsense);
         QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
+    // The writes end before their home goes, or their failure is told to the next test.
+    platform::WaitForSettings();
 }
 
 // The start fits a size it cannot measure yet; it must be the game window's own.
