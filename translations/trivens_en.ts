@@ -1300,5 +1300,21 @@ the others</translation>
         <source>Рекорды не удаётся сохранить в %1: %2.</source>
         <translation>The records cannot be saved in %1: %2.</translation>
     </message>
+    <message>
+        <source>Эта клетка не граничит с моими: заразить можно только соседнюю!</source>
+        <translation>This cell does not touch mine: only a neighbour can be infected!</translation>
+    </message>
+    <message>
+        <source>Агрессии не хватает: для новой клетки нужен уровень агрессии выше %1!</source>
+        <translation>Not aggressive enough: a new cell needs an aggression level above %1!</translation>
+    </message>
+    <message>
+        <source>За ход можно захватить только одну клетку!</source>
+        <translation>Only one capture a turn!</translation>
+    </message>
+    <message>
+        <source>В режиме мутации клетки не захватываются!</source>
+        <translation>No captures in mutation mode!</translation>
+    </message>
 </context>
 </TS>
