@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -542,6 +543,12 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
             dialog.setDirectory(proposed);
         else if (!proposed.isEmpty())
             dialog.selectFile(proposed);
+        if (!place_.isEmpty() && QFileInfo(place_).isDir()) {
+            QList<QUrl> places = dialog.sidebarUrls();
+            const QUrl url = QUrl::fromLocalFile(place_);
+            if (!places.contains(url))
+                dialog.setSidebarUrls(places << url);
+        }
         FitColumnsToRussian(dialog);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
@@ -553,13 +560,22 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
     }
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    lastShown = shown;
     if (shown.isEmpty() && QFileInfo(*chosen).suffix().isEmpty())
         *chosen += QLatin1Char('.') + suffix;
-    lastChosen = *chosen;
-    if (!folderKey.isEmpty())
-        WriteSetting(folderKey, QFileInfo(*chosen).absolutePath());
+    unusedChosen = *chosen;
+    unusedShown = shown;
+    if (!waitForUse)
+        used();
     return chosen;
+}
+
+void FileDialog::used() {
+    if (unusedChosen.isEmpty())
+        return;
+    lastChosen = std::exchange(unusedChosen, {});
+    lastShown = std::exchange(unusedShown, {});
+    if (!folderKey.isEmpty())
+        WriteSetting(folderKey, QFileInfo(lastChosen).absolutePath());
 }
 
 } // namespace trivens::platform

@@ -29,13 +29,13 @@
 #include "rules/turn.h"
 #include "rules/visibility.h"
 #include "savegame/background_writer.h"
-#include "savegame/file_names.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "savegame/records.h"
 #include "screen/accessible_names.h"
 #include "screen/game_summary.h"
 #include "screen/journal_window.h"
+#include "screen/kept_game_offer.h"
 #include "screen/pixel_box.h"
 #include "screen/records_view.h"
 #include "screen/trait_captions.h"
@@ -704,10 +704,9 @@ void TFGame::MSaveClick() {
 }
 
 void TFGame::MOpenClick() {
-    OD1.setDefaultPath(MostRecentKeptGame());
-    OD1.setNameFromBytes(FileNameFromBytes);
-    if (const std::optional<QString> path = OD1.run(this))
-        LoadGame(*path);
+    OfferKeptGames(OD1, kept.path());
+    if (const std::optional<QString> path = OD1.run(this); path && LoadGame(*path))
+        OD1.used();
 }
 
 // The file is read and checked as a whole before anything of the game changes, so a

@@ -1316,5 +1316,9 @@ the others</translation>
         <source>В режиме мутации клетки не захватываются!</source>
         <translation>No captures in mutation mode!</translation>
     </message>
+    <message>
+        <source>Игра %1</source>
+        <translation>Game %1</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 // but for the organisms' names, and the help keeps its five sections.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -135,6 +136,9 @@ private slots:
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (int turn = 0; turn < 5; ++turn)
             w->HODClick();
+        w->keptGame().waitForWrites();
+        QVERIFY2(QFileInfo(w->keptGame().path()).fileName().startsWith(QStringLiteral("Game 20")),
+                 qPrintable(w->keptGame().path()));
         game().board[0][0] = TCell{};
         game().board[0][0].owner = 0;
         game().board[0][0].visible = 1;
