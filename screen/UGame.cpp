@@ -5,6 +5,7 @@
 #include "screen/UGame.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -482,8 +483,8 @@ void TFGame::ShowStats(int index) {
                            .arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
-    ui->Lamin->setText(
-        player ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1 ед.")).arg(g.amin) : secret);
+    ui->Lamin->setText(player ? QCoreApplication::translate("trivens", "%n ед.", nullptr, g.amin)
+                              : secret);
 }
 
 void TFGame::PaintAffordable() {

@@ -71,8 +71,9 @@ void Fill(QTableWidget* table, int row, const QStringList& texts, bool marked) {
     }
 }
 
+// As the player's language writes a date: "04.01.2027 9:44", "1/4/27 9:44 AM".
 QString DateText(const QDateTime& date) {
-    return QLocale().toString(date.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
 }
 
 } // namespace

@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Esc  -  выход</source>
-        <translation>Esc  -  quit</translation>
+        <translation>Esc  -  exit</translation>
     </message>
     <message>
         <source>Delete  -  меню</source>
@@ -587,7 +587,7 @@ the menus.</translation>
     </message>
     <message>
         <source>&amp;Мутировать +	M</source>
-        <translation>M&amp;utate +	M</translation>
+        <translation>&amp;Mutation +	M</translation>
     </message>
     <message>
         <source>&amp;Ход	H</source>
@@ -607,7 +607,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Сообщения в журна&amp;л</source>
-        <translation>&amp;News to the journal</translation>
+        <translation>&amp;News in the journal</translation>
     </message>
     <message>
         <source>Рекорды</source>
@@ -622,7 +622,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Ок!</source>
-        <translation>OK!</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -952,10 +952,6 @@ Write to us: we read it all.</translation>
     <message>
         <source>%1/%2 ед.</source>
         <translation>%1/%2 units</translation>
-    </message>
-    <message>
-        <source>%1 ед.</source>
-        <translation>%1 units</translation>
     </message>
     <message>
         <source>Для мутации требуется %1 аминокислот</source>
@@ -1319,6 +1315,13 @@ the others</translation>
     <message>
         <source>Игра %1</source>
         <translation>Game %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ед.</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

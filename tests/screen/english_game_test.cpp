@@ -260,6 +260,31 @@ private slots:
             QVERIFY2(messages.filter(QLatin1String(expected)).size() > 0, expected);
         w.reset();
     }
+
+    // The English reads as English: counted nouns take their number, one command keeps
+    // one word wherever it is named, and the records' dates are written as in English.
+    void theWordsAgree() {
+        w = std::make_unique<TFGame>(sheets);
+        w->FormActivate();
+        for (const auto& [amin, text] : {std::pair{0, "0 units"}, {1, "1 unit"}, {2, "2 units"}}) {
+            game().organisms[PLAYER].amin = amin;
+            w->ShowStats(PLAYER);
+            QCOMPARE(w->findChild<QLabel*>("Lamin")->text(), QLatin1String(text));
+        }
+        const auto command = [this](const char* action) {
+            return w->findChild<QAction*>(action)->text().remove('&').section('\t', 0, 0);
+        };
+        QCOMPARE(command("N6"), w->findChild<QPushButton*>("BMut")->text());
+        QVERIFY2(w->findChild<QLabel*>("Label20")->text().endsWith(command("N4").toLower()),
+                 qPrintable(command("N4")));
+
+        RecordsView records;
+        const QDateTime date(QDate(2027, 1, 4), QTime(9, 44));
+        records.showTable({{}, {{QStringLiteral("Valeonis"), date, 40, 300, true}}});
+        QVERIFY2(records.recent()->item(0, 3)->text().startsWith(QStringLiteral("1/4/27")),
+                 qPrintable(records.recent()->item(0, 3)->text()));
+        w.reset();
+    }
 };
 
 QTEST_MAIN(EnglishGameTest)
