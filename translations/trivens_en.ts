@@ -1323,5 +1323,13 @@ the others</translation>
             <numerusform>%n units</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Клетки</source>
+        <translation>Cells</translation>
+    </message>
 </context>
 </TS>
