@@ -99,7 +99,9 @@ class EnglishGameTest : public QObject {
             }
     }
 
-    void hover(QPoint cell) { w->GameBoxMouseMove(cell.x() * CELL_PX, cell.y() * CELL_PX); }
+    void hover(QPoint cell) {
+        w->boardPlay().GameBoxMouseMove(cell.x() * CELL_PX, cell.y() * CELL_PX);
+    }
 
 private slots:
     void initTestCase() {
@@ -131,14 +133,16 @@ private slots:
         const QPoint free = freeNeighbourOfStart();
         hover(free);
         see("hint line", w->findChild<QLabel*>("H1")->text());
-        w->GameBoxMouseDown(free.x() * CELL_PX, free.y() * CELL_PX);
+        w->boardPlay().GameBoxMouseDown(free.x() * CELL_PX, free.y() * CELL_PX);
         hover(free);
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (int turn = 0; turn < 5; ++turn)
             w->HODClick();
-        w->keptGame().waitForWrites();
-        QVERIFY2(QFileInfo(w->keptGame().path()).fileName().startsWith(QStringLiteral("Game 20")),
-                 qPrintable(w->keptGame().path()));
+        w->keeping().keptGame().waitForWrites();
+        QVERIFY2(QFileInfo(w->keeping().keptGame().path())
+                     .fileName()
+                     .startsWith(QStringLiteral("Game 20")),
+                 qPrintable(w->keeping().keptGame().path()));
         game().board[0][0] = TCell{};
         game().board[0][0].owner = 0;
         game().board[0][0].visible = 1;
@@ -148,11 +152,11 @@ private slots:
         hover({35, 35});
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (const char* label : {"Label3", "Label6", "Label10", "Label11", "Label25"}) {
-            w->Label3MouseMove(QString::fromLatin1(label));
+            w->panel().Label3MouseMove(QString::fromLatin1(label));
             see("hint line", w->findChild<QLabel*>("H1")->text());
         }
         game().organisms[PLAYER].urschup = 10;
-        w->Label3MouseMove(QStringLiteral("Label11"));
+        w->panel().Label3MouseMove(QStringLiteral("Label11"));
         see("hint line", w->findChild<QLabel*>("H1")->text());
         seeWindow("after turns");
 
@@ -160,11 +164,11 @@ private slots:
         game().organisms[PLAYER].amin = 900000;
         w->BMutClick();
         seeWindow("mutation mode");
-        w->Label3Click(QStringLiteral("Label3"));
-        w->Label3Click(QStringLiteral("Label4"));
+        w->panel().Label3Click(QStringLiteral("Label3"));
+        w->panel().Label3Click(QStringLiteral("Label4"));
         w->BMutClick();
 
-        w->N10Click();
+        w->help().N10Click();
         seeWindow("help");
         const QString help = w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
         // The five sections of the story and the rules, and the one on the keys.
@@ -172,20 +176,20 @@ private slots:
                                                QRegularExpression::MultilineOption)),
                  6);
         QVERIFY(help.contains(QStringLiteral("******* KEYS")));
-        w->N10Click();
+        w->help().N10Click();
 
         // Save and load, and both failing.
         QTemporaryDir dir;
         QString answer = dir.filePath(QStringLiteral("game.trv"));
         platform::FileDialog::SetAnswerer(
             [&answer](const platform::FileDialog&) { return answer; });
-        w->MSaveClick();
-        w->MOpenClick();
+        w->files().MSaveClick();
+        w->files().MOpenClick();
         answer = dir.filePath(QStringLiteral("no/such/folder/game().trv"));
-        w->MSaveClick();
-        w->MOpenClick();
-        w->MScaleClick(2);
-        w->MLanguageClick(QString::fromLatin1(platform::RUSSIAN));
+        w->files().MSaveClick();
+        w->files().MOpenClick();
+        w->menus().MScaleClick(2);
+        w->menus().MLanguageClick(QString::fromLatin1(platform::RUSSIAN));
         seeWindow("after load");
 
         // Battles and sabotage both ways, then victory and defeat, each closing with its
@@ -268,7 +272,7 @@ private slots:
         w->FormActivate();
         for (const auto& [amin, text] : {std::pair{0, "0 units"}, {1, "1 unit"}, {2, "2 units"}}) {
             game().organisms[PLAYER].amin = amin;
-            w->ShowStats(PLAYER);
+            w->panel().ShowStats(PLAYER);
             QCOMPARE(w->findChild<QLabel*>("Lamin")->text(), QLatin1String(text));
         }
         const auto command = [this](const char* action) {
