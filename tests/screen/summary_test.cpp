@@ -17,6 +17,8 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+
 #include "platform/fonts.h"
 #include "screen/game_summary.h"
 #include "screen/records_view.h"
@@ -161,6 +163,21 @@ private slots:
         }
         QCOMPARE(opponent, 1);
         QCOMPARE(player, 2);
+    }
+
+    // Every organism's line and name stands out from the black by a contrast of 4 to 1 at
+    // least, as relative luminances go.
+    void everyColourShowsOnBlack() {
+        const auto luminance = [](QColor c) {
+            const auto linear = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        for (int k = 0; k < ORGANISM_COUNT; ++k)
+            QVERIFY2((luminance(ColourOnBlack(k)) + 0.05) / 0.05 >= 4,
+                     qPrintable(ColourOnBlack(k).name()));
     }
 
     // The figures taken from each organism are headed by names, not by colour alone.
