@@ -19,12 +19,14 @@
 #include <QListView>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -235,7 +237,8 @@ QString WithSlash(const QString& folder) {
 // Qt sizes the detail columns for English samples ("mp3Folder" for the type): Russian
 // headings and type names need more room, or they are cut to "Не...но". Each column
 // takes the width of its heading and of every text it shows in the folder, and the
-// dialog widens, about its middle, until the columns fit beside the names.
+// dialog widens, about its middle, until the columns fit beside the names, and the
+// names fit too as far as the screen allows.
 void FitColumns(QFileDialog& dialog, QTreeView& view) {
     QHeaderView* header = view.header();
     const QAbstractItemModel* model = view.model();
@@ -247,7 +250,7 @@ void FitColumns(QFileDialog& dialog, QTreeView& view) {
         header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 8;
     const int cellRoom =
         2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 8;
-    int columns = header->sectionSize(0);
+    int others = 0;
     for (int column = 1; column < model->columnCount(); ++column) {
         int width = header->sectionSize(column);
         width = std::max(
@@ -259,10 +262,23 @@ void FitColumns(QFileDialog& dialog, QTreeView& view) {
                                     model->index(row, column, view.rootIndex()).data().toString()) +
                                     cellRoom);
         header->resizeSection(column, width);
-        columns += header->isSectionHidden(column) ? 0 : width;
+        others += header->isSectionHidden(column) ? 0 : width;
     }
-    const int missing = columns + view.verticalScrollBar()->sizeHint().width() +
-                        2 * view.frameWidth() - view.width();
+    const int fixed = others + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth();
+    // The kept games' names are long: the names take the room of the longest one, as far
+    // as the screen lets the dialog grow.
+    int names = 0;
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row)
+        names = std::max(names, text.horizontalAdvance(
+                                    model->index(row, 0, view.rootIndex()).data().toString()) +
+                                    view.iconSize().width() + view.indentation() + cellRoom);
+    if (const QScreen* screen = dialog.screen())
+        names = std::min(names, screen->availableGeometry().width() - dialog.width() +
+                                    view.width() - fixed);
+    names = std::max(names, header->sectionSize(0));
+    if (header->sectionResizeMode(0) != QHeaderView::Stretch)
+        header->resizeSection(0, names);
+    const int missing = names + fixed - view.width();
     if (missing > 0 && dialog.isVisible())
         dialog.setGeometry(dialog.geometry().adjusted(-missing / 2, 0, missing - missing / 2, 0));
 }
@@ -425,6 +441,12 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
             dialog.setDirectory(proposed);
         else if (!proposed.isEmpty())
             dialog.selectFile(proposed);
+        if (!place_.isEmpty() && QFileInfo(place_).isDir()) {
+            QList<QUrl> places = dialog.sidebarUrls();
+            const QUrl url = QUrl::fromLocalFile(place_);
+            if (!places.contains(url))
+                dialog.setSidebarUrls(places << url);
+        }
         FitColumnsToRussian(dialog);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
@@ -436,13 +458,22 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
     }
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    lastShown = shown;
     if (shown.isEmpty() && QFileInfo(*chosen).suffix().isEmpty())
         *chosen += QLatin1Char('.') + suffix;
-    lastChosen = *chosen;
-    if (!folderKey.isEmpty())
-        WriteSetting(folderKey, QFileInfo(*chosen).absolutePath());
+    unusedChosen = *chosen;
+    unusedShown = shown;
+    if (!waitForUse)
+        used();
     return chosen;
+}
+
+void FileDialog::used() {
+    if (unusedChosen.isEmpty())
+        return;
+    lastChosen = std::exchange(unusedChosen, {});
+    lastShown = std::exchange(unusedShown, {});
+    if (!folderKey.isEmpty())
+        WriteSetting(folderKey, QFileInfo(lastChosen).absolutePath());
 }
 
 } // namespace trivens::platform

@@ -42,6 +42,15 @@ public:
     QString proposedPath() const;
     // What the dialog proposes while no folder is remembered, from its next showing on.
     void setDefaultPath(QString path) { defaultPath = std::move(path); }
+    // A folder the dialog offers among its places, wherever it opens: "" offers none.
+    void setPlace(QString folder) { place_ = std::move(folder); }
+    const QString& place() const { return place_; }
+
+    // For a choice that may turn out unusable (a file the game refuses to open): it is
+    // remembered, for the next showing and the next runs, only once used() is called.
+    void rememberOnlyWhenUsed() { waitForUse = true; }
+    // The path last returned was used.
+    void used();
 
     // How a name the system gives as bytes becomes a path the game opens. With it set,
     // the dialog also lists the files whose names are not UTF-8 (copied from a Windows
@@ -62,9 +71,12 @@ private:
     QString initialName;
     QString folderKey;
     QString defaultPath;
+    QString place_;
     QString lastChosen;
     // The path shown for the last chosen one, when its name is not UTF-8.
     QString lastShown;
+    bool waitForUse = false;
+    QString unusedChosen, unusedShown; // returned, and not used yet
     NameFromBytes nameFromBytes;
 };
 

@@ -4,6 +4,8 @@
 
 #include "rules/player_actions.h"
 
+#include <string>
+
 #include "rules/animation.h"
 #include "rules/battle.h"
 #include "rules/game.h"
@@ -14,6 +16,13 @@
 namespace trivens {
 
 const char* const SECOND_MUTATION_HINT = RULES_TEXT("За ход можно проводить только одну мутацию!");
+const char* const NOT_NEIGHBOUR_HINT =
+    RULES_TEXT("Эта клетка не граничит с моими: заразить можно только соседнюю!");
+const char* const LOW_AGGRESSION_HINT =
+    RULES_TEXT("Агрессии не хватает: для новой клетки нужен уровень агрессии выше %1!");
+const char* const SECOND_CAPTURE_HINT = RULES_TEXT("За ход можно захватить только одну клетку!");
+const char* const CAPTURE_IN_MUTATION_HINT =
+    RULES_TEXT("В режиме мутации клетки не захватываются!");
 
 namespace {
 
@@ -34,6 +43,13 @@ void SetMutationMode(Game& game, bool on) {
     game.screen.SetMutationMode(on);
 }
 
+// A refused capture says why on the hint line as well, so that it is understood with the
+// sound off.
+void Refuse(Game& game, const std::string& why) {
+    game.screen.PlaySound(Cue::No, Playback::Async);
+    game.screen.ShowHint(why);
+}
+
 // A capture that may take a cell; the victory check comes after it.
 void TryCapture(Game& game, CellPos at) {
     ScreenRequests& screen = game.screen;
@@ -47,7 +63,7 @@ void TryCapture(Game& game, CellPos at) {
     if (!cell.visible || cell.owner == PLAYER)
         return;
     if (!HasNeighbourOwnedBy(game, x, y, PLAYER)) {
-        screen.PlaySound(Cue::No, Playback::Async);
+        Refuse(game, screen.Translate(NOT_NEIGHBOUR_HINT));
         return;
     }
     if (cell.owner == FREE) {
@@ -55,7 +71,8 @@ void TryCapture(Game& game, CellPos at) {
             screen.PlaySound(Cue::Zahvat, Playback::Async);
             TakeCell(game, cell);
         } else {
-            screen.PlaySound(Cue::No, Playback::Async);
+            Refuse(game,
+                   FillIn(screen.Translate(LOW_AGGRESSION_HINT), {std::to_string(player.size)}));
         }
         return;
     }
@@ -70,7 +87,8 @@ void TryCapture(Game& game, CellPos at) {
 void CaptureCell(Game& game, CellPos cell) {
     // Refusals in mutation mode or after this turn's capture skip the victory check.
     if (game.mutationMode || game.organisms[PLAYER].captured) {
-        game.screen.PlaySound(Cue::No, Playback::Async);
+        Refuse(game, game.screen.Translate(game.mutationMode ? CAPTURE_IN_MUTATION_HINT
+                                                             : SECOND_CAPTURE_HINT));
         return;
     }
     TryCapture(game, cell);

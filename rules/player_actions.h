@@ -29,5 +29,11 @@ void BuyLevel(Game& game, std::optional<Trait> trait);
 
 // The hint for a purchase after this turn's one.
 extern const char* const SECOND_MUTATION_HINT;
+// The hints of a refused capture: a cell that touches none of the player's, too little
+// aggression ("%1" the player's cells), a second capture in a turn, mutation mode.
+extern const char* const NOT_NEIGHBOUR_HINT;
+extern const char* const LOW_AGGRESSION_HINT;
+extern const char* const SECOND_CAPTURE_HINT;
+extern const char* const CAPTURE_IN_MUTATION_HINT;
 
 } // namespace trivens

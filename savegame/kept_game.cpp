@@ -25,11 +25,28 @@ namespace trivens {
 
 namespace {
 
-// The one kept file of earlier versions of the game counts as a kept game too.
+// "Игра 2026-12-25 03-10 - Валеонис (2).trv": the word in any of the game's languages, the
+// minute the game began, the organism and a number for a second game of that minute.
+// Games kept before the organism was named have none, and the one kept file of earlier
+// versions of the game counts as a kept game too.
 const QRegularExpression& KeptGamePattern() {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(Игра \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d( \\(\\d+\\))?|Последняя игра)\\.trv$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\p{L}+ \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d( - .+?)?( \\(\\d+\\))?|"
+                       "Последняя игра)\\.trv$"));
     return pattern;
+}
+
+// The organism's name as a part of a file name: no folder separators or control
+// characters, no leading dot that would hide the file, and short enough for any system.
+QString NamePart(const QString& organism) {
+    constexpr int LONGEST = 40;
+    QString part;
+    for (const QChar c : organism)
+        part += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : QChar(u'_');
+    part = part.simplified().left(LONGEST).trimmed();
+    while (part.startsWith(QLatin1Char('.')))
+        part.remove(0, 1);
+    return part;
 }
 
 QString Tr(const char* text) {
@@ -129,9 +146,11 @@ QStringList KeptGameFiles() {
     return files;
 }
 
-QString MostRecentKeptGame() {
-    const QStringList files = KeptGameFiles();
-    return files.isEmpty() ? QString() : files.constFirst();
+QString MostRecentKeptGame(const QString& except) {
+    for (const QString& file : KeptGameFiles())
+        if (except.isEmpty() || QFileInfo(file) != QFileInfo(except))
+            return file;
+    return {};
 }
 
 bool IsKeptGame(const QString& path) {
@@ -142,10 +161,14 @@ bool IsKeptGame(const QString& path) {
                QFileInfo(folder).canonicalFilePath();
 }
 
-QString KeptGameName(const QDateTime& begun, int n) {
-    const QString time = begun.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    return n <= 1 ? QStringLiteral("Игра %1.trv").arg(time)
-                  : QStringLiteral("Игра %1 (%2).trv").arg(time).arg(n);
+QString KeptGameName(const QDateTime& begun, const QString& organism, int n) {
+    QString name = Tr(QT_TRANSLATE_NOOP("trivens", "Игра %1"))
+                       .arg(begun.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    if (const QString part = NamePart(organism); !part.isEmpty())
+        name += QStringLiteral(" - ") + part;
+    if (n > 1)
+        name += QStringLiteral(" (%1)").arg(n);
+    return name + QStringLiteral(".trv");
 }
 
 void RemoveStrayTemporaries() {
@@ -223,7 +246,7 @@ void KeptGame::release() {
     lock.reset();
 }
 
-bool KeptGame::chooseFile(QString& failure) {
+bool KeptGame::chooseFile(const QString& organism, QString& failure) {
     const QString folder = KeptGameFolder();
     if (folder.isEmpty()) {
         failure = FailureText(Tr(QT_TRANSLATE_NOOP("trivens", "папке игры")),
@@ -236,7 +259,7 @@ bool KeptGame::chooseFile(QString& failure) {
     }
     RemoveOldestKeptGames(1, current);
     for (int n = 1; n < 1000; ++n) {
-        const QString candidate = QDir(folder).filePath(KeptGameName(begun, n));
+        const QString candidate = QDir(folder).filePath(KeptGameName(begun, organism, n));
         if (QFileInfo::exists(candidate))
             continue;
         FileLock::Outcome outcome = FileLock::Outcome::Locked;
@@ -280,7 +303,7 @@ void KeptGame::keep(const Game& played) {
         failure = FailureText(KeptGameFolder(),
                               Tr(QT_TRANSLATE_NOOP("trivens", "имя не записывается в файл")));
     else if (current.isEmpty())
-        chooseFile(failure);
+        chooseFile(QString::fromStdString(played.organisms[PLAYER].name), failure);
     if (!failure.isEmpty()) {
         // Told from the event loop, as a failed write is, never from inside the caller.
         QMetaObject::invokeMethod(

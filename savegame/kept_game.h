@@ -6,7 +6,7 @@
 // folder, so that no way out of the program, no second window and no new game loses one;
 // the ten most recent stay. A game that was won or lost is not kept.
 //
-// The files of a kept game "Игра 2026-12-25 03-10.trv" are the game itself, its lock
+// The files of a kept game "Игра 2026-12-25 03-10 - Валеонис.trv" are the game itself, its lock
 // "<game>.lock" while a window plays it, the temporaries "<game>.tmp-XXXXXX" of a write
 // under way, and whatever else is named "<game>." and a suffix of its own: those belong
 // to the game and go when it goes.
@@ -36,14 +36,16 @@ QString KeptGameFolder();
 
 // The kept games of the data folder, the most recently kept first.
 QStringList KeptGameFiles();
-QString MostRecentKeptGame();
+// The most recent one other than `except`.
+QString MostRecentKeptGame(const QString& except = {});
 
 // True for a file of the data folder named as a kept game.
 bool IsKeptGame(const QString& path);
 
-// The name of the n-th kept game begun in that minute (n from 1): "Игра 2026-12-25 03-10.trv",
-// then "Игра 2026-12-25 03-10 (2).trv".
-QString KeptGameName(const QDateTime& begun, int n);
+// The name of the n-th kept game of the organism begun in that minute (n from 1), in the
+// player's language: "Игра 2026-12-25 03-10 - Валеонис.trv", then "Игра 2026-12-25 03-10 -
+// Валеонис (2).trv".
+QString KeptGameName(const QDateTime& begun, const QString& organism, int n);
 
 // Removes what writes cut short left in the data folder (a temporary of a kept game that
 // no window plays now), for the start of the program.
@@ -89,7 +91,7 @@ signals:
 private:
     void beginGame();
     void release();
-    bool chooseFile(QString& failure);
+    bool chooseFile(const QString& organism, QString& failure);
     void report(int game, const QString& where, const QString& failure);
     CompanionNews takeNews(const GameHistory& history);
 

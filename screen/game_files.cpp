@@ -11,11 +11,11 @@
 #include "rules/turn.h"
 #include "rules/visibility.h"
 #include "savegame/background_writer.h"
-#include "savegame/file_names.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "screen/UGame.h"
 #include "screen/board_cursor.h"
+#include "screen/kept_game_offer.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -52,10 +52,9 @@ void GameFiles::MSaveClick() {
 }
 
 void GameFiles::MOpenClick() {
-    OD1.setDefaultPath(MostRecentKeptGame());
-    OD1.setNameFromBytes(FileNameFromBytes);
-    if (const std::optional<QString> path = OD1.run(&window))
-        LoadGame(*path);
+    OfferKeptGames(OD1, window.keeping().keptGame().path());
+    if (const std::optional<QString> path = OD1.run(&window); path && LoadGame(*path))
+        OD1.used();
 }
 
 // The file is read and checked as a whole before anything of the game changes, so a

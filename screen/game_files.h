@@ -36,8 +36,8 @@ private:
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv",
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
                              "NewTriven", platform::keys::SAVE_FOLDER};
-    // While the player has chosen no folder to open from, the kept game played last is
-    // proposed.
+    // While the player has chosen no folder to open from, the kept game played last
+    // before the one in progress is proposed.
     platform::FileDialog OD1 =
         platform::FileDialog(platform::FileDialog::Kind::Open, "trv",
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),

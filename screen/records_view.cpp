@@ -71,8 +71,9 @@ void Fill(QTableWidget* table, int row, const QStringList& texts, bool marked) {
     }
 }
 
+// As the player's language writes a date: "04.01.2027 9:44", "1/4/27 9:44 AM".
 QString DateText(const QDateTime& date) {
-    return QLocale().toString(date.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -93,18 +94,18 @@ RecordsView::RecordsView(QWidget* parent) : QWidget(parent) {
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Ходов")),
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Дата"))},
                             this);
-    auto* layout = new QHBoxLayout(this);
+    // One table over the other, each the page's width: side by side, ten tight rows
+    // left the lower half of the page empty.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (auto [title, table] :
          {std::pair{platform::Translated(QT_TRANSLATE_NOOP("trivens", "Лучшие победы")), bestTable},
           std::pair{platform::Translated(QT_TRANSLATE_NOOP("trivens", "Последние игры")),
                     recentTable}}) {
-        auto* column = new QVBoxLayout;
-        column->addWidget(Title(title, this));
-        column->addWidget(table);
-        column->addStretch(1);
-        layout->addLayout(column, 1);
+        layout->addWidget(Title(title, this));
+        layout->addWidget(table);
     }
+    layout->addStretch(1);
 }
 
 void RecordsView::showTable(const RecordTable& table, int bestPlace, int recentPlace) {

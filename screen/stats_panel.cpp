@@ -4,6 +4,7 @@
 
 #include "screen/stats_panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -127,8 +128,8 @@ void StatsPanel::ShowStats(int index) {
                               .arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
-    panel.Lamin->setText(
-        player ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1 ед.")).arg(g.amin) : secret);
+    panel.Lamin->setText(player ? QCoreApplication::translate("trivens", "%n ед.", nullptr, g.amin)
+                               : secret);
 }
 
 void StatsPanel::PaintAffordable() {

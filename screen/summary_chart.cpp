@@ -20,10 +20,13 @@ namespace {
 
 constexpr int HEADING_HEIGHT = 30;
 constexpr int ROW_HEIGHT = 17;
-constexpr int HEADER_HEIGHT = 28; // two lines of titles
+constexpr int TITLES_HEIGHT = 28;                 // two lines of titles
+constexpr int HEADER_HEIGHT = TITLES_HEIGHT + 12; // and the names over the cells taken
 constexpr int GAP = 6;
+constexpr int Y_TITLE = 14;  // room for the title of the cells' axis, turned on its side
 constexpr int Y_LABELS = 34; // room for the numbers of cells left of the plot
 constexpr int X_LABELS = 16; // room for the turn numbers below it
+constexpr int X_TITLE = 13;  // and for the title of the turns' axis below them
 constexpr int PLAYER_LINE = 3;
 constexpr int MARK_SPACING = 48; // between the marks along a line
 constexpr int BADGE_PIXEL = 2;   // the mark beside a name, at twice its size
@@ -131,9 +134,22 @@ void PaintLineMarks(QPainter& p, const QPolygon& line, int organism) {
             continue;
         p.fillRect(QRect(point - QPoint(half + 1, half + 1), QSize(MARK_SIZE + 2, MARK_SIZE + 2)),
                    BOARD);
-        PaintMark(p, point - QPoint(half, half), organism, 1, OrganismColour(organism), BOARD);
+        PaintMark(p, point - QPoint(half, half), organism, 1, ColourOnBlack(organism), BOARD);
         next = point.x() + MARK_SPACING;
     }
+}
+
+void PaintAxisTitles(QPainter& p, const SummaryLayout& l) {
+    p.save();
+    p.setFont(Face("MS Sans Serif", 11, true));
+    p.setPen(AXIS);
+    p.drawText(QRect(l.plot.left(), l.plot.bottom() + X_LABELS, l.plot.width(), X_TITLE),
+               Qt::AlignCenter, platform::Translated(QT_TRANSLATE_NOOP("trivens", "Ходы")));
+    p.translate(l.chart.left() + 2, l.plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRect(-l.plot.height() / 2, 0, l.plot.height(), Y_TITLE - 2), Qt::AlignCenter,
+               platform::Translated(QT_TRANSLATE_NOOP("trivens", "Клетки")));
+    p.restore();
 }
 
 void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
@@ -141,14 +157,18 @@ void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     Bevel(p, l.chart);
     p.setFont(Face("Courier New", 11));
     const int cellStep = GridStep(l.cellsTop);
-    for (int cells = 0; cells <= l.cellsTop; cells += cellStep) {
+    // The scale ends at the top of the plot, the whole board when it gets that far.
+    for (int cells = 0; cells <= l.cellsTop; cells = std::min(cells + cellStep, l.cellsTop)) {
         const int y = l.YOfCells(cells);
         p.setPen(cells == 0 ? AXIS : GRID);
         p.drawLine(l.plot.left(), y, l.plot.right(), y);
         p.setPen(INK);
-        p.drawText(QRect(l.chart.left(), y - 7, Y_LABELS - 4, 14),
+        p.drawText(QRect(l.chart.left() + Y_TITLE, y - 7, Y_LABELS - 4, 14),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(cells));
+        if (cells == l.cellsTop)
+            break;
     }
+    PaintAxisTitles(p, l);
     const std::int32_t span = l.lastTurn - l.firstTurn;
     const int turnStep = TurnStep(span, l.plot.width());
     const std::int32_t firstTick = (l.firstTurn + turnStep - 1) / turnStep * turnStep;
@@ -165,9 +185,10 @@ void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     if (!f.history)
         return;
 
-    // The player's line goes last, over the others; the marks over all the lines.
+    // The player's heavy line goes first: the others stay in sight where they run along
+    // it. The marks go over all the lines.
     std::array<QPolygon, ORGANISM_COUNT> lines;
-    for (int k : {0, 1, 2, 3, PLAYER}) {
+    for (int k : {PLAYER, 0, 1, 2, 3}) {
         const OrganismTotals& t = f.totals[std::size_t(k)];
         const std::int32_t end = t.endTurn >= 0 ? t.endTurn : l.lastTurn;
         QPolygon& line = lines[std::size_t(k)];
@@ -183,7 +204,7 @@ void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
                 line << point;
             lastX = point.x();
         }
-        QPen pen(OrganismColour(k), k == PLAYER ? PLAYER_LINE : 1);
+        QPen pen(ColourOnBlack(k), k == PLAYER ? PLAYER_LINE : 1);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         if (f.marks && !MarkDashes(k).isEmpty())
@@ -207,8 +228,8 @@ void PaintChart(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     }
 }
 
-QString Pair(int won, int lost) {
-    return QStringLiteral("%1/%2").arg(won).arg(lost);
+QString Pair(const QString& won, const QString& lost) {
+    return won + QLatin1Char('/') + lost;
 }
 
 void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
@@ -228,7 +249,7 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     const std::vector<QStringList> rows = SummaryRows(f);
     // The titles and the figures take the largest faces at which all of them fit their
     // columns; a name may be shortened instead.
-    const int slot = cells[TAKEN_COLUMN].width() / (ORGANISM_COUNT - 1);
+    const int slot = cells[TAKEN_COLUMN].width() / ORGANISM_COUNT;
     const int takenMark = f.marks ? TAKEN_MARK : 0;
     const QFont titles = FittingFace(p.device(), true, [&](const QFontMetrics& m) {
         for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
@@ -250,8 +271,17 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     p.setFont(titles);
     p.setPen(INK);
     for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
-        p.drawText(cells[c].adjusted(0, 0, 0, HEADER_HEIGHT - ROW_HEIGHT), Qt::AlignCenter,
+        p.drawText(cells[c].adjusted(0, 0, 0, TITLES_HEIGHT - ROW_HEIGHT), Qt::AlignCenter,
                    rows[0][qsizetype(c)]);
+    // Over the cells taken, whom they were taken from: by name as well as by colour.
+    const QStringList from = TakenHeadings(f);
+    for (int other = 0; other < ORGANISM_COUNT; ++other) {
+        const QRect at(cells[TAKEN_COLUMN].left() + other * slot, l.table.top() + TITLES_HEIGHT - 1,
+                       slot, HEADER_HEIGHT - TITLES_HEIGHT);
+        p.setPen(ColourOnBlack(other));
+        p.drawText(at, Qt::AlignCenter,
+                   p.fontMetrics().elidedText(from[other], Qt::ElideRight, slot));
+    }
     p.setPen(GRID);
     p.drawLine(l.table.left(), l.table.top() + HEADER_HEIGHT + 1, l.table.right(),
                l.table.top() + HEADER_HEIGHT + 1);
@@ -270,9 +300,9 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
                       MarkInkOnBody(k), OrganismColour(k));
             nameLeft = BADGE + 3;
         } else {
-            p.fillRect(QRect(name.left(), name.top() + 4, 9, 9), OrganismColour(k));
+            p.fillRect(QRect(name.left(), name.top() + 4, 9, 9), ColourOnBlack(k));
         }
-        p.setPen(OrganismColour(k));
+        p.setPen(ColourOnBlack(k));
         p.drawText(name.adjusted(nameLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(texts[0], Qt::ElideRight, name.width() - nameLeft));
         p.setPen(INK);
@@ -282,19 +312,15 @@ void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
         // Taken from each of the others, each number in the colour of the one it was taken from.
         const QRect taken = cell(TAKEN_COLUMN);
         const QStringList numbers = texts[TAKEN_COLUMN].split(QLatin1Char(' '));
-        int n = 0;
         for (int other = 0; other < ORGANISM_COUNT; ++other) {
-            if (other == k)
-                continue;
-            QRect number(taken.left() + n * slot, taken.top(), slot, taken.height());
-            if (f.marks) {
+            QRect number(taken.left() + other * slot, taken.top(), slot, taken.height());
+            if (f.marks && other != k) {
                 PaintMark(p, QPoint(number.left(), number.center().y() - MARK_SIZE / 2), other, 1,
-                          OrganismColour(other), BOARD);
+                          ColourOnBlack(other), BOARD);
                 number.setLeft(number.left() + takenMark);
             }
-            p.setPen(OrganismColour(other));
-            p.drawText(number, Qt::AlignCenter, numbers.value(n));
-            ++n;
+            p.setPen(other == k ? GRID : ColourOnBlack(other));
+            p.drawText(number, Qt::AlignCenter, numbers.value(other));
         }
     }
 }
@@ -306,6 +332,31 @@ QColor OrganismColour(int organism) {
     static const QColor colours[ORGANISM_COUNT] = {
         {250, 140, 20}, {30, 125, 45}, {150, 88, 38}, {240, 232, 150}, {50, 115, 245}};
     return organism >= 0 && organism < ORGANISM_COUNT ? colours[organism] : QColor(Qt::gray);
+}
+
+QColor ColourOnBlack(int organism) {
+    // The dark brown of the board would hardly show on black.
+    return organism == 2 ? QColor(190, 125, 80) : OrganismColour(organism);
+}
+
+QStringList TakenHeadings(const SummaryFacts& f) {
+    QStringList headings;
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        const QString& name = f.names[std::size_t(k)];
+        // The shortest start of two letters or more that no other name shares.
+        QString heading;
+        for (qsizetype length = 2; heading.isEmpty() && length <= name.size(); ++length) {
+            const QString start = name.left(length);
+            bool shared = false;
+            for (int other = 0; other < ORGANISM_COUNT; ++other)
+                shared = shared || (other != k && f.names[std::size_t(other)].startsWith(
+                                                      start, Qt::CaseInsensitive));
+            if (!shared)
+                heading = start;
+        }
+        headings << (heading.isEmpty() ? QString::number(k + 1) : heading);
+    }
+    return headings;
 }
 
 SummaryFacts FactsOfTheGame(const Game& game, bool victory) {
@@ -337,14 +388,20 @@ std::vector<QStringList> SummaryRows(const SummaryFacts& f) {
         const OrganismTotals& t = f.totals[std::size_t(k)];
         QStringList taken;
         for (int other = 0; other < ORGANISM_COUNT; ++other)
-            if (other != k)
-                taken << QString::number(t.takenFrom[std::size_t(other)]);
+            taken << (other == k ? QStringLiteral("·")
+                                 : QString::number(t.takenFrom[std::size_t(other)]));
+        // An opponent fights for a cell only after a trial at the same strengths, so it
+        // never loses a real attack, and no attack on the player is ever held off: those
+        // figures are 0 whatever happens and show as a dash, unless a loaded game differs.
+        const auto figure = [](int n, bool meaningful) {
+            return n != 0 || meaningful ? QString::number(n) : QStringLiteral("—");
+        };
         rows.push_back({
             f.names[std::size_t(k)],
             QStringLiteral("%1 (%2)").arg(t.peakCells).arg(t.peakTurn),
             QString::number(f.mostAmin[std::size_t(k)]),
-            Pair(t.attacksWon, t.attacksLost),
-            Pair(t.defencesWon, t.defencesLost),
+            Pair(figure(t.attacksWon, true), figure(t.attacksLost, k == PLAYER)),
+            Pair(figure(t.defencesWon, k != PLAYER), figure(t.defencesLost, true)),
             QString::number(t.takenFrom[FREE]),
             taken.join(QLatin1Char(' ')),
             QString::number(t.mutations),
@@ -363,7 +420,7 @@ SummaryLayout::SummaryLayout(const QRect& area, const SummaryFacts& facts) {
     table = QRect(inner.left(), inner.bottom() - tableHeight + 1, inner.width(), tableHeight);
     chart = QRect(inner.left(), heading.bottom() + GAP, inner.width(),
                   table.top() - GAP - heading.bottom() - GAP);
-    plot = chart.adjusted(Y_LABELS, 10, -12, -X_LABELS);
+    plot = chart.adjusted(Y_TITLE + Y_LABELS, 10, -12, -X_LABELS - X_TITLE);
     if (facts.history) {
         firstTurn = facts.history->FirstTurn();
         lastTurn = facts.history->LastTurn();
@@ -371,7 +428,7 @@ SummaryLayout::SummaryLayout(const QRect& area, const SummaryFacts& facts) {
         for (const OrganismTotals& t : facts.totals)
             most = std::max(most, t.peakCells);
         const int step = GridStep(most);
-        cellsTop = (most + step - 1) / step * step;
+        cellsTop = std::min((most + step - 1) / step * step, BOARD_SIZE * BOARD_SIZE);
     }
 }
 

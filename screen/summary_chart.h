@@ -26,6 +26,9 @@ struct Game;
 
 // The body colour of an organism's cells on the board.
 QColor OrganismColour(int organism);
+// The organism's colour on the black of the chart and the table: lighter where the
+// board's would hardly show.
+QColor ColourOnBlack(int organism);
 
 struct SummaryFacts {
     bool victory = false;
@@ -58,9 +61,13 @@ struct SummaryLayout {
 QStringList SummaryHeading(const SummaryFacts& facts);
 
 // The table's texts: the titles, then one row for each organism. The column of cells
-// taken from the others holds their four numbers, in the order of the organisms.
+// taken from the others holds five figures, one for each organism in their order, "·"
+// for the row's own.
 constexpr int TAKEN_COLUMN = 6;
 std::vector<QStringList> SummaryRows(const SummaryFacts& facts);
+// The headings of those five figures: the shortest starts of the names that tell them
+// apart, or the organisms' numbers from 1 where names are alike.
+QStringList TakenHeadings(const SummaryFacts& facts);
 
 void PaintSummary(QPainter& painter, const QRect& area, const SummaryFacts& facts);
 

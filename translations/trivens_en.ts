@@ -468,7 +468,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Esc  -  выход</source>
-        <translation>Esc  -  quit</translation>
+        <translation>Esc  -  exit</translation>
     </message>
     <message>
         <source>Delete  -  меню</source>
@@ -558,7 +558,7 @@ the menus.</translation>
     </message>
     <message>
         <source>&amp;Мутировать +	M</source>
-        <translation>M&amp;utate +	M</translation>
+        <translation>&amp;Mutation +	M</translation>
     </message>
     <message>
         <source>&amp;Ход	H</source>
@@ -578,7 +578,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Сообщения в журна&amp;л</source>
-        <translation>&amp;News to the journal</translation>
+        <translation>&amp;News in the journal</translation>
     </message>
     <message>
         <source>Рекорды</source>
@@ -597,7 +597,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Ок!</source>
-        <translation>OK!</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -979,10 +979,6 @@ Write to us: we read it all.</translation>
         <translation>%1/%2 units</translation>
     </message>
     <message>
-        <source>%1 ед.</source>
-        <translation>%1 units</translation>
-    </message>
-    <message>
         <source>Для мутации требуется %1 аминокислот</source>
         <translation>The mutation needs %1 amino acids</translation>
     </message>
@@ -1324,6 +1320,41 @@ the others</translation>
     <message>
         <source>Рекорды не удаётся сохранить в %1: %2.</source>
         <translation>The records cannot be saved in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Эта клетка не граничит с моими: заразить можно только соседнюю!</source>
+        <translation>This cell does not touch mine: only a neighbour can be infected!</translation>
+    </message>
+    <message>
+        <source>Агрессии не хватает: для новой клетки нужен уровень агрессии выше %1!</source>
+        <translation>Not aggressive enough: a new cell needs an aggression level above %1!</translation>
+    </message>
+    <message>
+        <source>За ход можно захватить только одну клетку!</source>
+        <translation>Only one capture a turn!</translation>
+    </message>
+    <message>
+        <source>В режиме мутации клетки не захватываются!</source>
+        <translation>No captures in mutation mode!</translation>
+    </message>
+    <message>
+        <source>Игра %1</source>
+        <translation>Game %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ед.</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Клетки</source>
+        <translation>Cells</translation>
     </message>
 </context>
 </TS>

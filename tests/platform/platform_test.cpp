@@ -377,12 +377,12 @@ private slots:
                  qPrintable(shown.value(2)));
     }
 
-    // Every heading of the file list and every type name shows whole, and the columns
-    // fit beside the names without a scroll bar.
+    // Every heading of the file list, every type name and a kept game's long name show
+    // whole, and the columns fit without a scroll bar.
     void fileDialogColumnsHoldTheirRussianTexts() {
         trivens::platform::InstallTranslations(trivens::platform::RUSSIAN);
         QTemporaryDir dir;
-        QFile unknown(dir.filePath("game.trv"));
+        QFile unknown(dir.filePath("Игра 2027-01-04 15-13 - Валеонис Великий и Ужасный (2).trv"));
         QVERIFY(unknown.open(QIODevice::WriteOnly));
         unknown.close();
         QStringList faults;
@@ -400,13 +400,17 @@ private slots:
             int columns = 0;
             for (int column = 0; column < header->count(); ++column) {
                 columns += header->sectionSize(column);
-                if (column == 0)
-                    continue;
-                QStringList texts{model->headerData(column, Qt::Horizontal).toString()};
+                QStringList texts;
+                if (column > 0)
+                    texts << model->headerData(column, Qt::Horizontal).toString();
                 for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
                     texts << model->index(row, column, view->rootIndex()).data().toString();
+                // A name may be cut only where the dialog takes the screen's whole width.
+                if (column == 0 && dialog->width() >= dialog->screen()->availableGeometry().width())
+                    continue;
+                const int room = column == 0 ? view->iconSize().width() + 8 : 8;
                 for (const QString& text : texts)
-                    if (fm.horizontalAdvance(text) + 8 > header->sectionSize(column))
+                    if (fm.horizontalAdvance(text) + room > header->sectionSize(column))
                         faults << QStringLiteral("\"%1\" in %2 px")
                                       .arg(text)
                                       .arg(header->sectionSize(column));

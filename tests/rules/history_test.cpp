@@ -151,7 +151,13 @@ TEST(SimulatedHistoryTest, EveryTurnMatchesTheBoard) {
         const GameHistory& history = game->history;
         EXPECT_EQ(history.FirstTurn(), 0);
         const auto totals = TotalsOf(history);
+        // What the summary shows as a dash: an opponent's real attack repeats the trial it
+        // won, so none is ever lost, and so no attack on the player is ever held off.
+        EXPECT_EQ(totals[PLAYER].defencesWon, 0);
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
+            if (k != PLAYER) {
+                EXPECT_EQ(totals[std::size_t(k)].attacksLost, 0) << k;
+            }
             EXPECT_EQ(history.At(history.LastTurn()).cells[std::size_t(k)], result.sizes[k]);
             if (result.sizes[k] == 0) {
                 ASSERT_GT(totals[std::size_t(k)].endTurn, 0) << k;

@@ -56,31 +56,41 @@ TEST_P(Refusal, TakesNothing) {
     EXPECT_EQ(DescribeInvariantFault(game), "") << c.what;
 }
 
-const Log NO = {"cue No.wav"};
+// Each refusal that plays the cue says why on the hint line too.
+const Log NOT_NEIGHBOUR = {"cue No.wav",
+                           "hint Эта клетка не граничит с моими: заразить можно только соседнюю!"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusal,
     ::testing::Values(
         RefusalCase{"aggression no higher than size",
-                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].agsize = 1; }, 5, 6,
-                    NO},
-        RefusalCase{"a corner neighbour only", [](Game&, RecordingScreen&) {}, 6, 6, NO},
-        RefusalCase{"two cells away", [](Game&, RecordingScreen&) {}, 7, 5, NO},
+                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].agsize = 1; },
+                    5,
+                    6,
+                    {"cue No.wav", "hint Агрессии не хватает: для новой клетки нужен уровень "
+                                   "агрессии выше 1!"}},
+        RefusalCase{"a corner neighbour only", [](Game&, RecordingScreen&) {}, 6, 6, NOT_NEIGHBOUR},
+        RefusalCase{"two cells away", [](Game&, RecordingScreen&) {}, 7, 5, NOT_NEIGHBOUR},
         RefusalCase{"a hidden neighbour: no sound",
                     [](Game& game, RecordingScreen&) { game.board[5][4].visible = 0; },
                     5,
                     4,
                     {}},
         RefusalCase{"the player's own cell: no sound", [](Game&, RecordingScreen&) {}, 5, 5, {}},
-        RefusalCase{"mutation mode", [](Game& game, RecordingScreen&) { game.mutationMode = true; },
-                    5, 6, NO},
+        RefusalCase{"mutation mode",
+                    [](Game& game, RecordingScreen&) { game.mutationMode = true; },
+                    5,
+                    6,
+                    {"cue No.wav", "hint В режиме мутации клетки не захватываются!"}},
         RefusalCase{"already captured this turn",
-                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].captured = 1; }, 5, 6,
-                    NO},
+                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].captured = 1; },
+                    5,
+                    6,
+                    {"cue No.wav", "hint За ход можно захватить только одну клетку!"}},
         RefusalCase{"column 0 with no neighbour of the player", [](Game&, RecordingScreen&) {}, 0,
-                    20, NO},
+                    20, NOT_NEIGHBOUR},
         RefusalCase{"row 35 with no neighbour of the player", [](Game&, RecordingScreen&) {}, 20,
-                    35, NO},
+                    35, NOT_NEIGHBOUR},
         RefusalCase{
             "outside the board: like a hidden cell", [](Game&, RecordingScreen&) {}, 36, 5, {}}));
 
@@ -102,7 +112,7 @@ TEST_F(CaptureTest, FreeNeighbourIsTakenOncePerTurn) {
     game.board[4][5].visible = 1;
     ClickCell(4, 5);
     EXPECT_EQ(game.board[4][5].owner, FREE);
-    EXPECT_EQ(screen.log.back(), "cue No.wav");
+    EXPECT_EQ(screen.log.back(), "hint За ход можно захватить только одну клетку!");
 }
 
 TEST_F(CaptureTest, EdgeCellsTestOnlyTheNeighboursThatExist) {
@@ -159,7 +169,7 @@ TEST_F(CaptureTest, VictoryCheckRunsAfterASilentRefusalButNotInMutationMode) {
     screen.log.clear();
     game.mutationMode = true;
     ClickCell(5, 6);
-    EXPECT_EQ(screen.log, NO);
+    EXPECT_EQ(screen.log, (Log{"cue No.wav", "hint В режиме мутации клетки не захватываются!"}));
 }
 
 class MutationTest : public BoardTest {

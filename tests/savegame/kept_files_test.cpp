@@ -91,6 +91,10 @@ private slots:
     void aFailureIsToldOnceThenRepeatedUntilASuccess_data();
     void aFailureIsToldOnceThenRepeatedUntilASuccess();
     void aWonOrLostGameTakesItsFileAway();
+    void keptGamesAreKnownByTheirNames_data();
+    void keptGamesAreKnownByTheirNames();
+    void anOrganismsNameMakesAFileName_data();
+    void anOrganismsNameMakesAFileName();
 
 private:
     QString folder;
@@ -447,6 +451,48 @@ void KeptFilesTest::aWonOrLostGameTakesItsFileAway() {
     QVERIFY(!QFile::exists(path));
     QVERIFY(kept.path().isEmpty());
     QCOMPARE(FolderEntries(folder), QStringList());
+}
+
+void KeptFilesTest::keptGamesAreKnownByTheirNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("an earlier version's game") << "Игра 2026-12-25 03-10.trv" << true;
+    QTest::newRow("and its second of the minute") << "Игра 2026-12-25 03-10 (2).trv" << true;
+    QTest::newRow("the one file of the first versions") << "Последняя игра.trv" << true;
+    QTest::newRow("with the organism") << "Игра 2026-12-25 03-10 - Валеонис.trv" << true;
+    QTest::newRow("in English, a third") << "Game 2026-12-25 03-10 - Valeonis (3).trv" << true;
+    QTest::newRow("a game the player saved there") << "мой.trv" << false;
+    QTest::newRow("no minute") << "Игра - Валеонис.trv" << false;
+    QTest::newRow("another kind of file") << "Игра 2026-12-25 03-10.txt" << false;
+}
+
+// Old kept games stay kept games, and a player's own file in the folder never is one.
+void KeptFilesTest::keptGamesAreKnownByTheirNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    QCOMPARE(IsKeptGame(QDir(folder).filePath(name)), kept);
+}
+
+void KeptFilesTest::anOrganismsNameMakesAFileName_data() {
+    QTest::addColumn<QString>("organism");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("as it is") << "Валеонис"
+                              << "Игра 2026-12-25 03-10 - Валеонис (2).trv";
+    QTest::newRow("no folders, no hidden file") << "../Злой/Тривен"
+                                                << "Игра 2026-12-25 03-10 - _Злой_Тривен (2).trv";
+    QTest::newRow("nothing to name") << " . "
+                                     << "Игра 2026-12-25 03-10 (2).trv";
+    QTest::newRow("forty letters at most")
+        << QString(50, u'ж') << "Игра 2026-12-25 03-10 - " + QString(40, u'ж') + " (2).trv";
+}
+
+// Whatever the player called the organism, its game is a file of the folder and a kept game.
+void KeptFilesTest::anOrganismsNameMakesAFileName() {
+    QFETCH(QString, organism);
+    QFETCH(QString, name);
+    const QString made = KeptGameName(QDateTime(QDate(2026, 12, 25), QTime(3, 10)), organism, 2);
+    QCOMPARE(made, name);
+    QVERIFY(IsKeptGame(QDir(folder).filePath(made)));
 }
 
 int main(int argc, char** argv) {

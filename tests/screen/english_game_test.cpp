@@ -7,6 +7,7 @@
 // but for the organisms' names, and the help keeps its five sections.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -137,6 +138,11 @@ private slots:
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (int turn = 0; turn < 5; ++turn)
             w->HODClick();
+        w->keeping().keptGame().waitForWrites();
+        QVERIFY2(QFileInfo(w->keeping().keptGame().path())
+                     .fileName()
+                     .startsWith(QStringLiteral("Game 20")),
+                 qPrintable(w->keeping().keptGame().path()));
         game().board[0][0] = TCell{};
         game().board[0][0].owner = 0;
         game().board[0][0].visible = 1;
@@ -256,6 +262,31 @@ private slots:
              {"Battle lost!", "attacked us and won", "wiped me out", "Lowered the SPIKE level",
               "Sabotage failed", "sabotaged us", "ze coolest triven", "Can't create", "Can't open"})
             QVERIFY2(messages.filter(QLatin1String(expected)).size() > 0, expected);
+        w.reset();
+    }
+
+    // The English reads as English: counted nouns take their number, one command keeps
+    // one word wherever it is named, and the records' dates are written as in English.
+    void theWordsAgree() {
+        w = std::make_unique<TFGame>(sheets);
+        w->FormActivate();
+        for (const auto& [amin, text] : {std::pair{0, "0 units"}, {1, "1 unit"}, {2, "2 units"}}) {
+            game().organisms[PLAYER].amin = amin;
+            w->panel().ShowStats(PLAYER);
+            QCOMPARE(w->findChild<QLabel*>("Lamin")->text(), QLatin1String(text));
+        }
+        const auto command = [this](const char* action) {
+            return w->findChild<QAction*>(action)->text().remove('&').section('\t', 0, 0);
+        };
+        QCOMPARE(command("N6"), w->findChild<QPushButton*>("BMut")->text());
+        QVERIFY2(w->findChild<QLabel*>("Label20")->text().endsWith(command("N4").toLower()),
+                 qPrintable(command("N4")));
+
+        RecordsView records;
+        const QDateTime date(QDate(2027, 1, 4), QTime(9, 44));
+        records.showTable({{}, {{QStringLiteral("Valeonis"), date, 40, 300, true}}});
+        QVERIFY2(records.recent()->item(0, 3)->text().startsWith(QStringLiteral("1/4/27")),
+                 qPrintable(records.recent()->item(0, 3)->text()));
         w.reset();
     }
 };

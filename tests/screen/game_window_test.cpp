@@ -394,6 +394,34 @@ private slots:
         QCOMPARE(cues, (QStringList{"Zahvat.wav", "No.wav"}));
     }
 
+    // With the sound off the hint line is all a player has: the reason comes over the
+    // hover text, which stays on the second line.
+    void aRefusedCaptureSaysWhy() {
+        openWindow();
+        w->HODClick();
+        const QPoint n = freeNeighbourOfStart();
+        game().board[n.x()][n.y()].owner = FREE;
+        game().organisms[PLAYER].agsize = game().organisms[PLAYER].size;
+        const QPoint at(n.x() * 12 + 6, n.y() * 12 + 6);
+        QTest::mouseMove(widget("GameBox"), at);
+        w->boardPlay().GameBoxMouseMove(at.x(), at.y());
+        const QString hover = label("H1")->text();
+        cues.clear();
+        QTest::mousePress(widget("GameBox"), Qt::LeftButton, {}, at);
+        QCOMPARE(cues, QStringList{"No.wav"});
+        QCOMPARE(label("H1")->text(),
+                 QStringLiteral("Агрессии не хватает: для новой клетки нужен уровень агрессии "
+                                "выше %1!")
+                     .arg(game().organisms[PLAYER].size));
+        QCOMPARE(label("H2")->text(), hover);
+        QVERIFY(label("H1")->fontMetrics().horizontalAdvance(label("H1")->text()) <=
+                label("H1")->contentsRect().width());
+
+        w->BMutClick();
+        QTest::mousePress(widget("GameBox"), Qt::LeftButton, {}, at);
+        QCOMPARE(label("H1")->text(), QStringLiteral("В режиме мутации клетки не захватываются!"));
+    }
+
     void purchaseByClickingACaption() {
         openWindow();
         game().organisms[PLAYER].amin = 140;

@@ -17,6 +17,8 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+
 #include "platform/fonts.h"
 #include "screen/game_summary.h"
 #include "screen/records_view.h"
@@ -95,11 +97,13 @@ private slots:
         QCOMPARE(rows.size(), std::size_t(ORGANISM_COUNT + 1));
         QCOMPARE(rows[0].front(), QStringLiteral("Тривен"));
         // Name, most cells (turn), most amino acids, attacks, defences, free cells, taken
-        // from the others, mutations, tentacles, sabotages, end.
-        QCOMPARE(rows[PLAYER + 1], (QStringList{"Валеонис", "21 (20)", "1000", "1/1", "0/0", "1",
-                                                "0 1 0 0", "0", "0", "0", "—"}));
-        QCOMPARE(rows[1 + 1].mid(3, 2), (QStringList{"0/0", "0/1"}));
-        QCOMPARE(rows[2 + 1].mid(3, 2), (QStringList{"0/0", "1/0"}));
+        // from each organism, mutations, tentacles, sabotages, end. Defences held by the
+        // player and attacks lost by an opponent never happen: a dash, not a 0.
+        QCOMPARE(rows[PLAYER + 1], (QStringList{"Валеонис", "21 (20)", "1000", "1/1", "—/0", "1",
+                                                "0 1 0 0 ·", "0", "0", "0", "—"}));
+        QCOMPARE(rows[1 + 1].mid(3, 2), (QStringList{"0/—", "0/1"}));
+        QCOMPARE(rows[2 + 1].mid(3, 2), (QStringList{"0/—", "1/0"}));
+        QCOMPARE(rows[0 + 1][TAKEN_COLUMN], QStringLiteral("· 0 0 0 0"));
         QCOMPARE(rows[0 + 1][7], QStringLiteral("1"));
         QCOMPARE(rows[3 + 1].mid(8, 3), (QStringList{"1", "1", "15"}));
         QCOMPARE(rows[0 + 1][10], QStringLiteral("6"));
@@ -116,25 +120,88 @@ private slots:
             const SummaryLayout layout(QRect(QPoint(0, 0), size), facts);
             for (int k = 0; k < 4; ++k) {
                 const int end = 6 + 3 * k;
-                QCOMPARE(RightmostColumnOf(picture, layout.plot, OrganismColour(k)),
+                QCOMPARE(RightmostColumnOf(picture, layout.plot, ColourOnBlack(k)),
                          layout.XOfTurn(end));
                 // The last turn alive is drawn where its cells put it.
                 const int cells = history.At(end - 1).cells[std::size_t(k)];
                 const QColor at =
                     picture.pixelColor(layout.XOfTurn(end - 1), layout.YOfCells(cells));
-                QVERIFY2(at == OrganismColour(k) || at == OrganismColour(PLAYER),
+                QVERIFY2(at == ColourOnBlack(k) || at == ColourOnBlack(PLAYER),
                          qPrintable(at.name()));
             }
             // The player's heavier line reaches the last turn, three pixels thick.
             const int last = layout.XOfTurn(20);
-            QVERIFY(qAbs(RightmostColumnOf(picture, layout.plot, OrganismColour(PLAYER)) - last) <=
+            QVERIFY(qAbs(RightmostColumnOf(picture, layout.plot, ColourOnBlack(PLAYER)) - last) <=
                     1);
             const int y = layout.YOfCells(11);
             int thick = 0;
             for (int dy = -3; dy <= 3; ++dy)
-                thick += picture.pixelColor(layout.XOfTurn(10), y + dy) == OrganismColour(PLAYER);
+                thick += picture.pixelColor(layout.XOfTurn(10), y + dy) == ColourOnBlack(PLAYER);
             QCOMPARE(thick, 3);
         }
+    }
+
+    // An opponent that holds as many cells as the player stays in sight on the player's
+    // heavy line, which still shows beside it; the scale ends at the whole board.
+    void theChartShowsEveryLineUpToTheWholeBoard() {
+        std::vector<TurnRecord> turns(30);
+        for (TurnRecord& turn : turns)
+            turn.cells = {1, 600, 1, 1, 600};
+        turns.back().cells[PLAYER] = 1200;
+        GameHistory history;
+        QVERIFY(history.Restore(0, turns, {}));
+        const SummaryFacts facts = MadeFacts(history);
+        const QSize size(800, 520);
+        const SummaryLayout layout(QRect(QPoint(0, 0), size), facts);
+        QCOMPARE(layout.cellsTop, BOARD_SIZE * BOARD_SIZE);
+        const QImage picture = SummaryPicture(facts, size, 1);
+        const int x = layout.XOfTurn(10);
+        int opponent = 0, player = 0;
+        for (int y = layout.plot.top(); y <= layout.plot.bottom(); ++y) {
+            opponent += picture.pixelColor(x, y) == ColourOnBlack(1);
+            player += picture.pixelColor(x, y) == ColourOnBlack(PLAYER);
+        }
+        QCOMPARE(opponent, 1);
+        QCOMPARE(player, 2);
+    }
+
+    // Every organism's line and name stands out from the black by a contrast of 4 to 1 at
+    // least, as relative luminances go.
+    void everyColourShowsOnBlack() {
+        const auto luminance = [](QColor c) {
+            const auto linear = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        for (int k = 0; k < ORGANISM_COUNT; ++k)
+            QVERIFY2((luminance(ColourOnBlack(k)) + 0.05) / 0.05 >= 4,
+                     qPrintable(ColourOnBlack(k).name()));
+    }
+
+    // The figures taken from each organism are headed by names, not by colour alone.
+    void takenFiguresAreHeadedByTheNames_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("the game's own")
+            << QStringList{"Зеномиус", "Акиус", "Уренус", "Свиус", "Валеонис"}
+            << QStringList{"Зе", "Ак", "Ур", "Св", "Ва"};
+        QTest::newRow("names that start alike")
+            << QStringList{"Свиус", "Свинка", "Уренус", "Акиус", "Свиус2"}
+            << QStringList{"1", "Свин", "Ур", "Ак", "Свиус2"};
+        QTest::newRow("the same name twice, and one letter")
+            << QStringList{"Акиус", "Уренус", "Акиус", "Я", "Валеонис"}
+            << QStringList{"1", "Ур", "3", "4", "Ва"};
+    }
+
+    void takenFiguresAreHeadedByTheNames() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, headings);
+        SummaryFacts facts;
+        for (int k = 0; k < ORGANISM_COUNT; ++k)
+            facts.names[std::size_t(k)] = names[k];
+        QCOMPARE(TakenHeadings(facts), headings);
     }
 
     void savedPictureIsThePngOfTheChart() {

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QValidator>
 
+#include "platform/language.h"
 #include "shell/UNastroiki.h"
 #include "shell/UOProgramme.h"
 #include "shell/title_bar_room.h"
@@ -36,6 +38,7 @@ private slots:
     void nameDialogIsAsWideAsItsTitleNeeds_data();
     void nameDialogIsAsWideAsItsTitleNeeds();
     void nameDialogKeepsItsControlsCentred();
+    void nameDialogsButtonIsAPlainOkInEnglish();
 };
 
 void DialogsTest::nameDialogIsAsWideAsItsTitleNeeds_data() {
@@ -70,6 +73,14 @@ void DialogsTest::nameDialogKeepsItsControlsCentred() {
         const int off = control->geometry().center().x() - dialog.width() / 2;
         QVERIFY2(std::abs(off) <= 5, qPrintable(QStringLiteral("%1 off by %2").arg(name).arg(off)));
     }
+}
+
+// The design's cheerful "Ок!" is Russian; in English a button says a plain "OK".
+void DialogsTest::nameDialogsButtonIsAPlainOkInEnglish() {
+    platform::InstallTranslations(platform::ENGLISH);
+    const auto russian = qScopeGuard([] { platform::InstallTranslations(platform::RUSSIAN); });
+    const TFNastroiki dialog;
+    QCOMPARE(dialog.findChild<QPushButton*>("Button1")->text(), QStringLiteral("OK"));
 }
 
 void DialogsTest::nameStartsAsTheDefaultAndHoldsFifteen() {

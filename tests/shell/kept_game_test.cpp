@@ -182,6 +182,7 @@ private slots:
     void everyWayOutKeepsTheGame();
     void theKeptGameIsOneClickAway();
     void aNewGameKeepsTheEarlierOne();
+    void theLoadDialogLeadsToTheKeptGames();
     void aWayOutDuringARuleKeepsTheStateAfterIt();
     void aWonOrLostGameIsNotKept_data();
     void aWonOrLostGameIsNotKept();
@@ -279,6 +280,52 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     PlayTurns(w, 1);
     QCOMPARE(TurnIn(Kept(w)), 6);
     QCOMPARE(KeptGameFiles(), QStringList{file});
+}
+
+// The Load dialog leads to the kept games: it never proposes the game in progress itself,
+// a file refused elsewhere takes it nowhere, and each kept game carries its organism's
+// name.
+void KeptGameTest::theLoadDialogLeadsToTheKeptGames() {
+    Program program;
+    const ProgramWindows& w = program.w;
+    program.openGame();
+    PlayTurns(w, 1);
+    QString first;
+    Kept(w, &first);
+    QVERIFY2(QFileInfo(first).fileName().endsWith(QStringLiteral(" - Валеонис.trv")),
+             qPrintable(first));
+    QCOMPARE(Proposals(*w.FGame).open, KeptGameFolder() + '/');
+    QString place;
+    FileDialog::SetAnswerer([&place](const FileDialog& d) {
+        place = d.place();
+        return std::optional<QString>();
+    });
+    w.FGame->files().MOpenClick();
+    FileDialog::SetAnswerer({});
+    QCOMPARE(place, KeptGameFolder());
+
+    w.FGame->N2Click();
+    w.FGame->setGameReady(false);
+    w.FGame->FormActivate();
+    PlayTurns(w, 1);
+    QString second;
+    Kept(w, &second);
+    QVERIFY(second != first);
+    QCOMPARE(Proposals(*w.FGame).open, first);
+
+    QTemporaryDir elsewhere;
+    const QString broken = elsewhere.filePath("сломанная.trv");
+    {
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a game");
+    }
+    FileDialog::SetAnswerer([&broken](const FileDialog&) { return broken; });
+    w.FGame->files().MOpenClick();
+    FileDialog::SetAnswerer({});
+    QCOMPARE(program.messages.size(), 1);
+    QCOMPARE(Proposals(*w.FGame).open, first);
+    QCOMPARE(platform::ReadSetting(platform::keys::OPEN_FOLDER), std::nullopt);
 }
 
 // A new game never replaces the one kept before it: left at once it makes nothing, and
@@ -467,7 +514,8 @@ void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
     NewGame(*played, "Валеонис");
     played->turn = 4;
     const QString file =
-        QDir(KeptGameFolder()).filePath(KeptGameName(QDateTime::currentDateTime().addDays(-1), 1));
+        QDir(KeptGameFolder())
+            .filePath(KeptGameName(QDateTime::currentDateTime().addDays(-1), "Валеонис", 1));
     const QByteArray game = *EncodeGame(CaptureGame(*played));
     {
         QFile f(file);
@@ -524,6 +572,7 @@ void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
                                                       : opened.filePath("чужой.trv");
         });
         w.FGame->files().MSaveClick();
+        QVERIFY(QFile::copy(saves.filePath("мой.trv"), opened.filePath("чужой.trv")));
         w.FGame->files().MOpenClick();
         FileDialog::SetAnswerer({});
 
