@@ -129,7 +129,7 @@ void StatsPanel::ShowStats(int index) {
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
     panel.Lamin->setText(player ? QCoreApplication::translate("trivens", "%n ед.", nullptr, g.amin)
-                               : secret);
+                                : secret);
 }
 
 void StatsPanel::PaintAffordable() {

@@ -241,12 +241,14 @@ private slots:
                 const QImage picture = SummaryPicture(facts, size, ratio);
                 for (int k = 0; k < ORGANISM_COUNT; ++k) {
                     const QRgb colour = OrganismColour(k).rgb();
+                    // On the black of the chart and the table, in the colour of its line.
+                    const QRgb onBlack = ColourOnBlack(k).rgb();
                     const QString what = QStringLiteral("organism %1 at %2").arg(k).arg(ratio);
-                    const int onLine = GlyphsWithin(picture, plot, k, n, colour, BLACK);
+                    const int onLine = GlyphsWithin(picture, plot, k, n, onBlack, BLACK);
                     const int badges =
                         GlyphsWithin(picture, table, k, 2 * n, MarkInkOnBody(k).rgb(), colour);
                     // Organism 1 took a cell from this one.
-                    const int taken = GlyphsWithin(picture, table, k, n, colour, BLACK);
+                    const int taken = GlyphsWithin(picture, table, k, n, onBlack, BLACK);
                     if (marks) {
                         QVERIFY2(onLine >= 3, qPrintable(what));
                         QVERIFY2(badges == 1, qPrintable(what));
