@@ -36,6 +36,7 @@
 #include "screen/accessible_names.h"
 #include "screen/game_summary.h"
 #include "screen/journal_window.h"
+#include "screen/journal_wording.h"
 #include "screen/pixel_box.h"
 #include "screen/records_view.h"
 #include "screen/trait_captions.h"
@@ -317,7 +318,8 @@ void TFGame::installScreenRequests() {
     };
     s.ShowNews = [this](const std::string& text) { showNews(text); };
     s.ShowHint = [this](const std::string& text) {
-        record(text);
+        if (const std::optional<QString> line = JournalLineOfHint(*state, Text(text)))
+            record(line->toStdString());
         ShowHint(Text(text));
     };
     s.ShowStats = [this](int index) { ShowStats(index); };

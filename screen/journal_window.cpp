@@ -4,10 +4,12 @@
 
 #include "screen/journal_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "savegame/journal.h"
@@ -19,20 +21,29 @@ namespace {
 constexpr int WIDTH = 380;
 constexpr int GAP = 4;
 
+// The texts of the window by their own context, named in full: tr() would look them up
+// under the class's name with its namespace.
+const char* const CONTEXT = "JournalWindow";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate(CONTEXT, text);
+}
+
 } // namespace
 
 JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
     : QWidget(gameWindow, Qt::Window), journal(journal), gameWindow(gameWindow),
       text(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("FJournal"));
-    setWindowTitle(tr("Журнал - ТРИВЕНЫ"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("JournalWindow", "Журнал - ТРИВЕНЫ")));
     text->setObjectName(QStringLiteral("JournalText"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // What the journal forgets goes from the window too.
     text->setMaximumBlockCount(Journal::MAX_ENTRIES);
-    text->setAccessibleName(tr("Журнал"));
-    text->setAccessibleDescription(tr("Все сообщения игры с номером хода, последнее внизу"));
+    text->setAccessibleName(Tr(QT_TRANSLATE_NOOP("JournalWindow", "Журнал")));
+    text->setAccessibleDescription(Tr(
+        QT_TRANSLATE_NOOP("JournalWindow", "Все сообщения игры с номером хода, последнее внизу")));
     // The look of the help text: black on silver, the game's own letters.
     QPalette palette = text->palette();
     palette.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
@@ -45,6 +56,17 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(text);
     resize(WIDTH, gameWindow ? gameWindow->height() : 500);
+    // The text is laid out only once the window is on screen, and grows line by line:
+    // whenever its length changes, the view goes to the newest line if it was there, once
+    // the text has placed its view itself.
+    QScrollBar* bar = text->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { followsNewest = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
+        if (followsNewest)
+            QMetaObject::invokeMethod(
+                bar, [bar] { bar->setValue(bar->maximum()); }, Qt::QueuedConnection);
+    });
     connect(&journal, &Journal::added, this, &JournalWindow::append);
     connect(&journal, &Journal::wasReset, this, [this] {
         behind = true;
@@ -54,7 +76,7 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
 }
 
 QString JournalWindow::LineOf(const JournalEntry& entry) {
-    return tr("Ход %1: %2").arg(entry.turn).arg(entry.text);
+    return Tr(QT_TRANSLATE_NOOP("JournalWindow", "Ход %1: %2")).arg(entry.turn).arg(entry.text);
 }
 
 void JournalWindow::toggle() {
@@ -72,11 +94,13 @@ void JournalWindow::append(const JournalEntry& entry) {
         behind = true;
         return;
     }
-    QScrollBar* bar = text->verticalScrollBar();
-    const bool atNewest = bar->value() == bar->maximum();
-    text->appendPlainText(LineOf(entry));
-    if (atNewest)
-        bar->setValue(bar->maximum());
+    // Not appendPlainText(), which always scrolls to the end, also from a line the
+    // player has scrolled back to.
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    if (!text->document()->isEmpty())
+        end.insertBlock();
+    end.insertText(LineOf(entry));
 }
 
 void JournalWindow::refill() {
@@ -84,8 +108,8 @@ void JournalWindow::refill() {
     lines.reserve(journal.entries().size());
     for (const JournalEntry& e : journal.entries())
         lines << LineOf(e);
+    followsNewest = true;
     text->setPlainText(lines.join(QLatin1Char('\n')));
-    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
     behind = false;
 }
 

@@ -39,7 +39,8 @@ private:
     void refill();
     void placeBesideGame();
 
-    bool behind = true; // the journal changed while the window was hidden
+    bool behind = true;        // the journal changed while the window was hidden
+    bool followsNewest = true; // the view is at the newest line, or is to go there
     const Journal& journal;
     QWidget* gameWindow;
     QPlainTextEdit* text;

@@ -30,6 +30,7 @@
 #include "rules/turn.h"
 #include "screen/UGame.h"
 #include "screen/game_summary.h"
+#include "screen/journal_window.h"
 #include "screen/records_view.h"
 #include "tests/screen/game_look.h"
 #include "tests/shell/scripted_random.h"
@@ -219,6 +220,14 @@ private slots:
             Sabotage(game(), PLAYER, 0);
             draws.Script({PLAYER, 11});
             Sabotage(game(), 0, 0);
+            // The journal, by its title and its lines.
+            w->MJournalClick();
+            see("journal title", w->journalWindow().windowTitle());
+            const QString journal =
+                w->journalWindow().findChild<QPlainTextEdit*>("JournalText")->toPlainText();
+            QVERIFY2(journal.startsWith(QStringLiteral("Turn ")), qPrintable(journal));
+            see("journal", journal);
+            w->MJournalClick();
             game().organisms[PLAYER].size = 1;
             game().organisms[0].schip = 1000;
             game().organisms[PLAYER].schip = 0;
