@@ -16,6 +16,7 @@
 
 #include "platform/cursors.h"
 #include "platform/language.h"
+#include "platform/menu_bar_keys.h"
 #include "platform/message_box.h"
 #include "platform/pixel_art.h"
 #include "platform/russian_keys.h"
@@ -304,6 +305,7 @@ void TFGame::addKeyboardPlay() {
                                    QStringLiteral("true"));
     connect(ui->MNewsToJournal, &QAction::triggered, this, &TFGame::MNewsToJournalClick);
     platform::AcceptLatinMnemonics(ui->MainMenu);
+    platform::ShowMenuBarKeyboardFocus(ui->MainMenu);
     GiveAccessibleNames(this);
 }
 

@@ -81,12 +81,15 @@ QString JournalWindow::LineOf(const JournalEntry& entry) {
 
 void JournalWindow::toggle() {
     setVisible(isHidden());
-    if (isVisible()) {
-        raise();
-        // The keys stay with the game: the journal is for reading beside it.
-        if (gameWindow)
-            gameWindow->activateWindow();
-    }
+    if (!isVisible())
+        return;
+    raise();
+    // The keys stay with the game, the journal is for reading beside it; over the game,
+    // it keeps them so that it stays in front, and hands the game's keys on.
+    if (gameWindow && !frameGeometry().intersects(gameWindow->frameGeometry()))
+        gameWindow->activateWindow();
+    else
+        activateWindow();
 }
 
 void JournalWindow::append(const JournalEntry& entry) {
@@ -120,6 +123,10 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
         hide();
         return;
     }
+    if (gameWindow) {
+        QCoreApplication::sendEvent(gameWindow, event);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -130,22 +137,42 @@ void JournalWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// To the right of the game window where the screen has room, else to its left, else
-// against the screen's right edge.
+// To the right of the game window where the screen has room, else to its left; where
+// neither side has room as the game window stands but the screen has for both, the game
+// window steps aside for as long as the journal is shown. Only a screen too narrow for
+// the two lets the journal stand over the game, against the screen's right edge.
 void JournalWindow::placeBesideGame() {
     if (!gameWindow)
         return;
     const QRect game = gameWindow->frameGeometry();
     const QRect area = gameWindow->screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
+    // Before its first showing the journal has no frame yet: the game window's stands in.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        frame = game.size() - gameWindow->geometry().size();
     const int outerWidth = width() + frame.width();
     int x = game.right() + 1 + GAP;
     if (x + outerWidth > area.right() + 1)
         x = game.left() - GAP - outerWidth;
-    if (x < area.left())
+    if (x < area.left() && game.width() + GAP + outerWidth <= area.width()) {
+        const int left = area.left() + (area.width() - game.width() - GAP - outerWidth) / 2;
+        const QPoint from = gameWindow->pos();
+        gameWindow->move(from + QPoint(left - game.left(), 0));
+        steppedAside = {{from, gameWindow->pos()}};
+        x = left + game.width() + GAP;
+    } else if (x < area.left()) {
         x = area.right() + 1 - outerWidth;
+    }
     resize(width(), std::max(height(), game.height() - frame.height()));
     move(x, std::max(area.top(), game.top()));
+}
+
+// The game window goes back to where it stood, unless the player has moved it since.
+void JournalWindow::hideEvent(QHideEvent* event) {
+    if (steppedAside && gameWindow && gameWindow->pos() == steppedAside->second)
+        gameWindow->move(steppedAside->first);
+    steppedAside.reset();
+    QWidget::hideEvent(event);
 }
 
 } // namespace trivens
