@@ -496,6 +496,40 @@ private slots:
         QVERIFY(lines.last().startsWith(QStringLiteral("Ход 23: ")));
     }
 
+    // The player's last cell lost: the board shows it taken before the box tells of it.
+    void theDefeatIsToldOnceTheBoardShowsTheLostCell() {
+        openWindow();
+        for (auto& column : game().board)
+            for (TCell& c : column)
+                c = TCell{};
+        game().board[14][14].owner = PLAYER;
+        game().board[14][13].owner = 0;
+        for (int k = 0; k < ORGANISM_COUNT; ++k) {
+            TGamer& g = game().organisms[k];
+            g.alive = k == PLAYER || k == 0;
+            g.size = g.alive;
+            g.speed = 4;
+            g.schip = k == 0 ? 1000 : 0;
+        }
+        int cellsAtTheBox = -1;
+        QTimer boxes;
+        connect(&boxes, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (box->text() == DEFEAT)
+                    cellsAtTheBox = game().board[14][14].owner == PLAYER ? 1 : 0;
+                box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->accept();
+            }
+        });
+        boxes.start(1);
+        for (int i = 0; i < 50 && w->isVisible(); ++i)
+            press(Qt::Key_H);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(cellsAtTheBox, 0);
+    }
+
     // Each battle won by its attacker has one line in the journal, spaced as a sentence,
     // while the hint line keeps the game's own wording; an attack on the player is told
     // once, from the player's side.
