@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -81,10 +82,55 @@ private:
     bool awaitingFrame_ = false;
 };
 
+// A window manager that starts at the same moment as the game may take over the
+// showing of windows and drop a request that came in before it was ready: the window
+// stays unmapped, though Qt holds it shown. Until the window is exposed it is asked for
+// again, once a second for a while; a minimized window that is restored is mapped anew.
+class LostShowWatch : public QObject {
+public:
+    explicit LostShowWatch(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+        timer_.setInterval(1000);
+        connect(&timer_, &QTimer::timeout, this, &LostShowWatch::check);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous() &&
+            QGuiApplication::platformName() == QLatin1String("xcb")) {
+            tries_ = 0;
+            timer_.start();
+        } else if (event->type() == QEvent::Hide) {
+            timer_.stop();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int MAX_TRIES = 10;
+
+    void check() {
+        const QWindow* handle = window_->windowHandle();
+        if (!window_->isVisible() || !handle || handle->isExposed() ||
+            (window_->windowState() & Qt::WindowMinimized) || ++tries_ > MAX_TRIES) {
+            timer_.stop();
+            return;
+        }
+        const Qt::WindowStates state = window_->windowState();
+        window_->setWindowState(state | Qt::WindowMinimized);
+        window_->setWindowState(state);
+    }
+
+    QWidget* window_;
+    QTimer timer_;
+    int tries_ = 0;
+};
+
 } // namespace
 
 void CentreWhenShown(QWidget* window) {
     new Centring(window);
+    new LostShowWatch(window);
 }
 
 } // namespace trivens::platform

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's windows stand in the centre of the screen whenever they are shown.
+// The game's windows stand in the centre of the screen whenever they are shown, and
+// reach the screen also when the window manager starts at the same moment as the game.
 #pragma once
 
 class QWidget;

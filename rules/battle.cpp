@@ -14,6 +14,8 @@ namespace trivens {
 
 namespace {
 
+const char* const ATTACK_WON_HINT = RULES_TEXT("%1 напал на  %2 и ПОБЕДИЛ!");
+
 // Each weapon is opposed by one protection of the struck side.
 struct AttackKind {
     std::int32_t TGamer::*weapon;
@@ -159,8 +161,7 @@ void RealVictory(Game& game, int attacker, int defender) {
     if (--d.size <= 0)
         d.alive = 0;
     RaiseWithinBound(a, &TGamer::bitv);
-    screen.ShowHint(
-        FillIn(screen.Translate(RULES_TEXT("%1 напал на  %2 и ПОБЕДИЛ!")), {a.name, d.name}));
+    screen.ShowHint(AttackWonHint(game, attacker, defender));
     a.live = FullLife(a);
     if (game.random.Draw(3) == 1)
         RaiseProtection(d, game.random.Draw(5));
@@ -190,6 +191,11 @@ void RealDefeat(Game& game, int attacker, int defender) {
 }
 
 } // namespace
+
+std::string AttackWonHint(const Game& game, int attacker, int defender) {
+    return FillIn(game.screen.Translate(ATTACK_WON_HINT),
+                  {game.organisms[attacker].name, game.organisms[defender].name});
+}
 
 // The attacker strikes first in every round, so it wins a round in which both fall.
 bool AttackerWinsFight(const TGamer& a, const TGamer& d) {

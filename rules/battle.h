@@ -5,6 +5,8 @@
 // The fight over one cell, its rewards and messages, and the launch of a tentacle.
 #pragma once
 
+#include <string>
+
 #include "rules/bounds.h"
 #include "rules/game_state.h"
 
@@ -19,6 +21,9 @@ int Battle(Game& game, int attacker, int defender, bool real);
 
 // Whether the attacker would win the fight as the two stand now; changes nothing.
 bool AttackerWinsFight(const TGamer& attacker, const TGamer& defender);
+
+// The hint of a real battle that the attacker won, in the player's language.
+std::string AttackWonHint(const Game& game, int attacker, int defender);
 
 // The lowest free tentacle slot starts crawling; nothing when all 20 are taken.
 void AddTentacle(Game& game, int organism);

@@ -10,7 +10,6 @@
 
 #include "platform/cursors.h"
 #include "platform/language.h"
-#include "platform/message_box.h"
 #include "platform/pixel_art.h"
 #include "platform/russian_keys.h"
 #include "platform/sound.h"
@@ -136,11 +135,11 @@ void TFGame::installScreenRequests() {
     };
     s.ShowMessage = [this](const std::string& text) {
         gameKeeping->record(text);
-        platform::ShowMessage(this, Text(text));
+        gameEnd->showMessage(Text(text));
     };
     s.ShowNews = [this](const std::string& text) { gameKeeping->showNews(text); };
     s.ShowHint = [this](const std::string& text) {
-        gameKeeping->record(text);
+        gameKeeping->recordHint(text);
         statsPanel->ShowHint(Text(text));
     };
     s.ShowStats = [this](int index) { statsPanel->ShowStats(index); };

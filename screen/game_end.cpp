@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <string>
+
+#include "platform/message_box.h"
 #include "rules/game.h"
 #include "savegame/records.h"
 #include "screen/UGame.h"
@@ -17,6 +20,17 @@
 namespace trivens {
 
 GameEnd::GameEnd(TFGame& window) : window(window) {}
+
+void GameEnd::showMessage(const QString& text) {
+    if (window.game().organisms[PLAYER].alive) {
+        platform::ShowMessage(&window, text);
+        return;
+    }
+    window.runWhenFree("lost game box " + std::to_string(++waitingBoxes), [this, text] {
+        window.drawNow();
+        platform::ShowMessage(&window, text);
+    });
+}
 
 void GameEnd::EndOfGame() {
     const Game& game = window.game();

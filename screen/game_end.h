@@ -7,6 +7,8 @@
 // shows the records at any time.
 #pragma once
 
+#include <QString>
+
 namespace trivens {
 
 class TFGame;
@@ -15,12 +17,16 @@ class GameEnd {
 public:
     explicit GameEnd(TFGame& window);
 
+    // A message box of the rules. Once the player has lost its last cell, the boxes wait,
+    // in their order, for the rule to finish, so that the board shows the loss first.
+    void showMessage(const QString& text);
     // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
     void EndOfGame();
     void MRecordsClick(); // "Рекорды": the best victories and the last games
 
 private:
     TFGame& window;
+    int waitingBoxes = 0;
 };
 
 } // namespace trivens

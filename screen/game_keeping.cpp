@@ -7,6 +7,7 @@
 #include "rules/game.h"
 #include "screen/UGame.h"
 #include "screen/journal_window.h"
+#include "screen/journal_wording.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -60,6 +61,12 @@ void GameKeeping::resolveTurn(const std::function<void()>& resolve) {
 void GameKeeping::record(const std::string& text) {
     const Game& game = window.game();
     gameJournal.add(resolvingTurn ? game.turn : game.turn + 1, QString::fromStdString(text));
+}
+
+void GameKeeping::recordHint(const std::string& text) {
+    if (const std::optional<QString> line =
+            JournalLineOfHint(window.game(), QString::fromStdString(text)))
+        record(line->toStdString());
 }
 
 void GameKeeping::showNews(const std::string& text) {

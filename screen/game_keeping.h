@@ -45,6 +45,8 @@ public:
     void resolveTurn(const std::function<void()>& resolve);
     // A message of the game into the journal, under the turn the player sees it in.
     void record(const std::string& text);
+    // A hint of the rules into the journal, as the journal words it (or not at all).
+    void recordHint(const std::string& text);
     // The news goes where the player asked: a message box as any message (which writes
     // it into the journal too), or the journal and the hint line.
     void showNews(const std::string& text);

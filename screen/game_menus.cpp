@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/language.h"
+#include "platform/menu_bar_keys.h"
 #include "platform/russian_keys.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -37,6 +38,7 @@ GameMenus::GameMenus(TFGame& window) : window(window) {
     form.MNewsToJournal->setChecked(platform::ReadSetting(platform::keys::NEWS_TO_JOURNAL) ==
                                     QStringLiteral("true"));
     platform::AcceptLatinMnemonics(form.MainMenu);
+    platform::ShowMenuBarKeyboardFocus(form.MainMenu);
 }
 
 void GameMenus::connectCommands() {

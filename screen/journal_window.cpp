@@ -4,10 +4,12 @@
 
 #include "screen/journal_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "savegame/journal.h"
@@ -19,20 +21,29 @@ namespace {
 constexpr int WIDTH = 380;
 constexpr int GAP = 4;
 
+// The texts of the window by their own context, named in full: tr() would look them up
+// under the class's name with its namespace.
+const char* const CONTEXT = "JournalWindow";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate(CONTEXT, text);
+}
+
 } // namespace
 
 JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
     : QWidget(gameWindow, Qt::Window), journal(journal), gameWindow(gameWindow),
       text(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("FJournal"));
-    setWindowTitle(tr("Журнал - ТРИВЕНЫ"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("JournalWindow", "Журнал - ТРИВЕНЫ")));
     text->setObjectName(QStringLiteral("JournalText"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // What the journal forgets goes from the window too.
     text->setMaximumBlockCount(Journal::MAX_ENTRIES);
-    text->setAccessibleName(tr("Журнал"));
-    text->setAccessibleDescription(tr("Все сообщения игры с номером хода, последнее внизу"));
+    text->setAccessibleName(Tr(QT_TRANSLATE_NOOP("JournalWindow", "Журнал")));
+    text->setAccessibleDescription(Tr(
+        QT_TRANSLATE_NOOP("JournalWindow", "Все сообщения игры с номером хода, последнее внизу")));
     // The look of the help text: black on silver, the game's own letters.
     QPalette palette = text->palette();
     palette.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
@@ -45,6 +56,17 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(text);
     resize(WIDTH, gameWindow ? gameWindow->height() : 500);
+    // The text is laid out only once the window is on screen, and grows line by line:
+    // whenever its length changes, the view goes to the newest line if it was there, once
+    // the text has placed its view itself.
+    QScrollBar* bar = text->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { followsNewest = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
+        if (followsNewest)
+            QMetaObject::invokeMethod(
+                bar, [bar] { bar->setValue(bar->maximum()); }, Qt::QueuedConnection);
+    });
     connect(&journal, &Journal::added, this, &JournalWindow::append);
     connect(&journal, &Journal::wasReset, this, [this] {
         behind = true;
@@ -54,17 +76,20 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
 }
 
 QString JournalWindow::LineOf(const JournalEntry& entry) {
-    return tr("Ход %1: %2").arg(entry.turn).arg(entry.text);
+    return Tr(QT_TRANSLATE_NOOP("JournalWindow", "Ход %1: %2")).arg(entry.turn).arg(entry.text);
 }
 
 void JournalWindow::toggle() {
     setVisible(isHidden());
-    if (isVisible()) {
-        raise();
-        // The keys stay with the game: the journal is for reading beside it.
-        if (gameWindow)
-            gameWindow->activateWindow();
-    }
+    if (!isVisible())
+        return;
+    raise();
+    // The keys stay with the game, the journal is for reading beside it; over the game,
+    // it keeps them so that it stays in front, and hands the game's keys on.
+    if (gameWindow && !frameGeometry().intersects(gameWindow->frameGeometry()))
+        gameWindow->activateWindow();
+    else
+        activateWindow();
 }
 
 void JournalWindow::append(const JournalEntry& entry) {
@@ -72,11 +97,13 @@ void JournalWindow::append(const JournalEntry& entry) {
         behind = true;
         return;
     }
-    QScrollBar* bar = text->verticalScrollBar();
-    const bool atNewest = bar->value() == bar->maximum();
-    text->appendPlainText(LineOf(entry));
-    if (atNewest)
-        bar->setValue(bar->maximum());
+    // Not appendPlainText(), which always scrolls to the end, also from a line the
+    // player has scrolled back to.
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    if (!text->document()->isEmpty())
+        end.insertBlock();
+    end.insertText(LineOf(entry));
 }
 
 void JournalWindow::refill() {
@@ -84,8 +111,8 @@ void JournalWindow::refill() {
     lines.reserve(journal.entries().size());
     for (const JournalEntry& e : journal.entries())
         lines << LineOf(e);
+    followsNewest = true;
     text->setPlainText(lines.join(QLatin1Char('\n')));
-    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
     behind = false;
 }
 
@@ -94,6 +121,10 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_J ||
         event->key() == 0x041E /* О, J on the Russian layout */) {
         hide();
+        return;
+    }
+    if (gameWindow) {
+        QCoreApplication::sendEvent(gameWindow, event);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -106,22 +137,42 @@ void JournalWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// To the right of the game window where the screen has room, else to its left, else
-// against the screen's right edge.
+// To the right of the game window where the screen has room, else to its left; where
+// neither side has room as the game window stands but the screen has for both, the game
+// window steps aside for as long as the journal is shown. Only a screen too narrow for
+// the two lets the journal stand over the game, against the screen's right edge.
 void JournalWindow::placeBesideGame() {
     if (!gameWindow)
         return;
     const QRect game = gameWindow->frameGeometry();
     const QRect area = gameWindow->screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
+    // Before its first showing the journal has no frame yet: the game window's stands in.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        frame = game.size() - gameWindow->geometry().size();
     const int outerWidth = width() + frame.width();
     int x = game.right() + 1 + GAP;
     if (x + outerWidth > area.right() + 1)
         x = game.left() - GAP - outerWidth;
-    if (x < area.left())
+    if (x < area.left() && game.width() + GAP + outerWidth <= area.width()) {
+        const int left = area.left() + (area.width() - game.width() - GAP - outerWidth) / 2;
+        const QPoint from = gameWindow->pos();
+        gameWindow->move(from + QPoint(left - game.left(), 0));
+        steppedAside = {{from, gameWindow->pos()}};
+        x = left + game.width() + GAP;
+    } else if (x < area.left()) {
         x = area.right() + 1 - outerWidth;
+    }
     resize(width(), std::max(height(), game.height() - frame.height()));
     move(x, std::max(area.top(), game.top()));
+}
+
+// The game window goes back to where it stood, unless the player has moved it since.
+void JournalWindow::hideEvent(QHideEvent* event) {
+    if (steppedAside && gameWindow && gameWindow->pos() == steppedAside->second)
+        gameWindow->move(steppedAside->first);
+    steppedAside.reset();
+    QWidget::hideEvent(event);
 }
 
 } // namespace trivens

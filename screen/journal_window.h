@@ -8,7 +8,11 @@
 // nothing, and catches up when it is shown.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 class QPlainTextEdit;
 
@@ -33,13 +37,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void append(const JournalEntry& entry);
     void refill();
     void placeBesideGame();
 
-    bool behind = true; // the journal changed while the window was hidden
+    bool behind = true;        // the journal changed while the window was hidden
+    bool followsNewest = true; // the view is at the newest line, or is to go there
+    // Where the game window stood and where it went to make room for the journal.
+    std::optional<std::pair<QPoint, QPoint>> steppedAside;
     const Journal& journal;
     QWidget* gameWindow;
     QPlainTextEdit* text;

@@ -34,7 +34,7 @@ void CreateGameWindow(ProgramWindows& w) {
     menu->SetWindows(w.FGame.get(), nullptr);
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
     GameMenus* menus = &w.FGame->menus();
-    menus->setScaleChoice(SavedScale());
+    menus->setScaleChoice(ScaleChoiceInEffect());
     QObject::connect(menus, &GameMenus::scaleChosen, [](int scale) { SaveScale(scale); });
     menus->setLanguageChoice(SavedLanguage());
     QObject::connect(menus, &GameMenus::languageChosen,

@@ -87,6 +87,17 @@ void SaveScale(int scale) {
     platform::WriteSetting(QLatin1String(platform::keys::SCALE), QString::number(scale));
 }
 
+namespace {
+
+// The choice and the factor of this start, once StartScale() has made it.
+struct StartedScale {
+    int chosen;
+    int factor;
+};
+std::optional<StartedScale> started;
+
+} // namespace
+
 int StartScale(int argc, char** argv, int chosen) {
     ScaleFacts facts;
     facts.userScaling = UserScalingSet();
@@ -96,7 +107,16 @@ int StartScale(int argc, char** argv, int chosen) {
     // Where the answer cannot depend on the screen, the start does not wait for it.
     if (!facts.userScaling && facts.chosen != MIN_SCALE)
         facts.available = AvailableAreaThroughQt(argc, argv);
-    return ChooseScale(facts);
+    const int factor = ChooseScale(facts);
+    started = StartedScale{facts.chosen, factor};
+    return factor;
+}
+
+int ScaleChoiceInEffect() {
+    // With the player's own scaling variables the factor is theirs, not one of the menu's.
+    if (!started || started->chosen == AUTOMATIC_SCALE || started->factor == 0)
+        return SavedScale();
+    return started->factor;
 }
 
 } // namespace trivens

@@ -60,4 +60,9 @@ void SaveScale(int scale);
 // scaling alone.
 int StartScale(int argc, char** argv, int chosen);
 
+// The choice the scale menu ticks: the factor this start runs at where a factor was
+// chosen, saved or on the command line (lowered when it did not fit); else the saved
+// choice.
+int ScaleChoiceInEffect();
+
 } // namespace trivens

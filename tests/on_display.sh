@@ -4,8 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a test program on a real display server of its own, started for it and stopped
-# after it: "x11" is Xvfb, "wayland" a headless Weston. Exits 77 (skipped) with the reason
-# when that server is not installed.
+# after it: "x11" is Xvfb, "openbox" Xvfb with the openbox window manager and xdotool at
+# hand to type as the player does, "wayland" a headless Weston. Exits 77 (skipped) with the
+# reason when that server is not installed.
 #   bash tests/on_display.sh wayland PROGRAM [ARGS...]
 set -uo pipefail
 kind="$1"
@@ -13,7 +14,9 @@ shift
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 server=
+manager=
 stop() {
+    [ -z "$manager" ] || kill "$manager" 2>/dev/null
     [ -z "$server" ] || kill "$server" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$runtime"
@@ -31,8 +34,14 @@ await() {
     return 1
 }
 case "$kind" in
-x11)
+x11 | openbox)
     command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed (package xvfb)"; exit 77; }
+    if [ "$kind" = openbox ]; then
+        for tool in openbox:openbox xdotool:xdotool xprop:x11-utils; do
+            command -v "${tool%%:*}" >/dev/null ||
+                { echo "skipped: ${tool%%:*} is not installed (package ${tool#*:})"; exit 77; }
+        done
+    fi
     # Xvfb picks a free display number itself and writes it once it is ready, so tests
     # running side by side never share a server.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" \
@@ -45,6 +54,17 @@ x11)
     [ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; cat "$runtime/server.log" >&2; exit 1; }
     export DISPLAY=":$(tr -d '\n' <"$runtime/display")" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+    if [ "$kind" = openbox ]; then
+        openbox >"$runtime/openbox.log" 2>&1 &
+        manager=$!
+        # Ready once it names itself on the root window.
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            sleep 0.05
+        done
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" ||
+            { echo "openbox did not start" >&2; cat "$runtime/openbox.log" >&2; exit 1; }
+    fi
     ;;
 wayland)
     command -v weston >/dev/null || { echo "skipped: Weston is not installed (package weston)"; exit 77; }

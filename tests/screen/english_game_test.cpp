@@ -31,6 +31,7 @@
 #include "rules/turn.h"
 #include "screen/UGame.h"
 #include "screen/game_summary.h"
+#include "screen/journal_window.h"
 #include "screen/records_view.h"
 #include "tests/screen/game_look.h"
 #include "tests/shell/scripted_random.h"
@@ -227,6 +228,16 @@ private slots:
             Sabotage(game(), PLAYER, 0);
             draws.Script({PLAYER, 11});
             Sabotage(game(), 0, 0);
+            // The journal, by its title and its lines.
+            w->keeping().MJournalClick();
+            see("journal title", w->keeping().journalWindow().windowTitle());
+            const QString journal = w->keeping()
+                                        .journalWindow()
+                                        .findChild<QPlainTextEdit*>("JournalText")
+                                        ->toPlainText();
+            QVERIFY2(journal.startsWith(QStringLiteral("Turn ")), qPrintable(journal));
+            see("journal", journal);
+            w->keeping().MJournalClick();
             game().organisms[PLAYER].size = 1;
             game().organisms[0].schip = 1000;
             game().organisms[PLAYER].schip = 0;

@@ -5,6 +5,7 @@
 // The board cursor on its own (edges, hidden cells, the way home, the cell's spoken
 // description) and the journal's window.
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -140,6 +141,36 @@ private slots:
         journal.add(0, QStringLiteral("скрыто"));
         window.show();
         QCOMPARE(text->document()->lastBlock().text(), QStringLiteral("Ход 0: скрыто"));
+    }
+
+    // A game loaded while the window is hidden: shown, it opens at the newest entry and
+    // stays there as entries come, until the player scrolls back.
+    void theWindowOpensAtTheNewestEntryAndFollowsIt() {
+        Journal journal;
+        JournalWindow window(journal, nullptr);
+        QScrollBar* bar =
+            window.findChild<QPlainTextEdit*>(QStringLiteral("JournalText"))->verticalScrollBar();
+        QList<JournalEntry> entries;
+        for (int i = 0; i < 300; ++i)
+            entries.append({i, QStringLiteral("запись %1").arg(i)});
+        journal.reset(entries);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        const int before = bar->maximum();
+        for (int i = 0; i < 20; ++i)
+            journal.add(300 + i, QStringLiteral("новая"));
+        QTRY_VERIFY(bar->maximum() > before);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        bar->setValue(10);
+        journal.add(400, QStringLiteral("ещё"));
+        QTest::qWait(50);
+        QCOMPARE(bar->value(), 10);
+        window.hide();
+        journal.reset(entries);
+        window.show();
+        QTRY_COMPARE(bar->value(), bar->maximum());
     }
 };
 

@@ -24,6 +24,7 @@
 #include "platform/file_dialog.h"
 #include "platform/settings.h"
 #include "rules/animation.h"
+#include "rules/battle.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "rules/screen_requests.h"
@@ -33,6 +34,7 @@
 #include "screen/UGame.h"
 #include "screen/journal_window.h"
 #include "tests/screen/game_look.h"
+#include "tests/shell/scripted_random.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -172,14 +174,23 @@ class KeyboardPlayTest : public QObject {
     QList<JournalEntry> playUntilTheEnd(const std::function<void()>& afterFirstTurn = [] {}) {
         QList<JournalEntry> said;
         ScreenRequests& s = game().screen;
-        // News shown in a box goes on as a message: it is one message, not two.
+        // News shown in a box goes on as a message: it is one message, not two. The hint
+        // of a battle the player lost is not journalled, as the news of it follows; the
+        // hints of the other battles are, with a single blank before the defender.
         bool news = false;
         for (std::function<void(const std::string&)>* request :
              {&s.ShowMessage, &s.ShowNews, &s.ShowHint}) {
             const bool isNews = request == &s.ShowNews;
-            *request = [this, &said, &news, isNews, inner = *request](const std::string& text) {
-                if (!news)
-                    said.append({game().turn, QString::fromStdString(text)});
+            const bool isHint = request == &s.ShowHint;
+            *request = [this, &said, &news, isNews, isHint,
+                        inner = *request](const std::string& text) {
+                QString line = QString::fromStdString(text);
+                const QString lostBattle = QStringLiteral(" напал на  %1 и ПОБЕДИЛ!")
+                                               .arg(game().organisms[PLAYER].name.c_str());
+                if (isHint)
+                    line.replace(QStringLiteral("напал на  "), QStringLiteral("напал на "));
+                if (!news && !(isHint && text.ends_with(lostBattle.toStdString())))
+                    said.append({game().turn, line});
                 news = isNews;
                 inner(text);
                 news = false;
@@ -483,6 +494,81 @@ private slots:
             lines << JournalWindow::LineOf(e);
         QCOMPARE(text->toPlainText(), lines.join('\n'));
         QVERIFY(lines.last().startsWith(QStringLiteral("Ход 23: ")));
+    }
+
+    // The player's last cell lost: the board shows it taken before the box tells of it.
+    void theDefeatIsToldOnceTheBoardShowsTheLostCell() {
+        openWindow();
+        for (auto& column : game().board)
+            for (TCell& c : column)
+                c = TCell{};
+        game().board[14][14].owner = PLAYER;
+        game().board[14][13].owner = 0;
+        for (int k = 0; k < ORGANISM_COUNT; ++k) {
+            TGamer& g = game().organisms[k];
+            g.alive = k == PLAYER || k == 0;
+            g.size = g.alive;
+            g.speed = 4;
+            g.schip = k == 0 ? 1000 : 0;
+        }
+        int cellsAtTheBox = -1;
+        QTimer boxes;
+        connect(&boxes, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (box->text() == DEFEAT)
+                    cellsAtTheBox = game().board[14][14].owner == PLAYER ? 1 : 0;
+                box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->accept();
+            }
+        });
+        boxes.start(1);
+        for (int i = 0; i < 50 && w->isVisible(); ++i)
+            press(Qt::Key_H);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(cellsAtTheBox, 0);
+    }
+
+    // Each battle won by its attacker has one line in the journal, spaced as a sentence,
+    // while the hint line keeps the game's own wording; an attack on the player is told
+    // once, from the player's side.
+    void eachBattleIsJournalledOnceInPlainSpacing() {
+        openWindow();
+        action("MNewsToJournal")->trigger();
+        testing::ScriptedRandom draws(game().random);
+        draws.Repeat(0);
+        TGamer* o = game().organisms;
+        o[PLAYER].name = "Ва  леонис";
+        const QString player = QString::fromStdString(o[PLAYER].name);
+        const QString first = QString::fromStdString(o[0].name);
+        const QString second = QString::fromStdString(o[1].name);
+        for (int i = 0; i < ORGANISM_COUNT; ++i) {
+            o[i].alive = 1;
+            o[i].size = 10;
+            o[i].schip = 0;
+        }
+        const struct {
+            int attacker, defender;
+            QStringList lines;
+        } battles[] = {
+            {0, PLAYER, {QStringLiteral("На нас напал %1 и победил! :-(").arg(first)}},
+            {1, 0, {QStringLiteral("%1 напал на %2 и ПОБЕДИЛ!").arg(second, first)}},
+            {PLAYER, 1, {QStringLiteral("%1 напал на %2 и ПОБЕДИЛ!").arg(player, second)}},
+        };
+        for (const auto& battle : battles) {
+            const qsizetype before = w->keeping().journal().entries().size();
+            o[battle.attacker].schip = 1000;
+            Battle(game(), battle.attacker, battle.defender, true);
+            o[battle.attacker].schip = 0;
+            QStringList lines;
+            for (const JournalEntry& e : w->keeping().journal().entries().mid(before))
+                lines << e.text;
+            QCOMPARE(lines, battle.lines);
+            const QString designs = QString::fromStdString(FillIn(
+                "%1 напал на  %2 и ПОБЕДИЛ!", {o[battle.attacker].name, o[battle.defender].name}));
+            QVERIFY(label("H1")->text() == designs || label("H2")->text() == designs);
+        }
     }
 };
 

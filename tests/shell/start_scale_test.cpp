@@ -7,16 +7,19 @@
 // started from the game. The screens are the offscreen platform's, of a given size.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/settings.h"
+#include "shell/program.h"
 #include "shell/program_start.h"
 #include "shell/scale.h"
 
@@ -50,7 +53,8 @@ protected:
 
     // Starts as main() does on a screen of that size and returns the factor of a window;
     // `left` gets what QT_SCALE_FACTOR holds once the application object exists.
-    static qreal Run(const Start& start, QByteArray& left) {
+    static qreal Run(
+        const Start& start, QByteArray& left, const std::function<void()>& whileRunning = [] {}) {
         const QString config = home->filePath("screen.json");
         QFile file(config);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -77,6 +81,7 @@ protected:
         QWidget window;
         window.resize(100, 100);
         window.show();
+        whileRunning();
         return window.devicePixelRatio();
     }
 
@@ -112,6 +117,21 @@ TEST_F(StartScaleTest, SavedChoiceAndTheCommandLineOverIt) {
     EXPECT_EQ(Run({{3840, 2160}, {}}, left), 3.0);
     EXPECT_EQ(Run({{3840, 2160}, {"--scale=1"}}, left), 1.0);
     EXPECT_EQ(Run({{3840, 2160}, {"--scale", "4"}}, left), 3.0); // 4 does not fit: lowered
+}
+
+// The scale menu ticks the factor the game runs at, also where the chosen one did not fit.
+TEST_F(StartScaleTest, TheMenuTicksTheFactorInEffect) {
+    SaveScale(2);
+    QByteArray left;
+    const auto ticked = [](const char* item) {
+        const ProgramWindows windows = CreateProgramWindows();
+        EXPECT_TRUE(windows.FGame->findChild<QAction*>(item)->isChecked()) << item;
+    };
+    EXPECT_EQ(Run({{1280, 1024}, {}}, left, [&] { ticked("MScale1"); }), 1.0);
+    EXPECT_EQ(Run({{2560, 1600}, {}}, left, [&] { ticked("MScale2"); }), 2.0);
+    SaveScale(AUTOMATIC_SCALE);
+    EXPECT_EQ(Run({{2560, 1600}, {}}, left, [&] { ticked("MScaleAuto"); }), 2.0);
+    EXPECT_EQ(Run({{2560, 1600}, {"--scale", "1"}}, left, [&] { ticked("MScale1"); }), 1.0);
 }
 
 } // namespace
