@@ -34,10 +34,12 @@
 #include "savegame/history_file.h"
 #include "savegame/records.h"
 #include "screen/accessible_names.h"
+#include "screen/board_accessibility.h"
 #include "screen/game_summary.h"
 #include "screen/journal_window.h"
 #include "screen/pixel_box.h"
 #include "screen/records_view.h"
+#include "screen/spoken_texts.h"
 #include "screen/trait_captions.h"
 #include "ui_UGame.h"
 
@@ -102,16 +104,6 @@ constexpr int TIM_GAME_MS = 40;
 constexpr int T1_MS = 4500;
 constexpr int T2_MS = 3000;
 
-// The player's level of a row and whether its cap still allows a raise.
-bool BelowCap(const MutationRow& row, std::int32_t level) {
-    return row.playerCap == NO_CAP || level < row.playerCap;
-}
-
-bool Affordable(const TGamer& p, const MutationRow& row) {
-    const std::int32_t level = p.*row.field;
-    return BelowCap(row, level) && p.amin >= MutationCost(row.trait, level);
-}
-
 // The form's fonts carry the design's character heights in pixels where Designer can
 // only write point sizes: read them as pixels, so text scales with the window.
 void UsePixelFontSizes(QWidget* root) {
@@ -172,7 +164,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     FormCreate(menuWindow);
     installScreenRequests();
     addKeyboardPlay();
-    ui->HOD->setFocus();
+    ui->GameBox->setFocus();
 }
 
 void TFGame::setUpForm() {
@@ -304,6 +296,7 @@ void TFGame::addKeyboardPlay() {
     connect(ui->MNewsToJournal, &QAction::triggered, this, &TFGame::MNewsToJournalClick);
     platform::AcceptLatinMnemonics(ui->MainMenu);
     GiveAccessibleNames(this);
+    boardReader = new BoardReader(*state, pictures->Cursor, ui->GameBox, this);
 }
 
 void TFGame::installScreenRequests() {
@@ -318,13 +311,16 @@ void TFGame::installScreenRequests() {
     s.ShowNews = [this](const std::string& text) { showNews(text); };
     s.ShowHint = [this](const std::string& text) {
         record(text);
-        ShowHint(Text(text));
+        sayHint(Text(text));
     };
     s.ShowStats = [this](int index) { ShowStats(index); };
     s.PaintAffordable = [this] { PaintAffordable(); };
     s.GameOver = [this] { afterRule.whenFree("menu", [this] { EndOfGame(); }); };
     s.SetMutationMode = [this](bool on) { setMutationMode(on); };
-    s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
+    s.SetTurnCaption = [this](const std::string& caption) {
+        ui->HOD->setText(Text(caption));
+        boardReader->say(Text(caption));
+    };
     s.Translate = [](const char* text) { return platform::Translated(text).toStdString(); };
 }
 
@@ -356,7 +352,7 @@ void TFGame::runRule(const std::function<void()>& rule) {
 // the hint line for the later ones, not to stop the game at every turn.
 void TFGame::showKeepingFailed(const QString& text, bool first) {
     keepingFailure = text;
-    ShowHint(text);
+    sayHint(text);
     if (first)
         state->screen.ShowMessage(text.toStdString());
 }
@@ -386,7 +382,7 @@ void TFGame::showNews(const std::string& text) {
         return;
     }
     record(text);
-    ShowHint(Text(text));
+    sayHint(Text(text));
 }
 
 void TFGame::MJournalClick() {
@@ -426,6 +422,7 @@ void TFGame::startMutationFocus() {
             break;
         }
     mutationFocus->show(first);
+    boardReader->say(MutationModeText(*state, first));
 }
 
 void TFGame::hideHelp() {
@@ -492,6 +489,11 @@ void TFGame::PaintAffordable() {
             ->setFont(Affordable(state->organisms[PLAYER], row) ? ui->L1->font() : ui->L2->font());
 }
 
+void TFGame::sayHint(const QString& text) {
+    ShowHint(text);
+    boardReader->say(text);
+}
+
 void TFGame::ShowHint(const QString& text) {
     if (ui->H1->text() == text)
         return;
@@ -520,7 +522,7 @@ void TFGame::GameBoxMouseMove(int X, int Y) {
     // While a button is held the pointer may leave the box: it stays on the edge cell.
     BoardCursor& cursor = pictures->Cursor;
     cursor.Select(CellAtPixel(X, Y));
-    ui->GameBox->setAccessibleDescription(CellDescription(*state, cursor.cell));
+    boardReader->frameMoved();
     const TCell& c = state->board[cursor.cell.x][cursor.cell.y];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)
@@ -570,11 +572,14 @@ void TFGame::HODClick() {
     runRule([this] { EndTurn(*state); });
     if (outer)
         resolvingTurn = false;
+    boardReader->cellsChanged();
     keepGame();
 }
 
 void TFGame::BMutClick() {
     runRule([this] { SwitchMutationMode(*state); });
+    if (!mutationMode())
+        boardReader->say(MutationCancelledText());
 }
 
 bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers shift) {
@@ -618,11 +623,18 @@ bool TFGame::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
                 if (step.dy != 0) {
                     mutationFocus->step(step.dy);
                     Label3MouseMove(mutationFocus->label());
+                    boardReader->say(MutationCaptionText(*state, mutationFocus->current()));
                 }
                 return true;
             }
-        if (acts)
+        if (acts) {
+            const int index = mutationFocus->current();
+            const TGamer& player = state->organisms[PLAYER];
+            const std::int32_t level = player.*MUTATIONS[index].field;
+            const std::int32_t amin = player.amin;
             Label3Click(mutationFocus->label());
+            boardReader->say(PurchaseResult(*state, index, level, amin));
+        }
         return acts || key == Qt::Key_Home;
     }
     for (const Step& step : STEPS)
@@ -638,7 +650,7 @@ bool TFGame::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
     if (acts) {
         // Exactly a click on the cell.
         const CellPos cell = pictures->Cursor.cell;
-        GameBoxMouseDown(CellPixel(cell.x), CellPixel(cell.y));
+        boardReader->press([&] { GameBoxMouseDown(CellPixel(cell.x), CellPixel(cell.y)); });
         return true;
     }
     return false;
@@ -683,10 +695,12 @@ void TFGame::N4Click() {
 
 void TFGame::N10Click() {
     ui->PHelp->setHidden(!ui->PHelp->isHidden());
+    (ui->PHelp->isHidden() ? static_cast<QWidget*>(ui->GameBox) : ui->Memo1)->setFocus();
 }
 
 void TFGame::BEndHelpClick() {
     hideHelp();
+    ui->GameBox->setFocus();
 }
 
 void TFGame::N12Click() {
@@ -745,7 +759,8 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
     PaintAffordable();
     ShowStats(PLAYER);
     if (!kept.beginLoadedGame(path))
-        ShowHint(platform::Translated(PLAYED_ELSEWHERE_HINT));
+        sayHint(platform::Translated(PLAYED_ELSEWHERE_HINT));
+    boardReader->cellsChanged();
     if (isVisible())
         drawNow();
     return true;
@@ -753,7 +768,7 @@ bool TFGame::LoadGame(const QString& path, QWidget* messageParent) {
 
 // The windows take their factor when the program starts, so the choice waits for the next.
 void TFGame::MScaleClick(int scale) {
-    ShowHint(platform::Translated(SCALE_LATER_HINT));
+    sayHint(platform::Translated(SCALE_LATER_HINT));
     emit scaleChosen(scale);
 }
 
@@ -762,7 +777,7 @@ void TFGame::MScaleClick(int scale) {
 void TFGame::MLanguageClick(const QString& choice) {
     if (platform::LanguageOf(choice, QLocale::system().uiLanguages()) !=
         platform::InstalledLanguage())
-        ShowHint(platform::Translated(LANGUAGE_LATER_HINT));
+        sayHint(platform::Translated(LANGUAGE_LATER_HINT));
     emit languageChosen(choice);
 }
 
@@ -801,8 +816,8 @@ bool TFGame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFGame::keyPressEvent(QKeyEvent* event) {
-    // Keys typed into the help text stay there, Esc included.
-    if (focusWidget() == ui->Memo1) {
+    // Keys typed into the help text stay there, Esc included; F1 closes the help.
+    if (focusWidget() == ui->Memo1 && event->key() != Qt::Key_F1) {
         event->accept();
         return;
     }

@@ -54,8 +54,9 @@
 class QLabel;
 
 namespace trivens {
+class BoardReader;
 class JournalWindow;
-}
+} // namespace trivens
 
 namespace Ui {
 class TFGame;
@@ -189,6 +190,8 @@ private:
     // A message of the game into the journal, under the turn the player sees it in.
     void record(const std::string& text);
     void showNews(const std::string& text);
+    // A hint that is also spoken: whatever the rules or the keeping tell, not the hover's.
+    void sayHint(const QString& text);
 
     std::unique_ptr<Ui::TFGame> ui;
     const SpriteSheets& sheets;
@@ -207,6 +210,7 @@ private:
     Journal gameJournal;
     JournalWindow* journalView;
     std::unique_ptr<MutationFocus> mutationFocus;
+    BoardReader* boardReader = nullptr;
     // While a turn is resolved, its messages belong to it; between turns, to the next.
     bool resolvingTurn = false;
     platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv",

@@ -58,13 +58,21 @@ QString JournalWindow::LineOf(const JournalEntry& entry) {
 }
 
 void JournalWindow::toggle() {
-    setVisible(isHidden());
-    if (isVisible()) {
-        raise();
-        // The keys stay with the game: the journal is for reading beside it.
-        if (gameWindow)
-            gameWindow->activateWindow();
+    // From the game window it comes to the front; from itself it gives the keys back.
+    if (isVisible() && isActiveWindow()) {
+        giveBack();
+        return;
     }
+    show();
+    raise();
+    activateWindow();
+    text->setFocus();
+}
+
+void JournalWindow::giveBack() {
+    hide();
+    if (gameWindow)
+        gameWindow->activateWindow();
 }
 
 void JournalWindow::append(const JournalEntry& entry) {
@@ -93,7 +101,7 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
     // Esc and J close the journal as they would any small window beside the game.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_J ||
         event->key() == 0x041E /* О, J on the Russian layout */) {
-        hide();
+        giveBack();
         return;
     }
     QWidget::keyPressEvent(event);

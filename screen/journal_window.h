@@ -24,7 +24,8 @@ public:
     // usable while the game window runs modally. The journal must outlive it.
     JournalWindow(const Journal& journal, QWidget* gameWindow);
 
-    // Shown beside the game window, or hidden when it is shown.
+    // Shown beside the game window with the keys, or hidden when it has them, which
+    // go back to the game window.
     void toggle();
 
     // One line of the journal, as the window shows it: "Ход 12: ...".
@@ -38,6 +39,7 @@ private:
     void append(const JournalEntry& entry);
     void refill();
     void placeBesideGame();
+    void giveBack();
 
     bool behind = true; // the journal changed while the window was hidden
     const Journal& journal;

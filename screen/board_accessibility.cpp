@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screen/board_accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+#include "rules/game.h"
+#include "screen/accessible_names.h"
+#include "screen/board_cursor.h"
+#include "screen/spoken_texts.h"
+
+namespace trivens {
+
+namespace {
+
+const char* const NOTICE_NAME = "SpokenNotice";
+constexpr int CELL_COUNT = BOARD_SIZE * BOARD_SIZE;
+
+int IndexOf(CellPos cell) {
+    return cell.y * BOARD_SIZE + cell.x;
+}
+
+CellPos CellOf(int index) {
+    return {index % BOARD_SIZE, index / BOARD_SIZE};
+}
+
+class BoardTable;
+
+// One cell of the board: named by what it shows, described by what a press would do.
+class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    BoardCell(BoardTable* grid, int index) : grid(grid), index(index) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return CellOf(index).x; }
+    int rowIndex() const override { return CellOf(index).y; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    BoardTable* grid;
+    int index;
+};
+
+// The board: a table of its cells while a reader reads it, a plain picture before.
+class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit BoardTable(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    ~BoardTable() override {
+        for (QAccessible::Id id : ids)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    const BoardReader* reader() const { return widget()->findChild<BoardReader*>(); }
+    QWidget* board() const { return widget(); }
+
+    int childCount() const override { return reader() ? CELL_COUNT : 0; }
+    QAccessibleInterface* child(int index) const override {
+        if (!reader() || index < 0 || index >= CELL_COUNT)
+            return nullptr;
+        QAccessible::Id& id = ids[std::size_t(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new BoardCell(const_cast<BoardTable*>(this), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child->role() == QAccessible::Cell && child->parent() == this) {
+            const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+            return cell->rowIndex() * BOARD_SIZE + cell->columnIndex();
+        }
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const BoardReader* r = reader();
+        return r && r->boardFocused() ? child(IndexOf(r->cell())) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+        if (!reader() || !widget()->rect().contains(p))
+            return nullptr;
+        return child(IndexOf(CellAtPixel(p.x(), p.y())));
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface && reader())
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return OnBoard(column, row) ? child(IndexOf({column, row})) : nullptr;
+    }
+    int columnCount() const override { return reader() ? BOARD_SIZE : 0; }
+    int rowCount() const override { return reader() ? BOARD_SIZE : 0; }
+    QString columnDescription(int column) const override { return QString::number(column + 1); }
+    QString rowDescription(int row) const override { return QString::number(row + 1); }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    mutable std::array<QAccessible::Id, CELL_COUNT> ids{};
+};
+
+QAccessibleInterface* BoardCell::parent() const {
+    return grid;
+}
+
+QAccessibleInterface* BoardCell::table() const {
+    return grid;
+}
+
+QString BoardCell::text(QAccessible::Text t) const {
+    const BoardReader* reader = grid->reader();
+    if (!reader)
+        return {};
+    if (t == QAccessible::Name)
+        return CellDescription(reader->game(), CellOf(index));
+    if (t == QAccessible::Description)
+        return PressDescription(reader->game(), CellOf(index));
+    return {};
+}
+
+QRect BoardCell::rect() const {
+    const CellPos cell = CellOf(index);
+    const QWidget* board = grid->board();
+    return {board->mapToGlobal(QPoint(CellPixel(cell.x), CellPixel(cell.y))),
+            QSize(CELL_PX, CELL_PX)};
+}
+
+QAccessible::State BoardCell::state() const {
+    QAccessible::State s;
+    s.focusable = true;
+    const BoardReader* reader = grid->reader();
+    s.focused = reader && reader->boardFocused() && IndexOf(reader->cell()) == index;
+    s.invisible = !grid->board()->isVisible();
+    return s;
+}
+
+QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    // Windows of their own, not dialogs or fillers: the menu, the game, the journal.
+    if (className == QLatin1String("trivens::Tmenu_triven") ||
+        className == QLatin1String("trivens::TFGame") ||
+        className == QLatin1String("trivens::JournalWindow"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("trivens::PixelBox") &&
+        widget->objectName() == QLatin1String("GameBox"))
+        return new BoardTable(widget);
+    if (widget->objectName() == QLatin1String(NOTICE_NAME))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+// An interface made before the widget had its class or name (as its parent took it in)
+// gives way to the factory's.
+void AskFactoryAgain(QWidget* widget) {
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+} // namespace
+
+void InstallAccessibleRoles() {
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(RoleFactory);
+    installed = true;
+}
+
+BoardReader::BoardReader(const Game& game, const BoardCursor& cursor, QWidget* board,
+                         QWidget* window)
+    : QObject(board), game_(game), cursor(cursor), board(board), notice(new QWidget) {
+    InstallAccessibleRoles();
+    board->setFocusPolicy(Qt::StrongFocus);
+    board->installEventFilter(this);
+    AskFactoryAgain(board);
+    AskFactoryAgain(window);
+    // Named before it has a parent, so that the factory knows it at once.
+    notice->setObjectName(QLatin1String(NOTICE_NAME));
+    notice->setParent(window);
+    notice->setGeometry(0, 0, 1, 1);
+    notice->hide();
+}
+
+CellPos BoardReader::cell() const {
+    return cursor.cell;
+}
+
+bool BoardReader::boardFocused() const {
+    return board->hasFocus();
+}
+
+void BoardReader::frameMoved() {
+    if (boardFocused() && IndexOf(cursor.cell) != focusedIndex)
+        focusCell();
+}
+
+void BoardReader::focusCell() {
+    focusedIndex = IndexOf(cursor.cell);
+    focusedText = CellDescription(game_, cursor.cell);
+    QAccessibleEvent focus(board, QAccessible::Focus);
+    focus.setChild(IndexOf(cursor.cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void BoardReader::press(const std::function<void()>& press) {
+    const CellPos at = cursor.cell;
+    const int ownerBefore = game_.board[at.x][at.y].owner;
+    const PressOutcome outcome = OutcomeOfPress(game_, at);
+    press();
+    say(PressResult(game_, at, ownerBefore, outcome));
+    cellsChanged();
+}
+
+void BoardReader::cellsChanged() {
+    if (!boardFocused())
+        return;
+    // Screen readers take a name change of a table cell for an echo of its focus, so the
+    // cell takes the focus anew when what it shows has changed.
+    if (CellDescription(game_, cursor.cell) != focusedText)
+        focusCell();
+    QAccessibleEvent description(board, QAccessible::DescriptionChanged);
+    description.setChild(IndexOf(cursor.cell));
+    QAccessible::updateAccessibility(&description);
+}
+
+void BoardReader::say(const QString& text) {
+    if (text.isEmpty() || !notice->parentWidget()->isVisible())
+        return;
+    // A notice that shows itself is read out where the focus is.
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+}
+
+bool BoardReader::eventFilter(QObject* watched, QEvent* event) {
+    // The widget's own focus event names the board; the cell follows it.
+    if (watched == board && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, [this] {
+            if (boardFocused())
+                focusCell();
+        });
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace trivens
