@@ -35,9 +35,9 @@ CellPos CellOf(int index) {
 class BoardTable;
 
 // One cell of the board: named by what it shows, described by what a press would do.
-class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardCell : public QAccessibleInterface {
 public:
-    BoardCell(BoardTable* grid, int index) : grid(grid), index(index) {}
+    BoardCell(BoardTable* grid, int at) : grid(grid), at(at) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -51,28 +51,18 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
 
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return CellOf(index).x; }
-    int rowIndex() const override { return CellOf(index).y; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override;
+    int index() const { return at; }
 
 private:
     BoardTable* grid;
-    int index;
+    int at; // row by row
 };
 
-// The board: a table of its cells while a reader reads it, a plain picture before.
-class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+// The board: a table of its cells while a reader reads it. It offers no table interface:
+// with one, a screen reader reads the whole row of 36 cells at each step up or down, and
+// each cell says its place itself.
+class BoardTable : public QAccessibleWidget {
 public:
     explicit BoardTable(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
     ~BoardTable() override {
@@ -95,11 +85,9 @@ public:
         return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child && child->role() == QAccessible::Cell && child->parent() == this) {
-            const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-            return cell->rowIndex() * BOARD_SIZE + cell->columnIndex();
-        }
-        return -1;
+        if (!child || child->role() != QAccessible::Cell || child->parent() != this)
+            return -1;
+        return static_cast<const BoardCell*>(child)->index();
     }
     QAccessibleInterface* focusChild() const override {
         const BoardReader* r = reader();
@@ -111,34 +99,6 @@ public:
             return nullptr;
         return child(IndexOf(CellAtPixel(p.x(), p.y())));
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface && reader())
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        return OnBoard(column, row) ? child(IndexOf({column, row})) : nullptr;
-    }
-    int columnCount() const override { return reader() ? BOARD_SIZE : 0; }
-    int rowCount() const override { return reader() ? BOARD_SIZE : 0; }
-    QString columnDescription(int column) const override { return QString::number(column + 1); }
-    QString rowDescription(int row) const override { return QString::number(row + 1); }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     mutable std::array<QAccessible::Id, CELL_COUNT> ids{};
@@ -148,25 +108,20 @@ QAccessibleInterface* BoardCell::parent() const {
     return grid;
 }
 
-QAccessibleInterface* BoardCell::table() const {
-    return grid;
-}
-
 QString BoardCell::text(QAccessible::Text t) const {
     const BoardReader* reader = grid->reader();
     if (!reader)
         return {};
     if (t == QAccessible::Name)
-        return CellDescription(reader->game(), CellOf(index));
+        return CellDescription(reader->game(), CellOf(at));
     if (t == QAccessible::Description)
-        return PressDescription(reader->game(), CellOf(index));
+        return PressDescription(reader->game(), CellOf(at));
     return {};
 }
 
 QRect BoardCell::rect() const {
-    const CellPos cell = CellOf(index);
-    const QWidget* board = grid->board();
-    return {board->mapToGlobal(QPoint(CellPixel(cell.x), CellPixel(cell.y))),
+    const CellPos cell = CellOf(at);
+    return {grid->board()->mapToGlobal(QPoint(CellPixel(cell.x), CellPixel(cell.y))),
             QSize(CELL_PX, CELL_PX)};
 }
 
@@ -174,7 +129,7 @@ QAccessible::State BoardCell::state() const {
     QAccessible::State s;
     s.focusable = true;
     const BoardReader* reader = grid->reader();
-    s.focused = reader && reader->boardFocused() && IndexOf(reader->cell()) == index;
+    s.focused = reader && reader->boardFocused() && IndexOf(reader->cell()) == at;
     s.invisible = !grid->board()->isVisible();
     return s;
 }

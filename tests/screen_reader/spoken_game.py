@@ -112,14 +112,13 @@ def main():
     mark = press("Up", "Return")
     print("heard:", wait_for("notice", r"^Куплено: Уровень агрессии, уровень 2", mark))
 
-    # The free neighbours, found by reading the board's cells as the table they are.
+    # The free neighbours, found by reading the board's cells, row by row.
     x, y = map(int, re.findall(r"\d+", start[2])[:2])
     board = next(o for o in iter_tree(app) if o.getRole() == pyatspi.ROLE_TABLE and o.name == "Поле")
-    table = board.queryTable()
-    expect((table.nRows, table.nColumns) == (36, 36), "the board is a table of 36 by 36")
+    expect(board.childCount == 36 * 36, "the board's cells are its children")
     steps = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
     back = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
-    around = {k: table.getAccessibleAt(y + d[1] - 1, x + d[0] - 1).name
+    around = {k: board.getChildAtIndex((y + d[1] - 1) * 36 + x + d[0] - 1).name
               for k, d in steps.items() if 1 <= x + d[0] <= 36 and 1 <= y + d[1] <= 36}
     free = [k for k, name in around.items() if name.endswith("свободная")]
     expect(len(free) >= 2, "two free neighbours among %s" % around)
