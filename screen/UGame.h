@@ -2,9 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game window: the animated board, the status panel with its hints, the turn and
-// mutation buttons, the help panel, the main menu and the keyboard commands. It fills
-// the screen requests of the game it plays, which it owns.
+// The game window: the animated board beside the panel, the turn and mutation buttons,
+// the help panel and the menu bar. It plays the game it owns and fills its screen
+// requests; each of its jobs is a part of its own that it owns and wires: the panel
+// (panel()), the board under the mouse and the keys (boardPlay()), the menus (menus()),
+// saving and loading (files()), the kept game and the journal (keeping()), the help
+// panel (help()) and the end of a game (ending()).
 //
 // For the program start and the menu window:
 //   - Create it once, after the menu window: TFGame(sheets, menuWindow). The sheets
@@ -15,48 +18,36 @@
 //     setGameReady(false), so the next showing sets up a new game.
 //   - Connect exitRequested() (Esc, "Выход") to closing the menu window: the program
 //     ends at once. Connect aboutRequested() to showing the about box modally.
-//   - setScaleChoice() checks the saved choice in the submenu "Масштаб" (0 automatic,
-//     1..4 a factor); scaleChosen() tells the player's new choice, for the next start.
-//   - setLanguageChoice() checks the saved choice in the submenu "Язык" ("auto" or a
-//     language's code); languageChosen() tells the player's new choice, for the next
-//     start.
-//   - setSoundChoice() checks the item "Звук" and turns the cues on or off with it;
-//     soundChosen() tells the player's own turn of it, to remember.
+//   - The menus take the saved choices of scale, language and sound, and tell the
+//     player's new ones (GameMenus).
 //   - setPlayerNameSource() gives the name of the next new game (the name dialog's
 //     edit box); without one the player is called "Валеонис".
-//   - Call keepGame() on every way out of the program: the game in progress is kept.
-//     keptGame().path() is the file that keeps it, for the files that go with it (its
-//     journal).
-//   - A game won or lost goes into the records, and "Итоги игры" shows it (modally)
-//     before the window goes back to the menu.
+//   - Call keeping().keepGame() on every way out of the program: the game in progress
+//     is kept.
 // runRule() runs a piece of the rules the way every command does: a return to the menu
 // that the rules ask for happens after it.
 #pragma once
 
+#include <QCursor>
 #include <QDialog>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "platform/file_dialog.h"
-#include "platform/language.h"
-#include "platform/settings.h"
 #include "rules/game.h"
-#include "savegame/journal.h"
-#include "savegame/kept_game.h"
 #include "screen/after_rule.h"
-#include "screen/board_cursor.h"
+#include "screen/board_accessibility.h"
 #include "screen/board_drawing.h"
-#include "screen/mutation_focus.h"
+#include "screen/board_play.h"
+#include "screen/game_end.h"
+#include "screen/game_files.h"
+#include "screen/game_keeping.h"
+#include "screen/game_menus.h"
+#include "screen/help_panel.h"
 #include "screen/sprite_sheets.h"
-
-class QLabel;
-
-namespace trivens {
-class BoardReader;
-class JournalWindow;
-} // namespace trivens
+#include "screen/stats_panel.h"
 
 namespace Ui {
 class TFGame;
@@ -72,9 +63,6 @@ public:
     ~TFGame() override;
 
     void setPlayerNameSource(std::function<QString()> source);
-    void setScaleChoice(int scale);
-    void setLanguageChoice(const QString& choice);
-    void setSoundChoice(bool on);
 
     // The game this window plays; a new game and a load reset it in place.
     Game& game() { return *state; }
@@ -85,79 +73,45 @@ public:
 
     // Runs a handler of the rules; a return to the menu asked for inside it follows it.
     void runRule(const std::function<void()>& rule);
+    // Runs `command` now, or after the rule halfway through (see AfterRule::whenFree).
+    void runWhenFree(const std::string& name, std::function<void()> command);
 
-    // Keeps the game in progress in its file; while a rule is halfway through (a message
-    // box of a battle is open), once the rule has finished.
-    void keepGame();
-    KeptGame& keptGame() { return kept; }
+    // The window's parts, each doing one of its jobs.
+    StatsPanel& panel() { return *statsPanel; }
+    BoardPlay& boardPlay() { return *board; }
+    GameMenus& menus() { return *gameMenus; }
+    GameFiles& files() { return *gameFiles; }
+    GameKeeping& keeping() { return *gameKeeping; }
+    HelpPanel& help() { return *helpPanel; }
+    GameEnd& ending() { return *gameEnd; }
+    // What a screen reader finds on the board and hears of the game.
+    BoardReader& reader() { return *boardReader; }
+    // The window's form, whose widgets the parts fill.
+    Ui::TFGame& form() { return *ui; }
 
-    // The timers, for the tests: Tim_Game is the frame tick of the board and the hearts;
-    // T1 clears the newer hint line H1 after 4.5 s, T2 the older line H2 after 3 s.
+    // The frame tick of the board and the hearts, for the tests.
     QTimer& Tim_Game() { return timGame; }
-    QTimer& T1() { return t1; }
-    QTimer& T2() { return t2; }
     // What the board and the hearts show, for the tests.
     BoardPictures& Pictures() { return *pictures; }
 
     // Sets up a new game when none is ready, and starts the frame tick.
     void FormActivate();
     void Tim_GameTimer();
-    // The status panel shows the record of organism `index`, an opponent's secrets hidden.
-    void ShowStats(int index);
-    // The mutations the player can buy now take the font of L1, the others that of L2.
-    void PaintAffordable();
-    // The new hint goes to H1, the one it replaces to H2.
-    void ShowHint(const QString& text);
-    void T1Timer();
-    void T2Timer();
-    void GameBoxMouseMove(int X, int Y);
-    void GameBoxMouseDown(int X, int Y);
-    void Label3MouseMove(const QString& senderName);
-    void Label3Click(const QString& senderName);
-    // True when the key was one of the commands.
+    // The board and the hearts as they stand, on screen at once; nothing steps.
+    void drawNow();
+
+    // The command keys (H, M, Delete, Esc, F1), then the board's. True when the key was
+    // one of them.
     bool HODKeyDown(int key, Qt::KeyboardModifiers shift);
     void HODClick();
     void BMutClick();
     void N2Click();  // "Меню" and Delete: back to the menu window, the game abandoned
     void N4Click();  // "Выход" and Esc: the program ends
-    void N10Click(); // "Справка" and F1: shows or hides the help panel
-    void BEndHelpClick();
     void N12Click(); // "О программе": the about box
-    // "Быстрая битва" in the menu that is never shown: its check mark alone counts.
-    void MenuGoClick();
-    void MSaveClick();
-    void MOpenClick();
-    void MRecordsClick(); // "Рекорды": the best victories and the last games
-    void MScaleClick(int scale);
-    void MLanguageClick(const QString& choice);
-    // The load of MOpenClick from a path: false, with the message shown, when the file
-    // cannot be opened or is refused (the box says which file and why), and when its
-    // player has already lost (the game then ends, and this window goes back to the
-    // menu). The message box stands over `messageParent`, over this window when none is
-    // given.
-    bool LoadGame(const QString& path, QWidget* messageParent = nullptr);
-
-    bool mutationMode() const;
-    void setMutationMode(bool on);
-    void hideHelp();
-
-    // The keys beyond the design's: the arrows, Home, Enter and Space on the board and, in
-    // mutation mode, over the priced captions. True when the key was one of them.
-    bool BoardKeyDown(int key, Qt::KeyboardModifiers shift);
-    // "Журнал" and J: shows or hides the journal window beside the game window.
-    void MJournalClick();
-    // "Сообщения в журнал": battle and sabotage news go to the journal and the hint line
-    // instead of message boxes; remembered for the next start.
-    void MNewsToJournalClick(bool on);
-    const Journal& journal() const { return gameJournal; }
-    JournalWindow& journalWindow() { return *journalView; }
 
 signals:
     void exitRequested();
     void aboutRequested();
-    void scaleChosen(int scale);
-    void languageChosen(const QString& choice);
-    void soundChosen(bool on);
 
 protected:
     bool event(QEvent* event) override;
@@ -168,30 +122,11 @@ protected:
 private:
     // The steps of the construction, in their order.
     void setUpForm();
-    void setUpTimers();
-    void connectCommands();
-    void buildScaleMenu();
-    void buildLanguageMenu();
-    void watchPanel();
+    void watchButtons();
     void FormCreate(QWidget* menuWindow);
     void installScreenRequests();
-    // The board and the hearts as they stand, on screen at once; nothing steps.
-    void drawNow();
     // What the last compose changed of the board and the heart, on screen.
     void showComposed(const QRegion& board, bool heart);
-    // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
-    void EndOfGame();
-    void addKeyboardPlay();
-    QLabel* label(const char* name) const;
-    void showKeepingFailed(const QString& text, bool first);
-    void clearKeepingFailed();
-    void moveCursorTo(CellPos cell);
-    void startMutationFocus();
-    // A message of the game into the journal, under the turn the player sees it in.
-    void record(const std::string& text);
-    void showNews(const std::string& text);
-    // A hint that is also spoken: whatever the rules or the keeping tell, not the hover's.
-    void sayHint(const QString& text);
 
     std::unique_ptr<Ui::TFGame> ui;
     const SpriteSheets& sheets;
@@ -199,31 +134,20 @@ private:
     std::unique_ptr<Game> state;
     bool ready = false;
     QTimer timGame;
-    QTimer t1;
-    QTimer t2;
     // By the numbers of their resources: 1 "CURS", 2 "CURSPOLE", 3 "CURSTRV"; 0 is unused.
     QCursor cursors[4];
     std::function<QString()> playerName;
     // Going back to the menu and keeping the game wait for a rule halfway through.
     AfterRule afterRule;
     std::unique_ptr<BoardPictures> pictures;
-    Journal gameJournal;
-    JournalWindow* journalView;
-    std::unique_ptr<MutationFocus> mutationFocus;
-    BoardReader* boardReader = nullptr;
-    // While a turn is resolved, its messages belong to it; between turns, to the next.
-    bool resolvingTurn = false;
-    platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv",
-                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
-                             "NewTriven", platform::keys::SAVE_FOLDER};
-    // While the player has chosen no folder to open from, the kept game played last is
-    // proposed.
-    platform::FileDialog OD1 =
-        platform::FileDialog(platform::FileDialog::Kind::Open, "trv",
-                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
-                             {}, platform::keys::OPEN_FOLDER);
-    KeptGame kept;
-    QString keepingFailure; // the hint of the last failed keep, until a keep succeeds
+    std::unique_ptr<StatsPanel> statsPanel;
+    std::unique_ptr<HelpPanel> helpPanel;
+    std::unique_ptr<BoardPlay> board;
+    std::unique_ptr<GameKeeping> gameKeeping;
+    std::unique_ptr<GameFiles> gameFiles;
+    std::unique_ptr<GameEnd> gameEnd;
+    std::unique_ptr<GameMenus> gameMenus;
+    BoardReader* boardReader = nullptr; // the board widget's child
 };
 
 } // namespace trivens

@@ -268,7 +268,7 @@ void Tmenu_triven::BNewGameClick() {
 void Tmenu_triven::OpenGameFile(const QString& path) {
     // The game window is not shown yet, so the refusal stands over the menu, which shows
     // once the refusal is read if the start has not shown it yet.
-    if (!game->LoadGame(path, this)) {
+    if (!game->files().LoadGame(path, this)) {
         show();
         return;
     }
@@ -290,7 +290,7 @@ void Tmenu_triven::BExitClick() {
 // Closing the main window ends the program at once, wherever it is closed from.
 void Tmenu_triven::closeEvent(QCloseEvent* event) {
     if (game)
-        game->keepGame();
+        game->keeping().keepGame();
     closing = true;
     Timer.stop();
     event->accept();

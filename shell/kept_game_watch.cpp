@@ -9,10 +9,10 @@
 namespace trivens {
 
 KeptGameWatch::KeptGameWatch(const ProgramWindows& windows) {
-    TFGame* game = windows.FGame.get();
+    GameKeeping* keeping = &windows.FGame->keeping();
     // The session may end the program without another word after this.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, game, &TFGame::keepGame);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, game, &TFGame::keepGame);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, keeping, &GameKeeping::keepGame);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, keeping, &GameKeeping::keepGame);
     // Closing the menu window keeps the game and ends the program.
     QObject::connect(&stopSignals, &platform::StopSignals::received, windows.menu_triven.get(),
                      &QWidget::close);

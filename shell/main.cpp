@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         const auto setUpTheGameWindow = [&windows, &keeper, &start] {
             trivens::CreateGameWindow(windows);
             if (start.options().mute)
-                windows.FGame->setSoundChoice(false);
+                windows.FGame->menus().setSoundChoice(false);
             keeper.emplace(windows);
         };
         const auto createTheDialogs = [&windows] {

@@ -36,14 +36,15 @@ void CreateGameWindow(ProgramWindows& w) {
     Tmenu_triven* menu = w.menu_triven.get();
     menu->SetWindows(w.FGame.get(), nullptr);
     QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
-    w.FGame->setScaleChoice(SavedScale());
-    QObject::connect(w.FGame.get(), &TFGame::scaleChosen, [](int scale) { SaveScale(scale); });
-    w.FGame->setLanguageChoice(SavedLanguage());
-    QObject::connect(w.FGame.get(), &TFGame::languageChosen,
+    GameMenus* menus = &w.FGame->menus();
+    menus->setScaleChoice(SavedScale());
+    QObject::connect(menus, &GameMenus::scaleChosen, [](int scale) { SaveScale(scale); });
+    menus->setLanguageChoice(SavedLanguage());
+    QObject::connect(menus, &GameMenus::languageChosen,
                      [](const QString& choice) { SaveLanguage(choice); });
     // Sound is on unless the player has turned it off.
-    w.FGame->setSoundChoice(platform::ReadSetting(platform::keys::SOUND) != QLatin1String("false"));
-    QObject::connect(w.FGame.get(), &TFGame::soundChosen, [](bool on) {
+    menus->setSoundChoice(platform::ReadSetting(platform::keys::SOUND) != QLatin1String("false"));
+    QObject::connect(menus, &GameMenus::soundChosen, [](bool on) {
         platform::WriteSetting(platform::keys::SOUND,
                                on ? QStringLiteral("true") : QStringLiteral("false"));
     });

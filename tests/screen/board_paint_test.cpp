@@ -192,7 +192,7 @@ private slots:
         game().organisms[PLAYER].sensor = 0;
         UpdateVisibility(game());
         const QImage newGame = board.copy();
-        QVERIFY(w->LoadGame(path));
+        QVERIFY(w->files().LoadGame(path));
         QVERIFY(board != newGame); // the whole board in sight
         QCOMPARE(firstMismatch("GameBox", board), QString());
     }

@@ -98,7 +98,9 @@ class EnglishGameTest : public QObject {
             }
     }
 
-    void hover(QPoint cell) { w->GameBoxMouseMove(cell.x() * CELL_PX, cell.y() * CELL_PX); }
+    void hover(QPoint cell) {
+        w->boardPlay().GameBoxMouseMove(cell.x() * CELL_PX, cell.y() * CELL_PX);
+    }
 
 private slots:
     void initTestCase() {
@@ -130,7 +132,7 @@ private slots:
         const QPoint free = freeNeighbourOfStart();
         hover(free);
         see("hint line", w->findChild<QLabel*>("H1")->text());
-        w->GameBoxMouseDown(free.x() * CELL_PX, free.y() * CELL_PX);
+        w->boardPlay().GameBoxMouseDown(free.x() * CELL_PX, free.y() * CELL_PX);
         hover(free);
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (int turn = 0; turn < 5; ++turn)
@@ -144,11 +146,11 @@ private slots:
         hover({35, 35});
         see("hint line", w->findChild<QLabel*>("H1")->text());
         for (const char* label : {"Label3", "Label6", "Label10", "Label11", "Label25"}) {
-            w->Label3MouseMove(QString::fromLatin1(label));
+            w->panel().Label3MouseMove(QString::fromLatin1(label));
             see("hint line", w->findChild<QLabel*>("H1")->text());
         }
         game().organisms[PLAYER].urschup = 10;
-        w->Label3MouseMove(QStringLiteral("Label11"));
+        w->panel().Label3MouseMove(QStringLiteral("Label11"));
         see("hint line", w->findChild<QLabel*>("H1")->text());
         seeWindow("after turns");
 
@@ -156,11 +158,11 @@ private slots:
         game().organisms[PLAYER].amin = 900000;
         w->BMutClick();
         seeWindow("mutation mode");
-        w->Label3Click(QStringLiteral("Label3"));
-        w->Label3Click(QStringLiteral("Label4"));
+        w->panel().Label3Click(QStringLiteral("Label3"));
+        w->panel().Label3Click(QStringLiteral("Label4"));
         w->BMutClick();
 
-        w->N10Click();
+        w->help().N10Click();
         seeWindow("help");
         const QString help = w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
         // The five sections of the story and the rules, and the one on the keys.
@@ -168,20 +170,20 @@ private slots:
                                                QRegularExpression::MultilineOption)),
                  6);
         QVERIFY(help.contains(QStringLiteral("******* KEYS")));
-        w->N10Click();
+        w->help().N10Click();
 
         // Save and load, and both failing.
         QTemporaryDir dir;
         QString answer = dir.filePath(QStringLiteral("game.trv"));
         platform::FileDialog::SetAnswerer(
             [&answer](const platform::FileDialog&) { return answer; });
-        w->MSaveClick();
-        w->MOpenClick();
+        w->files().MSaveClick();
+        w->files().MOpenClick();
         answer = dir.filePath(QStringLiteral("no/such/folder/game().trv"));
-        w->MSaveClick();
-        w->MOpenClick();
-        w->MScaleClick(2);
-        w->MLanguageClick(QString::fromLatin1(platform::RUSSIAN));
+        w->files().MSaveClick();
+        w->files().MOpenClick();
+        w->menus().MScaleClick(2);
+        w->menus().MLanguageClick(QString::fromLatin1(platform::RUSSIAN));
         seeWindow("after load");
 
         // Battles and sabotage both ways, then victory and defeat, each closing with its

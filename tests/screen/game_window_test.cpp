@@ -72,12 +72,12 @@ private slots:
 
     void activationSetsUpAGameOnceAndRestartsOnlyTheTimer() {
         widget("PHelp")->show();
-        w->setMutationMode(true);
+        w->panel().setMutationMode(true);
         w->FormActivate();
         QVERIFY(w->gameReady());
         QCOMPARE(button("HOD")->text(), QStringLiteral("Ход 1"));
         QVERIFY(button("HOD")->isEnabled());
-        QVERIFY(!w->mutationMode());
+        QVERIFY(!w->panel().mutationMode());
         QCOMPARE(button("BMut")->text(), QStringLiteral("Мутация +"));
         QVERIFY(widget("PHelp")->isHidden());
         QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
@@ -150,7 +150,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         shift ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(game().turn, key == Qt::Key_H ? 1 : 0);
-        QCOMPARE(w->mutationMode(), key == Qt::Key_M);
+        QCOMPARE(w->panel().mutationMode(), key == Qt::Key_M);
         QCOMPARE(w->isVisible(), key != Qt::Key_Delete);
         QCOMPARE(w->Tim_Game().isActive(), key != Qt::Key_Delete);
         QCOMPARE(exits.count(), key == Qt::Key_Escape ? 1 : 0);
@@ -176,7 +176,7 @@ private slots:
         action("N8")->trigger();
         QCOMPARE(game().turn, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-        QVERIFY(!w->mutationMode());
+        QVERIFY(!w->panel().mutationMode());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
         QCOMPARE(game().turn, 1);
         QCOMPARE(button("HOD")->text(), QStringLiteral("Ход 2"));
@@ -185,14 +185,14 @@ private slots:
 
     void theHelpTextKeepsEveryKeyButF1() {
         openWindow();
-        w->N10Click();
+        w->help().N10Click();
         QTest::mouseClick(control<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Memo1"));
         QSignalSpy exits(w.get(), &TFGame::exitRequested);
         for (Qt::Key key : {Qt::Key_H, Qt::Key_M, Qt::Key_Delete, Qt::Key_Escape})
             QTest::keyClick(control<QPlainTextEdit>("Memo1"), key);
         QCOMPARE(game().turn, 0);
-        QVERIFY(!w->mutationMode());
+        QVERIFY(!w->panel().mutationMode());
         QVERIFY(w->isVisible());
         QCOMPARE(exits.count(), 0);
         QVERIFY(!widget("PHelp")->isHidden());
@@ -200,7 +200,7 @@ private slots:
         QTest::keyClick(control<QPlainTextEdit>("Memo1"), Qt::Key_F1);
         QVERIFY(widget("PHelp")->isHidden());
         QCOMPARE(QApplication::focusWidget(), widget("GameBox"));
-        w->N10Click();
+        w->help().N10Click();
         QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Memo1"));
         button("BEndHelp")->setFocus();
         QTest::keyClick(button("BEndHelp"), Qt::Key_F1);
@@ -225,31 +225,31 @@ private slots:
     // A new text pushes the old one down and restarts both countdowns; the same text
     // again changes nothing; each countdown clears its own line once.
     void hintLinesAndTheirCountdowns() {
-        QCOMPARE(w->T1().interval(), 4500);
-        QCOMPARE(w->T2().interval(), 3000);
-        QVERIFY(!w->T1().isActive() && !w->T2().isActive());
-        w->ShowHint("раз");
+        QCOMPARE(w->panel().T1().interval(), 4500);
+        QCOMPARE(w->panel().T2().interval(), 3000);
+        QVERIFY(!w->panel().T1().isActive() && !w->panel().T2().isActive());
+        w->panel().ShowHint("раз");
         QCOMPARE(label("H1")->text(), QStringLiteral("раз"));
         QCOMPARE(label("H2")->text(), QString());
-        QVERIFY(w->T1().isActive() && w->T2().isActive());
-        const int startedWith = w->T1().remainingTime();
+        QVERIFY(w->panel().T1().isActive() && w->panel().T2().isActive());
+        const int startedWith = w->panel().T1().remainingTime();
         QTest::qWait(60);
-        w->ShowHint("раз");
-        const int keptOn = w->T1().remainingTime();
+        w->panel().ShowHint("раз");
+        const int keptOn = w->panel().T1().remainingTime();
         QVERIFY2(keptOn <= startedWith - 40, qPrintable(QString::number(keptOn)));
-        w->ShowHint("два");
+        w->panel().ShowHint("два");
         QCOMPARE(label("H1")->text(), QStringLiteral("два"));
         QCOMPARE(label("H2")->text(), QStringLiteral("раз"));
-        QVERIFY(w->T1().remainingTime() > keptOn + 40);
-        w->ShowHint("три");
+        QVERIFY(w->panel().T1().remainingTime() > keptOn + 40);
+        w->panel().ShowHint("три");
         QCOMPARE(label("H2")->text(), QStringLiteral("два"));
-        w->T2Timer();
+        w->panel().T2Timer();
         QCOMPARE(label("H2")->text(), QString());
-        QVERIFY(!w->T2().isActive() && w->T1().isActive());
-        w->T1Timer();
+        QVERIFY(!w->panel().T2().isActive() && w->panel().T1().isActive());
+        w->panel().T1Timer();
         QCOMPARE(label("H1")->text(), QString());
-        QVERIFY(!w->T1().isActive());
-        w->ShowHint("три");
+        QVERIFY(!w->panel().T1().isActive());
+        w->panel().ShowHint("три");
         QCOMPARE(label("H1")->text(), QStringLiteral("три"));
         QCOMPARE(label("H2")->text(), QString());
     }
@@ -290,12 +290,12 @@ private slots:
         p.amin = amin;
         p.kolschup = kolschup;
         p.urschup = urschup;
-        w->PaintAffordable();
+        w->panel().PaintAffordable();
         QLabel* l = label(caption.toLatin1());
         QCOMPARE(l->font().bold(), bold);
-        w->ShowHint("");
+        w->panel().ShowHint("");
         QTest::mouseMove(l, QPoint(3, 3));
-        w->Label3MouseMove(caption);
+        w->panel().Label3MouseMove(caption);
         QCOMPARE(label("H1")->text(), hint);
     }
 
@@ -307,13 +307,13 @@ private slots:
         p.amin = 900000;
         for (const char* key : {"Label20", "Label22", "Label24", "Label26", "Label27", "Label28"}) {
             w->BMutClick();
-            QVERIFY(w->mutationMode());
-            w->Label3Click(QString::fromLatin1(key));
-            QVERIFY2(!w->mutationMode(), key);
+            QVERIFY(w->panel().mutationMode());
+            w->panel().Label3Click(QString::fromLatin1(key));
+            QVERIFY2(!w->panel().mutationMode(), key);
             QCOMPARE(p.amin, 900000);
         }
         w->BMutClick();
-        w->Label3Click(QStringLiteral("Label12"));
+        w->panel().Label3Click(QStringLiteral("Label12"));
         QCOMPARE(p.schip, 1);
         QCOMPARE(p.amin, 900000 - 30);
     }
@@ -324,7 +324,7 @@ private slots:
         game().organisms[2].live = 35;
         game().organisms[2].vital = 4;
         game().organisms[2].schip = 3;
-        w->ShowStats(2);
+        w->panel().ShowStats(2);
         QCOMPARE(label("Llive")->text(), QStringLiteral("35/40 ед."));
         QCOMPARE(label("Lschip")->text(), QStringLiteral("3"));
         for (const char* secret : {"Lagsize", "Lsensor", "LZschip", "LZlezvie", "LZkleschni",
@@ -333,7 +333,7 @@ private slots:
         for (const TraitCaption& caption : TRAIT_CAPTIONS)
             QVERIFY2(!label(caption.label)->font().bold(), caption.label);
         QVERIFY(!label("Label3")->font().bold());
-        w->ShowStats(PLAYER);
+        w->panel().ShowStats(PLAYER);
         QCOMPARE(label("Lamin")->text(), QStringLiteral("900000 ед."));
         QVERIFY(label("Label3")->font().bold());
     }
@@ -342,44 +342,44 @@ private slots:
     void hoverOverTheBoard() {
         w->FormActivate();
         const QPoint n = freeNeighbourOfStart();
-        w->GameBoxMouseMove(n.x() * 12 + 5, n.y() * 12 + 5);
+        w->boardPlay().GameBoxMouseMove(n.x() * 12 + 5, n.y() * 12 + 5);
         QCOMPARE(label("H1")->text(),
                  QStringLiteral("Эта клетка еще не моя... надо ее заразить! :-)"));
         QCOMPARE(cursor().frame.x, n.x() * 12);
         game().board[n.x()][n.y()].owner = 1;
-        w->GameBoxMouseMove(n.x() * 12 + 1, n.y() * 12 + 1);
+        w->boardPlay().GameBoxMouseMove(n.x() * 12 + 1, n.y() * 12 + 1);
         QCOMPARE(label("H1")->text(),
                  QStringLiteral("Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!"));
         QCOMPARE(label("Label2")->text(), QString::fromStdString(game().organisms[1].name));
         game().board[n.x()][n.y()].visible = 0;
-        w->GameBoxMouseMove(n.x() * 12 + 2, n.y() * 12 + 2);
+        w->boardPlay().GameBoxMouseMove(n.x() * 12 + 2, n.y() * 12 + 2);
         QCOMPARE(label("H1")->text(),
                  QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
         QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
-        w->GameBoxMouseMove(cursor().cell.x * 12, cursor().cell.y * 12);
+        w->boardPlay().GameBoxMouseMove(cursor().cell.x * 12, cursor().cell.y * 12);
     }
 
     void positionsOffTheBoardAreClamped() {
         w->FormActivate();
-        w->GameBoxMouseMove(-40, 900);
+        w->boardPlay().GameBoxMouseMove(-40, 900);
         QCOMPARE(QPoint(cursor().cell.x, cursor().cell.y), QPoint(0, 35));
         QCOMPARE(QPoint(cursor().frame.x, cursor().frame.y), QPoint(0, 420));
-        w->GameBoxMouseMove(432, -1);
+        w->boardPlay().GameBoxMouseMove(432, -1);
         QCOMPARE(QPoint(cursor().cell.x, cursor().cell.y), QPoint(35, 0));
-        w->GameBoxMouseDown(5000, -5000);
-        w->GameBoxMouseDown(-1, 432);
+        w->boardPlay().GameBoxMouseDown(5000, -5000);
+        w->boardPlay().GameBoxMouseDown(-1, 432);
     }
 
     void mutationModeFreezesTheHover() {
         w->FormActivate();
         const QPoint n = freeNeighbourOfStart();
         w->BMutClick();
-        QVERIFY(w->mutationMode());
+        QVERIFY(w->panel().mutationMode());
         QCOMPARE(button("BMut")->text(), QStringLiteral("Отмена"));
         const TAnim before = cursor().frame;
         const QString h1 = label("H1")->text();
         game().board[n.x()][n.y()].owner = 0;
-        w->GameBoxMouseMove(n.x() * 12, n.y() * 12);
+        w->boardPlay().GameBoxMouseMove(n.x() * 12, n.y() * 12);
         QCOMPARE(QPoint(cursor().frame.x, cursor().frame.y), QPoint(before.x, before.y));
         QCOMPARE(label("H1")->text(), h1);
         QCOMPARE(label("Label2")->text(), QStringLiteral("Тестус"));
@@ -407,10 +407,10 @@ private slots:
         QTest::mouseClick(label("Label3"), Qt::LeftButton);
         QCOMPARE(game().organisms[PLAYER].vital, 2);
         QCOMPARE(label("Llive")->text(), QStringLiteral("20/20 ед."));
-        QVERIFY(!w->mutationMode());
+        QVERIFY(!w->panel().mutationMode());
         QTest::mouseClick(button("BMut"), Qt::LeftButton);
         QTest::mouseClick(label("Label6"), Qt::LeftButton); // buys nothing, has no click
-        QVERIFY(w->mutationMode());
+        QVERIFY(w->panel().mutationMode());
     }
 
     // The rules may ask for the menu in the middle of a command: it comes after it.

@@ -174,7 +174,7 @@ class KeyboardPlayTest : public QObject {
         game().turn = 20;
         const QString path = files.filePath(QStringLiteral("battles.trv"));
         QVERIFY(SaveGameToFile(game(), path));
-        QVERIFY(w->LoadGame(path));
+        QVERIFY(w->files().LoadGame(path));
     }
 
     // Plays turns until the game ends (the window goes back to the menu) or 300 turns have
@@ -242,7 +242,7 @@ private slots:
         // Mutation mode: the frame starts on vitality, the one caption the player affords
         // first; it goes down and back up, with each caption's hint, and Enter buys.
         press(Qt::Key_M);
-        QVERIFY(w->mutationMode());
+        QVERIFY(w->panel().mutationMode());
         QWidget* mark = control<QWidget>("MutFocus");
         QVERIFY(mark->isVisible());
         QVERIFY(mark->geometry().intersects(label("Label3")->geometry()));
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(hint(), QStringLiteral("Для мутации требуется 140 аминокислот"));
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), target); // the board's cursor stayed
         press(Qt::Key_Enter);
-        QVERIFY(!w->mutationMode());
+        QVERIFY(!w->panel().mutationMode());
         QVERIFY(mark->isHidden());
         QCOMPARE(game().organisms[PLAYER].vital, 2);
         QCOMPARE(game().organisms[PLAYER].amin, 0);
@@ -310,19 +310,19 @@ private slots:
 
     void theMouseAndTheKeysShareOneSelection() {
         openWindow();
-        w->GameBoxMouseMove(10 * CELL_PX + 5, 20 * CELL_PX + 7);
+        w->boardPlay().GameBoxMouseMove(10 * CELL_PX + 5, 20 * CELL_PX + 7);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{10, 20}));
         press(Qt::Key_Right); // the keys go on from where the mouse left it
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{11, 20}));
         QCOMPARE(cursor().frame.x, 11 * CELL_PX);
-        w->GameBoxMouseMove(3 * CELL_PX, 4 * CELL_PX); // and the mouse takes it back
+        w->boardPlay().GameBoxMouseMove(3 * CELL_PX, 4 * CELL_PX); // and the mouse takes it back
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 4}));
         press(Qt::Key_Down);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
         // In mutation mode neither moves it, as the design has it for the mouse.
         press(Qt::Key_M);
         press(Qt::Key_Left);
-        w->GameBoxMouseMove(30 * CELL_PX, 30 * CELL_PX);
+        w->boardPlay().GameBoxMouseMove(30 * CELL_PX, 30 * CELL_PX);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
     }
 
@@ -361,12 +361,12 @@ private slots:
         QSignalSpy exitSpy(w.get(), &TFGame::exitRequested);
         press(Qt::Key(key));
         QCOMPARE(game().turn, turns);
-        QCOMPARE(w->mutationMode(), mutating);
+        QCOMPARE(w->panel().mutationMode(), mutating);
         QCOMPARE(w->isVisible(), shown);
         QCOMPARE(control<QWidget>("PHelp")->isVisible(), help);
         QCOMPARE(exitSpy.count(), exits);
         QCOMPARE(cursor().cell.x != 5 || cursor().cell.y != 5, cursorMoved);
-        QCOMPARE(w->journalWindow().isVisible(), key == Qt::Key_J);
+        QCOMPARE(w->keeping().journalWindow().isVisible(), key == Qt::Key_J);
     }
 
     void noShortcutTakesAKeyOfTheDesign() {
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(bar->activeAction(), game->menuAction());
         // ";" is where it has the "Ж" of "Журнал".
         QTest::keyClick(game, Qt::Key_Semicolon);
-        QTRY_VERIFY(w->journalWindow().isVisible());
+        QTRY_VERIFY(w->keeping().journalWindow().isVisible());
         QVERIFY(!game->isVisible());
     }
 
@@ -419,13 +419,14 @@ private slots:
         BoxCloser boxes;
         QString journalFile;
         const QList<JournalEntry> said = playUntilTheEnd([&] {
-            journalFile = JournalPathFor(w->keptGame().path());
-            w->keptGame().waitForWrites();
+            journalFile = JournalPathFor(w->keeping().keptGame().path());
+            w->keeping().keptGame().waitForWrites();
             QVERIFY(QFile::exists(journalFile));
-            QCOMPARE(LoadJournal(journalFile, GameDigest(game())), w->journal().entries());
+            QCOMPARE(LoadJournal(journalFile, GameDigest(game())),
+                     w->keeping().journal().entries());
         });
         QVERIFY2(!w->isVisible(), "the game should have ended");
-        w->keptGame().waitForWrites();
+        w->keeping().keptGame().waitForWrites();
         QVERIFY(!QFile::exists(journalFile));
         // One box only: the end of the game, defeat or victory.
         QCOMPARE(boxes.texts.size(), 1);
@@ -436,9 +437,9 @@ private slots:
         }));
         // Every message in the journal, in order, under its turn; the news also on the
         // hint line at its moment, which the journal keeps for later.
-        QCOMPARE(w->journal().entries(), said);
+        QCOMPARE(w->keeping().journal().entries(), said);
         // The ended game is kept no more, and neither is its journal.
-        w->keptGame().waitForWrites();
+        w->keeping().keptGame().waitForWrites();
         QCOMPARE(keptFiles(), keptBefore);
     }
 
@@ -456,7 +457,7 @@ private slots:
                 boxed << e.text;
         QVERIFY(boxed.size() > 2);
         QCOMPARE(boxes.texts, boxed);
-        QCOMPARE(w->journal().entries(), said);
+        QCOMPARE(w->keeping().journal().entries(), said);
     }
 
     void theSwitchIsRememberedAndTheJournalKeptWithTheGame() {
@@ -469,23 +470,23 @@ private slots:
         openWindow();
         loadBattleHeavyGame();
         pressTimes(Qt::Key_H, 3);
-        const QList<JournalEntry> entries = w->journal().entries();
+        const QList<JournalEntry> entries = w->keeping().journal().entries();
         QVERIFY(!entries.isEmpty());
         QCOMPARE(entries.last().turn, 23);
         // The kept game takes its journal along, and brings it back when loaded.
-        const QString kept = w->keptGame().path();
+        const QString kept = w->keeping().keptGame().path();
         QVERIFY(!kept.isEmpty());
-        w->keptGame().waitForWrites();
+        w->keeping().keptGame().waitForWrites();
         QCOMPARE(LoadJournal(JournalPathFor(kept), GameDigest(game())), entries);
         w->setGameReady(false);
         w->FormActivate();
-        QVERIFY(w->journal().entries().isEmpty());
-        QVERIFY(w->LoadGame(kept));
-        QCOMPARE(w->journal().entries(), entries);
+        QVERIFY(w->keeping().journal().entries().isEmpty());
+        QVERIFY(w->files().LoadGame(kept));
+        QCOMPARE(w->keeping().journal().entries(), entries);
         // The journal window lists them, newest last.
         press(Qt::Key_J);
-        QVERIFY(w->journalWindow().isVisible());
-        auto* text = w->journalWindow().findChild<QPlainTextEdit*>("JournalText");
+        QVERIFY(w->keeping().journalWindow().isVisible());
+        auto* text = w->keeping().journalWindow().findChild<QPlainTextEdit*>("JournalText");
         QStringList lines;
         for (const JournalEntry& e : entries)
             lines << JournalWindow::LineOf(e);

@@ -101,11 +101,11 @@ class SaveLoadTest : public QObject {
 
     void save(const QString& where) {
         answer = where;
-        w->MSaveClick();
+        w->files().MSaveClick();
     }
     void load(const QString& from) {
         answer = from;
-        w->MOpenClick();
+        w->files().MOpenClick();
     }
 
 private slots:
@@ -163,26 +163,26 @@ private slots:
         w->runRule([this] { SwitchMutationMode(game()); });
         w->runRule([this] { BuyLevel(game(), Trait::Agsize); });
         QCOMPARE(game().organisms[PLAYER].agsize, CaptureGame(game()).org[PLAYER].agsize);
-        QVERIFY(w->mutationMode());
+        QVERIFY(w->panel().mutationMode());
     }
 
     void loadingLeavesMutationMode() {
         save(path("game.trv"));
-        w->setMutationMode(true);
+        w->panel().setMutationMode(true);
         load(path("game.trv"));
-        QVERIFY(!w->mutationMode());
+        QVERIFY(!w->panel().mutationMode());
         QVERIFY(testing::Control<QPushButton>(*w, "HOD")->isEnabled());
         QCOMPARE(testing::Control<QPushButton>(*w, "BMut")->text(), QStringLiteral("Мутация +"));
         QVERIFY(cues.isEmpty());
     }
 
     void aCancelledDialogChangesNothing() {
-        w->setMutationMode(true);
+        w->panel().setMutationMode(true);
         const Snapshot before = Snapshot::Take(*w);
         answer.reset();
-        w->MOpenClick();
-        w->MSaveClick();
-        QVERIFY(w->mutationMode());
+        w->files().MOpenClick();
+        w->files().MSaveClick();
+        QVERIFY(w->panel().mutationMode());
         QCOMPARE(Snapshot::Take(*w), before);
         QVERIFY(messages.isEmpty());
         QVERIFY(QDir(dir->path()).isEmpty());
@@ -211,12 +211,12 @@ private slots:
             f.write(contents);
         }
         playTurns(12);
-        w->setMutationMode(true);
+        w->panel().setMutationMode(true);
         const Snapshot before = Snapshot::Take(*w);
         load(path("bad.trv"));
         QCOMPARE(messages,
                  QStringList{"Файл не удается открыть... :(\n" + path("bad.trv") + '\n' + why});
-        QVERIFY(!w->mutationMode());
+        QVERIFY(!w->panel().mutationMode());
         QCOMPARE(Snapshot::Take(*w), before);
         // The next turn is an ordinary one, not a victory over an emptied board.
         playTurns(1);

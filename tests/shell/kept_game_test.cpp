@@ -68,7 +68,7 @@ std::int32_t TurnIn(const QByteArray& file) {
 
 // The game kept by the window, once its writes are done; the file, when asked.
 QByteArray Kept(const ProgramWindows& w, QString* file = nullptr) {
-    KeptGame& kept = w.FGame->keptGame();
+    KeptGame& kept = w.FGame->keeping().keptGame();
     kept.waitForWrites();
     if (file)
         *file = kept.path();
@@ -116,7 +116,7 @@ void CaptureAFreeCell(const ProgramWindows& w) {
         for (int y = 0; y < BOARD_SIZE; ++y)
             if (game.board[x][y].owner == FREE && game.board[x][y].visible &&
                 HasNeighbourOwnedBy(game, x, y, PLAYER)) {
-                w.FGame->GameBoxMouseDown(x * CELL_PX + 1, y * CELL_PX + 1);
+                w.FGame->boardPlay().GameBoxMouseDown(x * CELL_PX + 1, y * CELL_PX + 1);
                 QCOMPARE(game.board[x][y].owner, PLAYER);
                 return;
             }
@@ -160,8 +160,8 @@ struct Proposals {
             (d.kind() == FileDialog::Kind::Save ? save : open) = d.proposedPath();
             return std::optional<QString>();
         });
-        game.MSaveClick();
-        game.MOpenClick();
+        game.files().MSaveClick();
+        game.files().MOpenClick();
         FileDialog::SetAnswerer({});
     }
 };
@@ -238,7 +238,7 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
                                 [] { QCoreApplication::exit(0); });
               });
     QCOMPARE(QCoreApplication::exec(), 0);
-    w.FGame->keptGame().waitForWrites();
+    w.FGame->keeping().keptGame().waitForWrites();
     QCOMPARE(TurnIn(atTheTurn), 5);
     QCOMPARE(TurnIn(Contents(file)), 5);
     QVERIFY(atTheEnd != atTheTurn);
@@ -270,7 +270,7 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
     QCOMPARE(Proposals(*w.FGame).open, file);
     QVERIFY(QFileInfo(file).fileName().startsWith(QStringLiteral("Игра 20")));
     FileDialog::SetAnswerer([](const FileDialog& d) { return d.proposedPath(); });
-    w.FGame->MOpenClick();
+    w.FGame->files().MOpenClick();
     FileDialog::SetAnswerer({});
     QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
     QCOMPARE(GameNow(w), kept);
@@ -323,7 +323,7 @@ void KeptGameTest::aWayOutDuringARuleKeepsTheStateAfterIt() {
     w.FGame->runRule([&] {
         game.organisms[PLAYER].amin += 100;
         halfway = GameNow(w);
-        w.FGame->keepGame();
+        w.FGame->keeping().keepGame();
         QCOMPARE(Kept(w), before);
         game.organisms[PLAYER].amin += 100;
     });
@@ -399,7 +399,7 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     Kept(w);
     QVERIFY(!QFile::exists(file));
     QVERIFY(!QFile::exists(HistoryPathBeside(file)));
-    w.FGame->keepGame(); // a way out after the end keeps nothing either
+    w.FGame->keeping().keepGame(); // a way out after the end keeps nothing either
     Kept(w);
     QVERIFY(!QFile::exists(file));
     QCOMPARE(KeptGameFiles(), QStringList());
@@ -485,7 +485,7 @@ void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
         Program program;
         const ProgramWindows& w = program.w;
         program.openGame();
-        QVERIFY(w.FGame->LoadGame(file));
+        QVERIFY(w.FGame->files().LoadGame(file));
         QCOMPARE(HintLine(w),
                  QStringLiteral("Эта игра идёт в другом окне: здесь она сохраняется как новая"));
         PlayTurns(w, 1);
@@ -523,8 +523,8 @@ void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
             return d.kind() == FileDialog::Kind::Save ? saves.filePath("мой.trv")
                                                       : opened.filePath("чужой.trv");
         });
-        w.FGame->MSaveClick();
-        w.FGame->MOpenClick();
+        w.FGame->files().MSaveClick();
+        w.FGame->files().MOpenClick();
         FileDialog::SetAnswerer({});
 
         QLineEdit* edit = w.FNastroiki->EName();

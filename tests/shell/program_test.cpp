@@ -452,8 +452,8 @@ void ProgramTest::everyControlTellsAScreenReaderWhatItIs() {
     const ProgramWindows w = CreateProgramWindows();
     w.FGame->show();
     QVERIFY(QTest::qWaitForWindowActive(w.FGame.get()));
-    w.FGame->ShowHint("подсказка");
-    w.FGame->ShowHint("ещё одна");
+    w.FGame->panel().ShowHint("подсказка");
+    w.FGame->panel().ShowHint("ещё одна");
     for (QWidget* window : std::initializer_list<QWidget*>{
              w.menu_triven.get(), w.FGame.get(), w.FNastroiki.get(), w.FOProgramme.get()}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screen/board_play.h"
+
+#include "platform/language.h"
+#include "rules/game.h"
+#include "rules/player_actions.h"
+#include "screen/UGame.h"
+#include "screen/board_cursor.h"
+#include "screen/pixel_box.h"
+#include "screen/spoken_texts.h"
+#include "ui_UGame.h"
+
+namespace trivens {
+
+namespace {
+
+const char* const HINT_FREE =
+    QT_TRANSLATE_NOOP("trivens", "Эта клетка еще не моя... надо ее заразить! :-)");
+const char* const HINT_OWN = QT_TRANSLATE_NOOP("trivens", "Это всё мои-и-и клетки, клё-ё-ёво!!!");
+const char* const HINT_ENEMY =
+    QT_TRANSLATE_NOOP("trivens", "Внимание!!! ВРАГ! ВРАГ! УНИЧТОЖИТЬ ВРАГА!!!");
+const char* const HINT_HIDDEN =
+    QT_TRANSLATE_NOOP("trivens", "Мои сенсоры не позволяют сканировать этот сектор!");
+
+} // namespace
+
+BoardPlay::BoardPlay(TFGame& window) : window(window) {
+    PixelBox* box = window.form().GameBox;
+    QObject::connect(box, &PixelBox::mouseMoved, &window,
+                     [this](QPoint p) { GameBoxMouseMove(p.x(), p.y()); });
+    QObject::connect(box, &PixelBox::mousePressed, &window,
+                     [this](QPoint p) { GameBoxMouseDown(p.x(), p.y()); });
+}
+
+void BoardPlay::GameBoxMouseMove(int X, int Y) {
+    StatsPanel& panel = window.panel();
+    if (panel.mutationMode())
+        return;
+    panel.PaintAffordable();
+    // While a button is held the pointer may leave the box: it stays on the edge cell.
+    BoardCursor& cursor = window.Pictures().Cursor;
+    cursor.Select(CellAtPixel(X, Y));
+    const Game& game = window.game();
+    window.reader().frameMoved();
+    const TCell& c = game.board[cursor.cell.x][cursor.cell.y];
+    const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
+    if (c.owner == FREE && c.visible)
+        panel.ShowHint(platform::Translated(HINT_FREE));
+    if (c.owner == PLAYER)
+        panel.ShowHint(platform::Translated(HINT_OWN));
+    if (enemy && c.visible)
+        panel.ShowHint(platform::Translated(HINT_ENEMY));
+    if (!c.visible)
+        panel.ShowHint(platform::Translated(HINT_HIDDEN));
+    panel.ShowStats(enemy && c.visible ? c.owner : PLAYER);
+}
+
+void BoardPlay::GameBoxMouseDown(int X, int Y) {
+    const CellPos cell = CellAtPixel(X, Y);
+    window.runRule([this, cell] { CaptureCell(window.game(), cell); });
+}
+
+bool BoardPlay::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
+    // With Ctrl or Alt a key belongs to the menus.
+    if (shift & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    struct Step {
+        int key;
+        int dx, dy;
+    };
+    static constexpr Step STEPS[] = {
+        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    const bool acts = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    StatsPanel& panel = window.panel();
+    if (panel.mutationMode()) {
+        // The board ignores the keys as it ignores the mouse; the captions take them.
+        MutationFocus& focus = panel.mutationFocus();
+        for (const Step& step : STEPS)
+            if (key == step.key) {
+                if (step.dy != 0) {
+                    focus.step(step.dy);
+                    panel.Label3MouseMove(focus.label());
+                    window.reader().say(MutationCaptionText(window.game(), focus.current()));
+                }
+                return true;
+            }
+        if (acts) {
+            const Game& game = window.game();
+            const int index = focus.current();
+            const std::int32_t level = game.organisms[PLAYER].*MUTATIONS[index].field;
+            const std::int32_t amin = game.organisms[PLAYER].amin;
+            panel.Label3Click(focus.label());
+            window.reader().say(PurchaseResult(game, index, level, amin));
+        }
+        return acts || key == Qt::Key_Home;
+    }
+    const CellPos selected = window.Pictures().Cursor.cell;
+    for (const Step& step : STEPS)
+        if (key == step.key) {
+            moveCursorTo(Stepped(selected, step.dx, step.dy));
+            return true;
+        }
+    if (key == Qt::Key_Home) {
+        if (const std::optional<CellPos> home = NearestOwnCell(window.game(), selected))
+            moveCursorTo(*home);
+        return true;
+    }
+    if (acts) {
+        // Exactly a click on the cell, and what it did is said.
+        window.reader().press(
+            [&] { GameBoxMouseDown(CellPixel(selected.x), CellPixel(selected.y)); });
+        return true;
+    }
+    return false;
+}
+
+void BoardPlay::moveCursorTo(CellPos cell) {
+    GameBoxMouseMove(CellPixel(cell.x), CellPixel(cell.y));
+}
+
+} // namespace trivens

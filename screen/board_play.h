@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The player's hand on the board: the mouse over it and its clicks, turned from pixels
+// into cells, and the keys beyond the menus' (the arrows, Home, Enter and Space), which
+// move the same selection or, in mutation mode, the frame over the priced captions.
+#pragma once
+
+#include <Qt>
+
+#include "rules/random.h" // CellPos
+
+namespace trivens {
+
+class TFGame;
+
+class BoardPlay {
+public:
+    // Follows the mouse over the window's board.
+    explicit BoardPlay(TFGame& window);
+
+    // The mouse over the board: the selection, the hint of the cell, an opponent's values.
+    void GameBoxMouseMove(int X, int Y);
+    // A click on the board: captures the cell under it.
+    void GameBoxMouseDown(int X, int Y);
+    // True when the key was one of the board's.
+    bool BoardKeyDown(int key, Qt::KeyboardModifiers shift);
+
+private:
+    // The keys move the one selection as the mouse does, hints and panel included.
+    void moveCursorTo(CellPos cell);
+
+    TFGame& window;
+};
+
+} // namespace trivens

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screen/help_panel.h"
+
+#include "screen/UGame.h"
+#include "ui_UGame.h"
+
+namespace trivens {
+
+HelpPanel::HelpPanel(TFGame& window) : window(window) {
+    QObject::connect(window.form().BEndHelp, &QPushButton::clicked, &window,
+                     [this] { BEndHelpClick(); });
+}
+
+void HelpPanel::N10Click() {
+    QWidget* help = window.form().PHelp;
+    help->setHidden(!help->isHidden());
+    // The help text takes the keys, for a screen reader to read it; the board takes them back.
+    Ui::TFGame& form = window.form();
+    (help->isHidden() ? static_cast<QWidget*>(form.GameBox) : form.Memo1)->setFocus();
+}
+
+void HelpPanel::BEndHelpClick() {
+    hideHelp();
+    window.form().GameBox->setFocus();
+}
+
+void HelpPanel::hideHelp() {
+    window.form().PHelp->hide();
+}
+
+bool HelpPanel::hasKeys() const {
+    return window.focusWidget() == window.form().Memo1;
+}
+
+} // namespace trivens
