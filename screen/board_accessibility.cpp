@@ -6,7 +6,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -134,7 +137,76 @@ QAccessible::State BoardCell::state() const {
     return s;
 }
 
+// A menu item whose key the design writes after a tab in its text ("&Справка\tF1"):
+// named by its words, the key told as its key, not read out as part of the name.
+class MenuItemWithKey : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit MenuItemWithKey(QAction* action) : action(action) {}
+
+    bool isValid() const override { return action && menu(); }
+    QObject* object() const override { return action; }
+    QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(menu());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (t == QAccessible::Name)
+            return text.left(tab).remove(QLatin1Char('&'));
+        if (t == QAccessible::Accelerator)
+            return text.mid(tab + 1);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QRect r = menu()->actionGeometry(action);
+        return {menu()->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.disabled = !action->isEnabled();
+        s.focused = menu()->activeAction() == action;
+        s.invisible = !menu()->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name != pressAction())
+            return;
+        menu()->hide();
+        action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override {
+        return {text(QAccessible::Accelerator)};
+    }
+
+private:
+    QMenu* menu() const {
+        if (action)
+            for (QObject* o : action->associatedObjects())
+                if (auto* m = qobject_cast<QMenu*>(o))
+                    return m;
+        return nullptr;
+    }
+
+    QPointer<QAction> action;
+};
+
 QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object))
+        return action->text().contains(QLatin1Char('\t')) ? new MenuItemWithKey(action) : nullptr;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);

@@ -21,8 +21,9 @@ namespace trivens {
 struct Game;
 struct BoardCursor;
 
-// The roles that Qt's widgets would get wrong for the game's windows, the board and the
-// notice. Call it once before the first window is made.
+// The roles and names that Qt's widgets would get wrong for the game's windows, the
+// board, the notice and the menu items that show their key. Call it once before the
+// first window is made.
 void InstallAccessibleRoles();
 
 class BoardReader : public QObject {

@@ -98,6 +98,14 @@ def main():
     print("heard:", start)
     roles = window_roles(app)
     expect(all(role == "frame" for role in roles.values()), "window roles %s" % roles)
+    # Names as they are read: a menu item's key is not part of its name, the spaced-out
+    # title is a word, and no two pictures share a name.
+    names = [(o.getRoleName(), o.name) for o in iter_tree(app)]
+    expect(("menu item", "Справка") in names and not any("\t" in n for _, n in names),
+           "menu item names %s" % [n for r, n in names if r == "menu item"])
+    expect(("label", "Тривены") in names, "the title read as a word")
+    expect(sum(n.startswith("Сердце") for _, n in names) == len({n for _, n in names if n.startswith("Сердце")}),
+           "the hearts' names %s" % [n for _, n in names if n.startswith("Сердце")])
 
     mark = press("m")
     caption = wait_for("notice", r"^Режим мутации: .*уровень \d+", mark)
