@@ -492,6 +492,11 @@ private slots:
             lines << JournalWindow::LineOf(e);
         QCOMPARE(text->toPlainText(), lines.join('\n'));
         QVERIFY(lines.last().startsWith(QStringLiteral("Ход 23: ")));
+        // It has the keys, for a screen reader to read it; J gives them back to the board.
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        press(Qt::Key_J);
+        QVERIFY(!w->keeping().journalWindow().isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("GameBox"));
     }
 };
 
