@@ -56,10 +56,6 @@
         <translation>The arrows move the frame, Enter or Space infects the cell</translation>
     </message>
     <message>
-        <source>Сердце</source>
-        <translation type="vanished">Heart</translation>
-    </message>
-    <message>
         <source>Бьётся, пока тривен жив</source>
         <translation>Beats while the triven is alive</translation>
     </message>
