@@ -21,6 +21,7 @@
 #include "screen/form_panels.h"
 #include "screen/journal_window.h"
 #include "screen/pixel_box.h"
+#include "screen/spoken_texts.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -73,7 +74,8 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     FormCreate(menuWindow);
     installScreenRequests();
     GiveAccessibleNames(this);
-    ui->HOD->setFocus();
+    boardReader = new BoardReader(*state, pictures->Cursor, ui->GameBox, this);
+    ui->GameBox->setFocus();
 }
 
 TFGame::~TFGame() = default;
@@ -140,13 +142,16 @@ void TFGame::installScreenRequests() {
     s.ShowNews = [this](const std::string& text) { gameKeeping->showNews(text); };
     s.ShowHint = [this](const std::string& text) {
         gameKeeping->recordHint(text);
-        statsPanel->ShowHint(Text(text));
+        statsPanel->SayHint(Text(text));
     };
     s.ShowStats = [this](int index) { statsPanel->ShowStats(index); };
     s.PaintAffordable = [this] { statsPanel->PaintAffordable(); };
     s.GameOver = [this] { afterRule.whenFree("menu", [this] { gameEnd->EndOfGame(); }); };
     s.SetMutationMode = [this](bool on) { statsPanel->setMutationMode(on); };
-    s.SetTurnCaption = [this](const std::string& caption) { ui->HOD->setText(Text(caption)); };
+    s.SetTurnCaption = [this](const std::string& caption) {
+        ui->HOD->setText(Text(caption));
+        boardReader->say(Text(caption));
+    };
     s.Translate = [](const char* text) { return platform::Translated(text).toStdString(); };
 }
 
@@ -199,11 +204,14 @@ void TFGame::showComposed(const QRegion& board, bool heart) {
 
 void TFGame::HODClick() {
     gameKeeping->resolveTurn([this] { runRule([this] { EndTurn(*state); }); });
+    boardReader->cellsChanged();
     gameKeeping->keepGame();
 }
 
 void TFGame::BMutClick() {
     runRule([this] { SwitchMutationMode(*state); });
+    if (!statsPanel->mutationMode())
+        boardReader->say(MutationCancelledText());
 }
 
 bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers shift) {
@@ -264,8 +272,8 @@ bool TFGame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFGame::keyPressEvent(QKeyEvent* event) {
-    // Keys typed into the help text stay there, Esc included.
-    if (helpPanel->hasKeys()) {
+    // Keys typed into the help text stay there, Esc included; F1 closes the help.
+    if (helpPanel->hasKeys() && event->key() != Qt::Key_F1) {
         event->accept();
         return;
     }

@@ -39,6 +39,7 @@
 
 #include "rules/game.h"
 #include "screen/after_rule.h"
+#include "screen/board_accessibility.h"
 #include "screen/board_drawing.h"
 #include "screen/board_play.h"
 #include "screen/game_end.h"
@@ -84,6 +85,8 @@ public:
     GameKeeping& keeping() { return *gameKeeping; }
     HelpPanel& help() { return *helpPanel; }
     GameEnd& ending() { return *gameEnd; }
+    // What a screen reader finds on the board and hears of the game.
+    BoardReader& reader() { return *boardReader; }
     // The window's form, whose widgets the parts fill.
     Ui::TFGame& form() { return *ui; }
 
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<GameFiles> gameFiles;
     std::unique_ptr<GameEnd> gameEnd;
     std::unique_ptr<GameMenus> gameMenus;
+    BoardReader* boardReader = nullptr; // the board widget's child
 };
 
 } // namespace trivens

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "rules/game.h"
@@ -38,7 +39,9 @@ constexpr AccessibleRow ROWS[] = {
      QT_TRANSLATE_NOOP("AccessibleNames", "Имя, с которым начнётся следующая игра")},
     {"FNastroiki", "Button1", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames", "Запомнить имя и закрыть окно")},
-    {"FOProgramme", "Panel2", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Название игры")},
+    // The spaced-out title is read as the word it spells, not letter by letter.
+    {"FOProgramme", "Panel2", QT_TRANSLATE_NOOP("AccessibleNames", "Тривены"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Название игры")},
     {"FOProgramme", "Memo1", QT_TRANSLATE_NOOP("AccessibleNames", "О программе"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Версия программы и её создатели")},
     {"FOProgramme", "Label1", nullptr,
@@ -48,11 +51,12 @@ constexpr AccessibleRow ROWS[] = {
     {"TFGame", "GameBox", QT_TRANSLATE_NOOP("AccessibleNames", "Поле"),
      QT_TRANSLATE_NOOP("AccessibleNames",
                        "Стрелки двигают рамку, Enter или пробел заражают клетку")},
-    {"TFGame", "SerdceBox", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце"),
+    {"TFGame", "SerdceBox", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце справа"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Бьётся, пока тривен жив")},
-    {"TFGame", "SerdceBox2", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце"),
+    {"TFGame", "SerdceBox2", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце слева"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Бьётся, пока тривен жив")},
-    {"TFGame", "TitleCaption", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Название игры")},
+    {"TFGame", "TitleCaption", QT_TRANSLATE_NOOP("AccessibleNames", "Тривены"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Название игры")},
     {"TFGame", "H1", QT_TRANSLATE_NOOP("AccessibleNames", "Подсказка"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Новая подсказка")},
     {"TFGame", "H2", QT_TRANSLATE_NOOP("AccessibleNames", "Прошлая подсказка"),
@@ -114,9 +118,27 @@ QString WithoutColon(QString caption) {
     return caption;
 }
 
+// What the keyboard cannot reach or do in the design: the help text takes Tab, the name
+// dialog's button takes Enter, the about box's links take Tab and Enter.
+void MendKeyboardReach(QWidget* window) {
+    const QString windowName = window->objectName();
+    if (windowName == QLatin1String("TFGame")) {
+        if (QWidget* help = window->findChild<QWidget*>(QStringLiteral("Memo1")))
+            help->setFocusPolicy(Qt::StrongFocus);
+    } else if (windowName == QLatin1String("FNastroiki")) {
+        if (auto* button = window->findChild<QPushButton*>(QStringLiteral("Button1")))
+            button->setDefault(true);
+    } else if (windowName == QLatin1String("FOProgramme")) {
+        for (const char* link : {"Label1", "Label2"})
+            if (QWidget* label = window->findChild<QWidget*>(QLatin1String(link)))
+                label->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
 } // namespace
 
 void GiveAccessibleNames(QWidget* window) {
+    MendKeyboardReach(window);
     const QString windowName = window->objectName();
     for (const AccessibleRow& row : ROWS) {
         if (windowName != QLatin1String(row.window))

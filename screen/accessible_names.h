@@ -17,7 +17,8 @@ namespace trivens {
 struct Game;
 
 // Gives the controls of `window` (the menu window, the game window, the name dialog or
-// the about box, told apart by their object names) their names and descriptions.
+// the about box, told apart by their object names) their names and descriptions, and
+// lets the keyboard reach and work those that the mouse alone could.
 void GiveAccessibleNames(QWidget* window);
 
 // A cell as a screen reader says it: "клетка 12, 7: своя", columns and rows counted from

@@ -8,10 +8,10 @@
 #include "rules/game.h"
 #include "rules/player_actions.h"
 #include "screen/UGame.h"
-#include "screen/accessible_names.h"
 #include "screen/board_cursor.h"
 #include "screen/form_panels.h"
 #include "screen/pixel_box.h"
+#include "screen/spoken_texts.h"
 #include "ui_UGame.h"
 
 namespace trivens {
@@ -45,8 +45,7 @@ void BoardPlay::GameBoxMouseMove(int X, int Y) {
     BoardCursor& cursor = window.Pictures().Cursor;
     cursor.Select(CellAtPixel(X, Y));
     const Game& game = window.game();
-    window.form().Panel1->form.GameBox->setAccessibleDescription(
-        CellDescription(game, cursor.cell));
+    window.reader().frameMoved();
     const TCell& c = game.board[cursor.cell.x][cursor.cell.y];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)
@@ -85,11 +84,18 @@ bool BoardPlay::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
                 if (step.dy != 0) {
                     focus.step(step.dy);
                     panel.Label3MouseMove(focus.label());
+                    window.reader().say(MutationCaptionText(window.game(), focus.current()));
                 }
                 return true;
             }
-        if (acts)
+        if (acts) {
+            const Game& game = window.game();
+            const int index = focus.current();
+            const std::int32_t level = game.organisms[PLAYER].*MUTATIONS[index].field;
+            const std::int32_t amin = game.organisms[PLAYER].amin;
             panel.Label3Click(focus.label());
+            window.reader().say(PurchaseResult(game, index, level, amin));
+        }
         return acts || key == Qt::Key_Home;
     }
     const CellPos selected = window.Pictures().Cursor.cell;
@@ -104,8 +110,9 @@ bool BoardPlay::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
         return true;
     }
     if (acts) {
-        // Exactly a click on the cell.
-        GameBoxMouseDown(CellPixel(selected.x), CellPixel(selected.y));
+        // Exactly a click on the cell, and what it did is said.
+        window.reader().press(
+            [&] { GameBoxMouseDown(CellPixel(selected.x), CellPixel(selected.y)); });
         return true;
     }
     return false;

@@ -96,7 +96,8 @@ bool GameFiles::LoadGame(const QString& path, QWidget* messageParent) {
     panel.PaintAffordable();
     panel.ShowStats(PLAYER);
     if (!keeping.keptGame().beginLoadedGame(path))
-        panel.ShowHint(platform::Translated(PLAYED_ELSEWHERE_HINT));
+        panel.SayHint(platform::Translated(PLAYED_ELSEWHERE_HINT));
+    window.reader().cellsChanged();
     if (window.isVisible())
         window.drawNow();
     return true;

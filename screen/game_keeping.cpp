@@ -39,7 +39,7 @@ void GameKeeping::resetJournal(QList<JournalEntry> entries) {
 // the hint line for the later ones, not to stop the game at every turn.
 void GameKeeping::showKeepingFailed(const QString& text, bool first) {
     keepingFailure = text;
-    window.panel().ShowHint(text);
+    window.panel().SayHint(text);
     if (first)
         window.game().screen.ShowMessage(text.toStdString());
 }
@@ -75,7 +75,7 @@ void GameKeeping::showNews(const std::string& text) {
         return;
     }
     record(text);
-    window.panel().ShowHint(QString::fromStdString(text));
+    window.panel().SayHint(QString::fromStdString(text));
 }
 
 void GameKeeping::MJournalClick() {

@@ -124,7 +124,7 @@ void GameMenus::setSoundChoice(bool on) {
 
 // The windows take their factor when the program starts, so the choice waits for the next.
 void GameMenus::MScaleClick(int scale) {
-    window.panel().ShowHint(platform::Translated(SCALE_LATER_HINT));
+    window.panel().SayHint(platform::Translated(SCALE_LATER_HINT));
     emit scaleChosen(scale);
 }
 
@@ -133,7 +133,7 @@ void GameMenus::MScaleClick(int scale) {
 void GameMenus::MLanguageClick(const QString& choice) {
     if (platform::LanguageOf(choice, QLocale::system().uiLanguages()) !=
         platform::InstalledLanguage())
-        window.panel().ShowHint(platform::Translated(LANGUAGE_LATER_HINT));
+        window.panel().SayHint(platform::Translated(LANGUAGE_LATER_HINT));
     emit languageChosen(choice);
 }
 

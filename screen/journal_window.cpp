@@ -80,16 +80,22 @@ QString JournalWindow::LineOf(const JournalEntry& entry) {
 }
 
 void JournalWindow::toggle() {
-    setVisible(isHidden());
-    if (!isVisible())
+    // From the game window it shows or hides. Shown, it comes to the front with the keys,
+    // which J and Esc give back; the game's other keys reach the game from here.
+    if (isVisible()) {
+        giveBack();
         return;
+    }
+    show();
     raise();
-    // The keys stay with the game, the journal is for reading beside it; over the game,
-    // it keeps them so that it stays in front, and hands the game's keys on.
-    if (gameWindow && !frameGeometry().intersects(gameWindow->frameGeometry()))
+    activateWindow();
+    text->setFocus();
+}
+
+void JournalWindow::giveBack() {
+    hide();
+    if (gameWindow)
         gameWindow->activateWindow();
-    else
-        activateWindow();
 }
 
 void JournalWindow::append(const JournalEntry& entry) {
@@ -120,7 +126,7 @@ void JournalWindow::keyPressEvent(QKeyEvent* event) {
     // Esc and J close the journal as they would any small window beside the game.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_J ||
         event->key() == 0x041E /* О, J on the Russian layout */) {
-        hide();
+        giveBack();
         return;
     }
     if (gameWindow) {

@@ -28,7 +28,8 @@ public:
     // usable while the game window runs modally. The journal must outlive it.
     JournalWindow(const Journal& journal, QWidget* gameWindow);
 
-    // Shown beside the game window, or hidden when it is shown.
+    // Shown beside the game window with the keys, or hidden when it has them, which
+    // go back to the game window.
     void toggle();
 
     // One line of the journal, as the window shows it: "Ход 12: ...".
@@ -43,6 +44,7 @@ private:
     void append(const JournalEntry& entry);
     void refill();
     void placeBesideGame();
+    void giveBack();
 
     bool behind = true;        // the journal changed while the window was hidden
     bool followsNewest = true; // the view is at the newest line, or is to go there

@@ -24,6 +24,8 @@ public:
     void step(int delta);
 
     bool shown() const;
+    // The index in MUTATIONS of the caption under the frame.
+    int current() const { return index; }
     // The object name of the caption under the frame: "Label3".
     QString label() const;
 

@@ -40,7 +40,8 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() + 4);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and the arrows walk its cells, for a screen reader to read them.
+    table->setFocusPolicy(Qt::StrongFocus);
     table->setWordWrap(false);
     // Ten rows and no empty space below them.
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -103,14 +104,18 @@ RecordsView::RecordsView(QWidget* parent) : QWidget(parent) {
           std::pair{platform::Translated(QT_TRANSLATE_NOOP("trivens", "Последние игры")),
                     recentTable}}) {
         layout->addWidget(Title(title, this));
+        table->setAccessibleName(title);
         layout->addWidget(table);
     }
     layout->addStretch(1);
 }
 
 void RecordsView::showTable(const RecordTable& table, int bestPlace, int recentPlace) {
+    // The rows of the games there are, no empty ones; the table keeps its height.
     bestTable->clearContents();
     recentTable->clearContents();
+    bestTable->setRowCount(int(table.best.size()));
+    recentTable->setRowCount(int(table.recent.size()));
     for (int row = 0; row < table.best.size(); ++row) {
         const GameRecord& r = table.best[row];
         Fill(bestTable, row,

@@ -14,6 +14,7 @@
 #include "rules/player_actions.h"
 #include "screen/UGame.h"
 #include "screen/form_panels.h"
+#include "screen/spoken_texts.h"
 #include "screen/trait_captions.h"
 #include "ui_UGame.h"
 
@@ -57,16 +58,6 @@ const char* const PERFECT_TENTACLES_HINT =
 
 constexpr int T1_MS = 4500;
 constexpr int T2_MS = 3000;
-
-// The player's level of a row and whether its cap still allows a raise.
-bool BelowCap(const MutationRow& row, std::int32_t level) {
-    return row.playerCap == NO_CAP || level < row.playerCap;
-}
-
-bool Affordable(const TGamer& p, const MutationRow& row) {
-    const std::int32_t level = p.*row.field;
-    return BelowCap(row, level) && p.amin >= MutationCost(row.trait, level);
-}
 
 // The hint of a caption that only explains itself, or nullptr.
 const char* FixedHintOf(const QString& name) {
@@ -138,6 +129,11 @@ void StatsPanel::PaintAffordable() {
         label(CaptionOf(row.trait).label)
             ->setFont(Affordable(window.game().organisms[PLAYER], row) ? samples.L1->font()
                                                                        : samples.L2->font());
+}
+
+void StatsPanel::SayHint(const QString& text) {
+    ShowHint(text);
+    window.reader().say(text);
 }
 
 void StatsPanel::ShowHint(const QString& text) {
@@ -217,6 +213,7 @@ void StatsPanel::startMutationFocus() {
             break;
         }
     focus->show(first);
+    window.reader().say(MutationModeText(window.game(), first));
 }
 
 // A caption hovered shows its price; a left click released over it buys.

@@ -39,6 +39,8 @@ public:
     void PaintAffordable();
     // The new hint goes to H1, the one it replaces to H2.
     void ShowHint(const QString& text);
+    // A hint that is also spoken: what the rules or the keeping tell, not the hover's.
+    void SayHint(const QString& text);
     // What the newer hint line says.
     QString hint() const;
     void T1Timer();

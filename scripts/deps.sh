@@ -54,6 +54,9 @@ TEST_PACKAGES+=(libxcb-damage0-dev qt6-multimedia-dev)
 # The manual pages are read with man in the C locale and in a UTF-8 one; the saved-game
 # type is looked up by content with GIO, as the file managers do.
 TEST_PACKAGES+=(man-db libglib2.0-bin)
+# The spoken game hears the game through the accessibility bus (at-spi2-core) as a screen
+# reader does (pyatspi), on a session bus of its own, and types its keys with xdotool.
+TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-bin xdotool)
 
 # Run as root in a checkout that belongs to a user, a script builds and tests as that
 # user: the packages are installed as root first, then the script starts again as the

@@ -5,6 +5,7 @@
 #include "shell/UOProgramme.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "platform/language.h"
@@ -48,21 +49,26 @@ void TFOProgramme::Label2Click() {
     OpenUrl(QUrl(QStringLiteral("mailto:") + MAKER_MAIL));
 }
 
-// A label has no click of its own: a left button released over it counts as one.
+// A label has no click of its own: a left button released over it counts as one, and
+// so do Enter and Space while it has the focus.
 bool TFOProgramme::eventFilter(QObject* watched, QEvent* event) {
+    bool clicked = false;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* label = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            label->rect().contains(mouse->position().toPoint())) {
-            if (watched == ui->Label1)
-                Label1Click();
-            else if (watched == ui->Label2)
-                Label2Click();
-            return true;
-        }
+        clicked = mouse->button() == Qt::LeftButton &&
+                  label->rect().contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        clicked = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     }
-    return QDialog::eventFilter(watched, event);
+    if (!clicked)
+        return QDialog::eventFilter(watched, event);
+    if (watched == ui->Label1)
+        Label1Click();
+    else if (watched == ui->Label2)
+        Label2Click();
+    return true;
 }
 
 } // namespace trivens

@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 
+#include "screen/board_accessibility.h"
 #include "shell/kept_game_watch.h"
 #include "shell/program.h"
 #include "shell/program_start.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exit = start.readCommandLine(argc, argv))
         return *exit;
     const std::unique_ptr<trivens::TrivensApplication> app = start.makeApplication(argc, argv);
+    // Before any window, whose accessible role is fixed as it is made.
+    trivens::InstallAccessibleRoles();
     try {
         trivens::ProgramWindows windows;
         windows.menu_triven = std::make_unique<trivens::Tmenu_triven>();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "platform/settings.h"
+#include "screen/board_accessibility.h"
 #include "shell/language_choice.h"
 #include "shell/remembered_name.h"
 #include "shell/scale.h"
@@ -15,6 +16,8 @@
 namespace trivens {
 
 ProgramWindows CreateProgramWindows() {
+    // Before any window, whose accessible role is fixed as it is made.
+    InstallAccessibleRoles();
     ProgramWindows w;
     w.menu_triven = std::make_unique<Tmenu_triven>();
     CreateWindowsAfterMenu(w);

@@ -56,10 +56,6 @@
         <translation>The arrows move the frame, Enter or Space infects the cell</translation>
     </message>
     <message>
-        <source>Сердце</source>
-        <translation>Heart</translation>
-    </message>
-    <message>
         <source>Бьётся, пока тривен жив</source>
         <translation>Beats while the triven is alive</translation>
     </message>
@@ -158,6 +154,94 @@
     <message>
         <source>клетка %1, %2: %3</source>
         <translation>cell %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Тривены</source>
+        <translation>Trivens</translation>
+    </message>
+    <message>
+        <source>Сердце справа</source>
+        <translation>Heart on the right</translation>
+    </message>
+    <message>
+        <source>Сердце слева</source>
+        <translation>Heart on the left</translation>
+    </message>
+    <message>
+        <source>в режиме мутации клетки не заражаются</source>
+        <translation>no cell is infected in mutation mode</translation>
+    </message>
+    <message>
+        <source>за этот ход одна клетка уже заражена</source>
+        <translation>a cell has already been infected this turn</translation>
+    </message>
+    <message>
+        <source>не дотянуться: рядом нет своей клетки</source>
+        <translation>out of reach: no cell of yours beside it</translation>
+    </message>
+    <message>
+        <source>агрессии не хватает на новую клетку, нужна мутация</source>
+        <translation>not enough aggression for a new cell, a mutation is needed</translation>
+    </message>
+    <message>
+        <source>Enter заражает клетку</source>
+        <translation>Enter infects the cell</translation>
+    </message>
+    <message>
+        <source>Enter начинает бой с %1</source>
+        <translation>Enter starts a battle with %1</translation>
+    </message>
+    <message>
+        <source>Заражена: %1</source>
+        <translation>Infected: %1</translation>
+    </message>
+    <message>
+        <source>Бой проигран: %1</source>
+        <translation>Battle lost: %1</translation>
+    </message>
+    <message>
+        <source>Не заражена: %1</source>
+        <translation>Not infected: %1</translation>
+    </message>
+    <message>
+        <source>%1, уровень %2</source>
+        <translation>%1, level %2</translation>
+    </message>
+    <message>
+        <source>%1, выше не поднять</source>
+        <translation>%1, cannot go higher</translation>
+    </message>
+    <message>
+        <source>хватает</source>
+        <translation>affordable</translation>
+    </message>
+    <message>
+        <source>не хватает</source>
+        <translation>not affordable</translation>
+    </message>
+    <message>
+        <source>%1, цена %2 аминокислот, есть %3: %4</source>
+        <translation>%1, price %2 amino acids, you have %3: %4</translation>
+    </message>
+    <message>
+        <source>Режим мутации: стрелки выбирают, Enter покупает. %1</source>
+        <translation>Mutation mode: the arrows choose, Enter buys. %1</translation>
+    </message>
+    <message>
+        <source>Режим мутации отменён</source>
+        <translation>Mutation mode cancelled</translation>
+    </message>
+    <message>
+        <source>Куплено: %1, уровень %2, осталось %3 аминокислот</source>
+        <translation>Bought: %1, level %2, %3 amino acids left</translation>
+    </message>
+    <message>
+        <source>Не куплено: %1 выше не поднять</source>
+        <translation>Not bought: %1 cannot go higher</translation>
+    </message>
+    <message>
+        <source>Не куплено: %1 стоит %2 аминокислот, есть %3</source>
+        <translation>Not bought: %1 costs %2 amino acids, you have %3</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@ private slots:
             QVERIFY2(!action(item)->icon().isNull(), item);
         QCOMPARE(button("HOD")->font().pixelSize(), 13);
         QVERIFY(button("HOD")->font().bold());
-        QCOMPARE(QApplication::focusWidget(), button("HOD"));
+        QCOMPARE(QApplication::focusWidget(), widget("GameBox"));
         QCOMPARE(widget("GameBox")->cursor().hotSpot(), QPoint(0, 0));
         QCOMPARE(widget("GameBox")->cursor().shape(), Qt::BitmapCursor);
     }
@@ -183,19 +183,25 @@ private slots:
         QCOMPARE(cues, (QStringList{"ClickMut.wav", "ClickMut.wav", "ClickHod.wav"}));
     }
 
-    void keysDoNothingWhileTheHelpTextHasTheFocus() {
+    void theHelpTextKeepsEveryKeyButF1() {
         openWindow();
         w->help().N10Click();
         QTest::mouseClick(control<QPlainTextEdit>("Memo1")->viewport(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Memo1"));
         QSignalSpy exits(w.get(), &TFGame::exitRequested);
-        for (Qt::Key key : {Qt::Key_H, Qt::Key_M, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_F1})
+        for (Qt::Key key : {Qt::Key_H, Qt::Key_M, Qt::Key_Delete, Qt::Key_Escape})
             QTest::keyClick(control<QPlainTextEdit>("Memo1"), key);
         QCOMPARE(game().turn, 0);
         QVERIFY(!w->panel().mutationMode());
         QVERIFY(w->isVisible());
         QCOMPARE(exits.count(), 0);
         QVERIFY(!widget("PHelp")->isHidden());
+        // F1 closes the help, and the board has the keys again.
+        QTest::keyClick(control<QPlainTextEdit>("Memo1"), Qt::Key_F1);
+        QVERIFY(widget("PHelp")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), widget("GameBox"));
+        w->help().N10Click();
+        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>("Memo1"));
         button("BEndHelp")->setFocus();
         QTest::keyClick(button("BEndHelp"), Qt::Key_F1);
         QVERIFY(widget("PHelp")->isHidden());

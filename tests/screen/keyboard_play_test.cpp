@@ -4,6 +4,7 @@
 
 // The game played from the keyboard alone (the cursor, mutation mode, the menus) and
 // the journal that takes the place of the message boxes when the player asks for it.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -124,6 +125,15 @@ class KeyboardPlayTest : public QObject {
             press(key);
     }
     QString hint() { return label("H1")->text(); }
+    // The name of the cell that has the focus, as a screen reader reads it.
+    QString focusedCell() {
+        QAccessibleInterface* board =
+            QAccessible::queryAccessibleInterface(control<QWidget>("GameBox"));
+        QAccessibleInterface* cell = board->focusChild();
+        return cell ? cell->text(QAccessible::Name) : QString();
+    }
+    // What the window last said without moving the focus.
+    QString said() { return control<QWidget>("SpokenNotice")->accessibleName(); }
     // The kept games and their journals, left by this test and the ones before.
     static QStringList keptFiles() {
         return QDir(KeptGameFolder()).entryList({"*.trv", "*.journal"}, QDir::Files);
@@ -290,15 +300,14 @@ private slots:
         QCOMPARE(cursor().frame.y, 0);
         if (start.x != 0 || start.y != 0)
             QCOMPARE(hint(), QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
-        QCOMPARE(control<QWidget>("GameBox")->accessibleDescription(),
-                 QStringLiteral("клетка 1, 1: не видна"));
+        QCOMPARE(focusedCell(), QStringLiteral("клетка 1, 1: не видна"));
         pressTimes(Qt::Key_Right, BOARD_SIZE + 3);
         pressTimes(Qt::Key_Down, BOARD_SIZE + 3);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{35, 35}));
         press(Qt::Key_Home);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), start);
         QCOMPARE(hint(), QStringLiteral("Это всё мои-и-и клетки, клё-ё-ёво!!!"));
-        QCOMPARE(control<QWidget>("GameBox")->accessibleDescription(),
+        QCOMPARE(focusedCell(),
                  QStringLiteral("клетка %1, %2: своя").arg(start.x + 1).arg(start.y + 1));
         // Space on a hidden cell is a click there: nothing happens, not even a cue.
         QStringList cues;
@@ -494,6 +503,11 @@ private slots:
             lines << JournalWindow::LineOf(e);
         QCOMPARE(text->toPlainText(), lines.join('\n'));
         QVERIFY(lines.last().startsWith(QStringLiteral("Ход 23: ")));
+        // It has the keys, for a screen reader to read it; J gives them back to the board.
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        press(Qt::Key_J);
+        QVERIFY(!w->keeping().journalWindow().isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("GameBox"));
     }
 
     // The player's last cell lost: the board shows it taken before the box tells of it.

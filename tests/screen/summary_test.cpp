@@ -279,6 +279,12 @@ private slots:
         QVERIFY(IsMarked(recent, 0));
         QVERIFY(!IsMarked(recent, 1));
         QCOMPARE(recent->item(1, 1)->text(), QStringLiteral("поражение"));
+        // A screen reader finds the tables by their titles and meets no empty rows.
+        for (auto [table, name] : {std::pair{best, "Лучшие победы"}, {recent, "Последние игры"}}) {
+            QCOMPARE(table->accessibleName(), QString::fromUtf8(name));
+            QCOMPARE(table->rowCount(), 3);
+            QVERIFY(table->focusPolicy() & Qt::TabFocus);
+        }
     }
 };
 

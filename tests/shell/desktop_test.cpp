@@ -117,8 +117,8 @@ private slots:
     }
 
     // On a screen with room for both, J puts the journal beside the game window, moving
-    // the game aside if it must, at its newest entry; the keys stay with the game, and the
-    // game goes back when the journal closes.
+    // the game aside if it must, at its newest entry; it takes the keys, passes the game's
+    // own on to the game, and the game goes back when the journal closes.
     void theJournalStandsBesideTheGameWindow() {
         TFGame& game = shownGame();
         const QPoint from = game.pos();
@@ -141,7 +141,7 @@ private slots:
         const QRect area = game.screen()->availableGeometry();
         QVERIFY(area.contains(journal.frameGeometry()));
         QVERIFY(area.contains(game.frameGeometry()));
-        QTRY_VERIFY(game.isActiveWindow());
+        QTRY_VERIFY(journal.isActiveWindow());
         QScrollBar* scroll = Control<QPlainTextEdit>(journal, "JournalText")->verticalScrollBar();
         QTRY_VERIFY(scroll->maximum() > 0);
         QTRY_COMPARE(scroll->value(), scroll->maximum());
@@ -151,6 +151,7 @@ private slots:
         QTRY_COMPARE(game.game().turn, turn + 1);
         Type("j");
         QTRY_VERIFY(!journal.isVisible());
+        QTRY_VERIFY(game.isActiveWindow());
         QTRY_COMPARE(game.pos(), from);
     }
 

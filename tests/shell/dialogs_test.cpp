@@ -126,24 +126,28 @@ void DialogsTest::nameTakesOnlyWhatASavedGameCanHold() {
 }
 
 void DialogsTest::bothWaysOutKeepTheName_data() {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("Ок!") << true;
-    QTest::newRow("close button") << false;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ок!") << "button";
+    QTest::newRow("Enter, the default button") << "Enter";
+    QTest::newRow("close button") << "close";
 }
 
 void DialogsTest::bothWaysOutKeepTheName() {
-    QFETCH(bool, byButton);
+    QFETCH(QString, way);
+    const bool accepts = way != "close";
     TFNastroiki dialog;
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.EName()->selectAll();
     Type(dialog.EName(), "Тим");
-    if (byButton)
+    if (way == "button")
         QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    else if (way == "Enter")
+        QTest::keyClick(dialog.EName(), Qt::Key_Return);
     else
         dialog.close();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), byButton ? QDialog::Accepted : QDialog::Rejected);
+    QCOMPARE(dialog.result(), accepts ? QDialog::Accepted : QDialog::Rejected);
     QCOMPARE(dialog.EName()->text(), QString("Тим"));
     dialog.open();
     QCOMPARE(dialog.EName()->text(), QString("Тим"));
@@ -158,8 +162,15 @@ void DialogsTest::linksAskTheOpenerForOurAddresses() {
     QTest::mouseClick(about.findChild<QLabel*>("Label1"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QLabel*>("Label2"), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QWidget*>("Memo1"), Qt::LeftButton);
-    QCOMPARE(opened,
-             (QList<QUrl>{QUrl("http://trivens.example"), QUrl("mailto:team@trivens.example")}));
+    // Tab reaches the links, and Enter or Space opens them as a click does.
+    for (auto [link, key] : {std::pair{"Label1", Qt::Key_Return}, {"Label2", Qt::Key_Space}}) {
+        auto* label = about.findChild<QLabel*>(link);
+        QVERIFY(label->focusPolicy() & Qt::TabFocus);
+        label->setFocus();
+        QTest::keyClick(label, key);
+    }
+    const QList<QUrl> both{QUrl("http://trivens.example"), QUrl("mailto:team@trivens.example")};
+    QCOMPARE(opened, both + both);
 }
 
 QTEST_MAIN(DialogsTest)

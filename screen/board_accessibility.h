@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Trivens team <team@trivens.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader finds in the game window: the board as a table whose cells take
+// the focus one by one as the frame moves, and a notice that speaks what changes
+// elsewhere (the hint line, the turn, mutation mode) while the focus stays on the board.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "rules/random.h" // CellPos
+
+class QWidget;
+
+namespace trivens {
+
+struct Game;
+struct BoardCursor;
+
+// The roles and names that Qt's widgets would get wrong for the game's windows, the
+// board, the notice and the menu items that show their key. Call it once before the
+// first window is made.
+void InstallAccessibleRoles();
+
+class BoardReader : public QObject {
+    Q_OBJECT
+public:
+    // Reads the cells of `game` on `board` (the widget that shows it), the cell of
+    // `cursor` as the focused one; the notice lives in `window`. All are borrowed.
+    BoardReader(const Game& game, const BoardCursor& cursor, QWidget* board, QWidget* window);
+
+    // The frame moved: its cell becomes the focused item while the board has the focus.
+    void frameMoved();
+    // Runs `press` on the frame's cell, then says what it did: the capture, the lost
+    // battle or why nothing happened.
+    void press(const std::function<void()>& press);
+    // The cells may have changed (a turn, a load): the focused one tells it.
+    void cellsChanged();
+    // Spoken at once, without moving the focus; an empty text says nothing.
+    void say(const QString& text);
+
+    const Game& game() const { return game_; }
+    CellPos cell() const;
+    bool boardFocused() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focusCell();
+
+    const Game& game_;
+    const BoardCursor& cursor;
+    QWidget* board;
+    QWidget* notice;
+    // The cell that has the focus and what it said when it took it.
+    int focusedIndex = -1;
+    QString focusedText;
+};
+
+} // namespace trivens
