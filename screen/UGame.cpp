@@ -74,8 +74,8 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     FormCreate(menuWindow);
     installScreenRequests();
     GiveAccessibleNames(this);
-    boardReader = new BoardReader(*state, pictures->Cursor, ui->GameBox, this);
-    ui->GameBox->setFocus();
+    boardReader = new BoardReader(*state, pictures->Cursor, ui->Panel1->form.GameBox, this);
+    ui->Panel1->form.GameBox->setFocus();
 }
 
 TFGame::~TFGame() = default;

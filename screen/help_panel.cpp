@@ -19,13 +19,13 @@ void HelpPanel::N10Click() {
     QWidget* help = window.form().Panel1->form.PHelp;
     help->setHidden(!help->isHidden());
     // The help text takes the keys, for a screen reader to read it; the board takes them back.
-    Ui::TFGame& form = window.form();
-    (help->isHidden() ? static_cast<QWidget*>(form.GameBox) : form.Memo1)->setFocus();
+    Ui::BoardPanelForm& board = window.form().Panel1->form;
+    (help->isHidden() ? static_cast<QWidget*>(board.GameBox) : board.PHelp->form.Memo1)->setFocus();
 }
 
 void HelpPanel::BEndHelpClick() {
     hideHelp();
-    window.form().GameBox->setFocus();
+    window.form().Panel1->form.GameBox->setFocus();
 }
 
 void HelpPanel::hideHelp() {
