@@ -194,6 +194,8 @@ void ScaleTest::savedChoiceRoundTrip() {
         platform::WriteSetting("display/scale", nonsense);
         QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
+    // Written before the home goes: a write that finds it gone would be told in a box.
+    platform::WaitForSettings();
 }
 
 // The start fits a size it cannot measure yet; it must be the game window's own.
