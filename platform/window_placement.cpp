@@ -111,12 +111,15 @@ private:
 
     void check() {
         const QWindow* handle = window_->windowHandle();
-        if (!window_->isVisible() || !handle || handle->isExposed() ||
-            (window_->windowState() & Qt::WindowMinimized) || ++tries_ > MAX_TRIES) {
+        const bool minimized = window_->windowState() & Qt::WindowMinimized;
+        // A window the player minimized before the first try stays so; one that a window
+        // manager minimized while a try went on is restored with the next.
+        if (!window_->isVisible() || !handle || handle->isExposed() || ++tries_ > MAX_TRIES ||
+            (minimized && tries_ == 1)) {
             timer_.stop();
             return;
         }
-        const Qt::WindowStates state = window_->windowState();
+        const Qt::WindowStates state = window_->windowState() & ~Qt::WindowMinimized;
         window_->setWindowState(state | Qt::WindowMinimized);
         window_->setWindowState(state);
     }
