@@ -194,6 +194,9 @@ void ScaleTest::savedChoiceRoundTrip() {
         platform::WriteSetting("display/scale", nonsense);
         QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
+    // The writes end before their home goes: one cut off would be told in a message box
+    // that waits, unanswered, in the next test.
+    platform::WaitForSettings();
 }
 
 // The start fits a size it cannot measure yet; it must be the game window's own.
