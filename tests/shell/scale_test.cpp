@@ -194,6 +194,9 @@ void ScaleTest::savedChoiceRoundTrip() {
         platform::WriteSetting("display/scale", nonsense);
         QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
+    // Written before the home goes: a write into a home that has gone is told to the
+    // player, in a box over the next test.
+    platform::WaitForSettings();
 }
 
 // The start fits a size it cannot measure yet; it must be the game window's own.
