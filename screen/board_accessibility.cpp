@@ -254,6 +254,7 @@ BoardReader::BoardReader(const Game& game, const BoardCursor& cursor, QWidget* b
     notice->setParent(window);
     notice->setGeometry(0, 0, 1, 1);
     notice->hide();
+    window->installEventFilter(this);
 }
 
 CellPos BoardReader::cell() const {
@@ -308,6 +309,9 @@ void BoardReader::say(const QString& text) {
 }
 
 bool BoardReader::eventFilter(QObject* watched, QEvent* event) {
+    // A notice left showing would be read out again when the window next shows.
+    if (watched == notice->parentWidget() && event->type() == QEvent::Hide)
+        notice->hide();
     // The widget's own focus event names the board; the cell follows it.
     if (watched == board && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, this, [this] {
