@@ -18,6 +18,7 @@
 #include "rules/player_actions.h"
 #include "rules/turn.h"
 #include "screen/accessible_names.h"
+#include "screen/form_panels.h"
 #include "screen/journal_window.h"
 #include "screen/pixel_box.h"
 #include "ui_UGame.h"
@@ -67,7 +68,7 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     gameEnd = std::make_unique<GameEnd>(*this);
     gameMenus = std::make_unique<GameMenus>(*this);
     connect(ui->HOD, &QPushButton::clicked, this, &TFGame::HODClick);
-    connect(ui->BMut, &QPushButton::clicked, this, &TFGame::BMutClick);
+    connect(ui->Panel4->form.BMut, &QPushButton::clicked, this, &TFGame::BMutClick);
     watchButtons();
     FormCreate(menuWindow);
     installScreenRequests();
@@ -79,6 +80,10 @@ TFGame::~TFGame() = default;
 
 void TFGame::setUpForm() {
     ui->setupUi(this);
+    // The buttons in the order of the keyboard, wherever their panels are.
+    QWidget* mutation = ui->Panel4->form.BMut;
+    QWidget::setTabOrder(ui->HOD, mutation);
+    QWidget::setTabOrder(mutation, ui->Panel1->form.PHelp->form.BEndHelp);
     ui->FormLayout->setMenuBar(ui->MainMenu);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
@@ -92,7 +97,7 @@ void TFGame::setUpForm() {
 // The buttons take the command keys, and a button held and moved shows the player's
 // values as the captions do.
 void TFGame::watchButtons() {
-    for (QPushButton* b : {ui->HOD, ui->BMut, ui->BEndHelp}) {
+    for (QPushButton* b : {ui->HOD, ui->Panel4->form.BMut, ui->Panel1->form.PHelp->form.BEndHelp}) {
         b->setAutoDefault(false);
         b->installEventFilter(this);
     }
@@ -100,9 +105,11 @@ void TFGame::watchButtons() {
 
 void TFGame::FormCreate(QWidget* menuWindow) {
     pictures = std::make_unique<BoardPictures>(*state);
-    ui->GameBox->showPicture(&pictures->BoardBuffer().image());
-    ui->SerdceBox->showPicture(&pictures->HeartBuffer().image());
-    ui->SerdceBox2->showPicture(&pictures->HeartBuffer().image());
+    Ui::BoardPanelForm& boardPanel = ui->Panel1->form;
+    Ui::TitlePanelForm& title = ui->Panel3->form;
+    boardPanel.GameBox->showPicture(&pictures->BoardBuffer().image());
+    title.SerdceBox->showPicture(&pictures->HeartBuffer().image());
+    title.SerdceBox2->showPicture(&pictures->HeartBuffer().image());
     cursors[1] = platform::LoadCursorByName("CURS");
     cursors[2] = platform::LoadCursorByName("CURSPOLE");
     cursors[3] = platform::LoadCursorByName("CURSTRV");
@@ -112,10 +119,10 @@ void TFGame::FormCreate(QWidget* menuWindow) {
             if (QWidget* button = menuWindow->findChild<QWidget*>(name))
                 button->setCursor(cursors[2]);
     }
-    ui->BMut->setCursor(cursors[2]);
+    ui->Panel4->form.BMut->setCursor(cursors[2]);
     ui->HOD->setCursor(cursors[2]);
-    ui->GameBox->setCursor(cursors[3]);
-    ui->Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    boardPanel.GameBox->setCursor(cursors[3]);
+    boardPanel.PHelp->form.Memo1->viewport()->setCursor(Qt::ArrowCursor);
 }
 
 // What the rules tell the player, each to the part that shows it; every message and hint
@@ -183,8 +190,10 @@ void TFGame::Tim_GameTimer() {
 }
 
 void TFGame::showComposed(const QRegion& board, bool heart) {
-    const QRegion hearts = heart ? QRegion(ui->SerdceBox->rect()) : QRegion();
-    RepaintNow({{ui->GameBox, board}, {ui->SerdceBox, hearts}, {ui->SerdceBox2, hearts}});
+    Ui::TitlePanelForm& title = ui->Panel3->form;
+    const QRegion hearts = heart ? QRegion(title.SerdceBox->rect()) : QRegion();
+    RepaintNow(
+        {{ui->Panel1->form.GameBox, board}, {title.SerdceBox, hearts}, {title.SerdceBox2, hearts}});
 }
 
 void TFGame::HODClick() {

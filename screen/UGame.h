@@ -7,7 +7,8 @@
 // requests; each of its jobs is a part of its own that it owns and wires: the panel
 // (panel()), the board under the mouse and the keys (boardPlay()), the menus (menus()),
 // saving and loading (files()), the kept game and the journal (keeping()), the help
-// panel (help()) and the end of a game (ending()).
+// panel (help()) and the end of a game (ending()). Its form holds the panels, each built
+// from a form of its own (screen/form_panels.h).
 //
 // For the program start and the menu window:
 //   - Create it once, after the menu window: TFGame(sheets, menuWindow). The sheets

@@ -10,6 +10,7 @@
 #include "screen/UGame.h"
 #include "screen/accessible_names.h"
 #include "screen/board_cursor.h"
+#include "screen/form_panels.h"
 #include "screen/pixel_box.h"
 #include "ui_UGame.h"
 
@@ -28,7 +29,7 @@ const char* const HINT_HIDDEN =
 } // namespace
 
 BoardPlay::BoardPlay(TFGame& window) : window(window) {
-    PixelBox* box = window.form().GameBox;
+    PixelBox* box = window.form().Panel1->form.GameBox;
     QObject::connect(box, &PixelBox::mouseMoved, &window,
                      [this](QPoint p) { GameBoxMouseMove(p.x(), p.y()); });
     QObject::connect(box, &PixelBox::mousePressed, &window,
@@ -44,7 +45,8 @@ void BoardPlay::GameBoxMouseMove(int X, int Y) {
     BoardCursor& cursor = window.Pictures().Cursor;
     cursor.Select(CellAtPixel(X, Y));
     const Game& game = window.game();
-    window.form().GameBox->setAccessibleDescription(CellDescription(game, cursor.cell));
+    window.form().Panel1->form.GameBox->setAccessibleDescription(
+        CellDescription(game, cursor.cell));
     const TCell& c = game.board[cursor.cell.x][cursor.cell.y];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)

@@ -5,17 +5,18 @@
 #include "screen/help_panel.h"
 
 #include "screen/UGame.h"
+#include "screen/form_panels.h"
 #include "ui_UGame.h"
 
 namespace trivens {
 
 HelpPanel::HelpPanel(TFGame& window) : window(window) {
-    QObject::connect(window.form().BEndHelp, &QPushButton::clicked, &window,
-                     [this] { BEndHelpClick(); });
+    QObject::connect(window.form().Panel1->form.PHelp->form.BEndHelp, &QPushButton::clicked,
+                     &window, [this] { BEndHelpClick(); });
 }
 
 void HelpPanel::N10Click() {
-    QWidget* help = window.form().PHelp;
+    QWidget* help = window.form().Panel1->form.PHelp;
     help->setHidden(!help->isHidden());
 }
 
@@ -24,11 +25,11 @@ void HelpPanel::BEndHelpClick() {
 }
 
 void HelpPanel::hideHelp() {
-    window.form().PHelp->hide();
+    window.form().Panel1->form.PHelp->hide();
 }
 
 bool HelpPanel::hasKeys() const {
-    return window.focusWidget() == window.form().Memo1;
+    return window.focusWidget() == window.form().Panel1->form.PHelp->form.Memo1;
 }
 
 } // namespace trivens

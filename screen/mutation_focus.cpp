@@ -58,7 +58,8 @@ void MutationFocus::place() {
     const auto* caption = panel->findChild<QLabel*>(label());
     if (!caption)
         return;
-    QRect r = caption->geometry();
+    // The captions may stand in a group of their own within the panel.
+    QRect r(caption->mapTo(panel, QPoint(0, 0)), caption->size());
     // Wide enough for the bold letters of an affordable caption.
     QFont bold = caption->font();
     bold.setBold(true);

@@ -12,6 +12,7 @@
 #include "rules/mutations.h"
 #include "rules/player_actions.h"
 #include "screen/UGame.h"
+#include "screen/form_panels.h"
 #include "screen/trait_captions.h"
 #include "ui_UGame.h"
 
@@ -108,56 +109,59 @@ QLabel* StatsPanel::label(const char* name) const {
 
 void StatsPanel::ShowStats(int index) {
     Ui::TFGame& form = window.form();
+    Ui::BoardPanelForm& samples = form.Panel1->form;
+    Ui::StatsPanelForm& panel = form.Panel4->form;
+    Ui::OrganismValuesForm& values = panel.OrganismValues->form;
     const bool player = index == PLAYER;
     if (player) {
         PaintAffordable();
     } else {
         for (const MutationRow& row : MUTATIONS)
-            label(CaptionOf(row.trait).label)->setFont(form.L2->font());
+            label(CaptionOf(row.trait).label)->setFont(samples.L2->font());
     }
     const TGamer& g = window.game().organisms[index];
     const QString secret = QStringLiteral("???");
-    form.Label2->setText(QString::fromStdString(g.name));
-    form.Llive->setText(platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1/%2 ед."))
-                            .arg(g.live)
-                            .arg(FullLife(g)));
+    values.Label2->setText(QString::fromStdString(g.name));
+    values.Llive->setText(platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1/%2 ед."))
+                              .arg(g.live)
+                              .arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
-    form.Lamin->setText(
+    panel.Lamin->setText(
         player ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1 ед.")).arg(g.amin) : secret);
 }
 
 void StatsPanel::PaintAffordable() {
-    Ui::TFGame& form = window.form();
+    Ui::BoardPanelForm& samples = window.form().Panel1->form;
     for (const MutationRow& row : MUTATIONS)
         label(CaptionOf(row.trait).label)
-            ->setFont(Affordable(window.game().organisms[PLAYER], row) ? form.L1->font()
-                                                                       : form.L2->font());
+            ->setFont(Affordable(window.game().organisms[PLAYER], row) ? samples.L1->font()
+                                                                       : samples.L2->font());
 }
 
 void StatsPanel::ShowHint(const QString& text) {
-    Ui::TFGame& form = window.form();
-    if (form.H1->text() == text)
+    Ui::HintLinesForm& lines = window.form().Panel2->form;
+    if (lines.H1->text() == text)
         return;
     t1.stop();
     t2.stop();
-    form.H2->setText(form.H1->text());
+    lines.H2->setText(lines.H1->text());
     t2.start();
-    form.H1->setText(text);
+    lines.H1->setText(text);
     t1.start();
 }
 
 QString StatsPanel::hint() const {
-    return window.form().H1->text();
+    return window.form().Panel2->form.H1->text();
 }
 
 void StatsPanel::T1Timer() {
-    window.form().H1->clear();
+    window.form().Panel2->form.H1->clear();
     t1.stop();
 }
 
 void StatsPanel::T2Timer() {
-    window.form().H2->clear();
+    window.form().Panel2->form.H2->clear();
     t2.stop();
 }
 
@@ -194,8 +198,9 @@ void StatsPanel::setMutationMode(bool on) {
     Ui::TFGame& form = window.form();
     window.game().mutationMode = on;
     form.HOD->setEnabled(!on);
-    form.BMut->setText(on ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Отмена"))
-                          : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Мутация +")));
+    form.Panel4->form.BMut->setText(
+        on ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Отмена"))
+           : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Мутация +")));
     if (!on)
         focus->hide();
     else if (!focus->shown())

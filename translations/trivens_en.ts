@@ -161,34 +161,14 @@
     </message>
 </context>
 <context>
-    <name>JournalWindow</name>
-    <message>
-        <source>Журнал - ТРИВЕНЫ</source>
-        <translation>Journal - TRIVENS</translation>
-    </message>
-    <message>
-        <source>Журнал</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
-        <source>Все сообщения игры с номером хода, последнее внизу</source>
-        <translation>Every message of the game with its turn, the newest at the bottom</translation>
-    </message>
-    <message>
-        <source>Ход %1: %2</source>
-        <translation>Turn %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TFGame</name>
-    <message>
-        <source>Игра - ТРИВЕНЫ (версия 1.0)</source>
-        <translation>Game - TRIVENS (version 1.0)</translation>
-    </message>
+    <name>BoardPanelForm</name>
     <message>
         <source>Пример шрифта</source>
         <translation>Font sample</translation>
     </message>
+</context>
+<context>
+    <name>HelpPanelForm</name>
     <message>
         <source>СПРАВКА</source>
         <translation>HELP</translation>
@@ -196,150 +176,6 @@
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Ход 1</source>
-        <translation>Turn 1</translation>
-    </message>
-    <message>
-        <source>Т Р И В Е Н Ы</source>
-        <translation>T R I V E N S</translation>
-    </message>
-    <message>
-        <source>Характеристика тривена:</source>
-        <translation>Traits of the triven:</translation>
-    </message>
-    <message>
-        <source>Жизнеспособность:</source>
-        <translation>Vitality:</translation>
-    </message>
-    <message>
-        <source>Регенерация:</source>
-        <translation>Regeneration:</translation>
-    </message>
-    <message>
-        <source>Подвижность:</source>
-        <translation>Mobility:</translation>
-    </message>
-    <message>
-        <source>Захваченных клеток:</source>
-        <translation>Cells captured:</translation>
-    </message>
-    <message>
-        <source>Уровень агрессии:</source>
-        <translation>Aggression level:</translation>
-    </message>
-    <message>
-        <source>Уровень сенсоров:</source>
-        <translation>Sensor level:</translation>
-    </message>
-    <message>
-        <source>Щупальца:</source>
-        <translation>Tentacles:</translation>
-    </message>
-    <message>
-        <source>Уровень щупалец:</source>
-        <translation>Tentacle level:</translation>
-    </message>
-    <message>
-        <source>Выиграно сражений:</source>
-        <translation>Battles won:</translation>
-    </message>
-    <message>
-        <source>Уровень шипа:</source>
-        <translation>Spike level:</translation>
-    </message>
-    <message>
-        <source>Уровень лезвий:</source>
-        <translation>Blade level:</translation>
-    </message>
-    <message>
-        <source>Уровень клешней:</source>
-        <translation>Claw level:</translation>
-    </message>
-    <message>
-        <source>Уровень хвоста:</source>
-        <translation>Tail level:</translation>
-    </message>
-    <message>
-        <source>Уровень спор:</source>
-        <translation>Spore level:</translation>
-    </message>
-    <message>
-        <source>Защита от колющей атаки:</source>
-        <translation>Piercing defence:</translation>
-    </message>
-    <message>
-        <source>Защита от режущей атаки:</source>
-        <translation>Cutting defence:</translation>
-    </message>
-    <message>
-        <source>Защита от рубящей атаки:</source>
-        <translation>Chopping defence:</translation>
-    </message>
-    <message>
-        <source>Защита от удушающей атаки:</source>
-        <translation>Choking defence:</translation>
-    </message>
-    <message>
-        <source>Защита от кислотной атаки:</source>
-        <translation>Acid defence:</translation>
-    </message>
-    <message>
-        <source>АМИНОКИСЛОТ</source>
-        <translation>AMINO ACIDS</translation>
-    </message>
-    <message>
-        <source>Мутация +</source>
-        <translation>Mutation +</translation>
-    </message>
-    <message>
-        <source>УПРАВЛЕНИЕ</source>
-        <translation>CONTROLS</translation>
-    </message>
-    <message>
-        <source>Esc  -  выход</source>
-        <translation>Esc  -  quit</translation>
-    </message>
-    <message>
-        <source>Delete  -  меню</source>
-        <translation>Delete  -  menu</translation>
-    </message>
-    <message>
-        <source>F1  -  справка</source>
-        <translation>F1  -  help</translation>
-    </message>
-    <message>
-        <source>M  -  мутация</source>
-        <translation>M  -  mutation</translation>
-    </message>
-    <message>
-        <source>H  -  ход</source>
-        <translation>H  -  turn</translation>
-    </message>
-    <message>
-        <source>Тривены - игра команды Тривенов</source>
-        <translation>Trivens - a game by the Trivens team</translation>
-    </message>
-    <message>
-        <source>Язык</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Звук</source>
-        <translation>Sound</translation>
-    </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Автоматически</source>
-        <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>Быстрая битва</source>
-        <translation>Quick battle</translation>
     </message>
     <message>
         <source>******* НЕМНОГО ИСТОРИИ.
@@ -553,6 +389,141 @@ Ctrl+O - load.
 Alt with the underlined letter -
 the menus.</translation>
     </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Журнал - ТРИВЕНЫ</source>
+        <translation>Journal - TRIVENS</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Все сообщения игры с номером хода, последнее внизу</source>
+        <translation>Every message of the game with its turn, the newest at the bottom</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>Turn %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrganismValuesForm</name>
+    <message>
+        <source>Характеристика тривена:</source>
+        <translation>Traits of the triven:</translation>
+    </message>
+    <message>
+        <source>Жизнеспособность:</source>
+        <translation>Vitality:</translation>
+    </message>
+    <message>
+        <source>Регенерация:</source>
+        <translation>Regeneration:</translation>
+    </message>
+    <message>
+        <source>Подвижность:</source>
+        <translation>Mobility:</translation>
+    </message>
+    <message>
+        <source>Захваченных клеток:</source>
+        <translation>Cells captured:</translation>
+    </message>
+    <message>
+        <source>Уровень агрессии:</source>
+        <translation>Aggression level:</translation>
+    </message>
+    <message>
+        <source>Уровень сенсоров:</source>
+        <translation>Sensor level:</translation>
+    </message>
+    <message>
+        <source>Щупальца:</source>
+        <translation>Tentacles:</translation>
+    </message>
+    <message>
+        <source>Уровень щупалец:</source>
+        <translation>Tentacle level:</translation>
+    </message>
+    <message>
+        <source>Выиграно сражений:</source>
+        <translation>Battles won:</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPanelForm</name>
+    <message>
+        <source>АМИНОКИСЛОТ</source>
+        <translation>AMINO ACIDS</translation>
+    </message>
+    <message>
+        <source>Мутация +</source>
+        <translation>Mutation +</translation>
+    </message>
+    <message>
+        <source>УПРАВЛЕНИЕ</source>
+        <translation>CONTROLS</translation>
+    </message>
+    <message>
+        <source>Esc  -  выход</source>
+        <translation>Esc  -  quit</translation>
+    </message>
+    <message>
+        <source>Delete  -  меню</source>
+        <translation>Delete  -  menu</translation>
+    </message>
+    <message>
+        <source>F1  -  справка</source>
+        <translation>F1  -  help</translation>
+    </message>
+    <message>
+        <source>M  -  мутация</source>
+        <translation>M  -  mutation</translation>
+    </message>
+    <message>
+        <source>H  -  ход</source>
+        <translation>H  -  turn</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarForm</name>
+    <message>
+        <source>Тривены - игра команды Тривенов</source>
+        <translation>Trivens - a game by the Trivens team</translation>
+    </message>
+</context>
+<context>
+    <name>TFGame</name>
+    <message>
+        <source>Игра - ТРИВЕНЫ (версия 1.0)</source>
+        <translation>Game - TRIVENS (version 1.0)</translation>
+    </message>
+    <message>
+        <source>Ход 1</source>
+        <translation>Turn 1</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Автоматически</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Быстрая битва</source>
+        <translation>Quick battle</translation>
+    </message>
     <message>
         <source>&amp;Игра</source>
         <translation>&amp;Game</translation>
@@ -669,6 +640,13 @@ Write to us: we read it all.</translation>
     </message>
 </context>
 <context>
+    <name>TitlePanelForm</name>
+    <message>
+        <source>Т Р И В Е Н Ы</source>
+        <translation>T R I V E N S</translation>
+    </message>
+</context>
+<context>
     <name>Tmenu_triven</name>
     <message>
         <source>Тривены v1.0</source>
@@ -685,6 +663,49 @@ Write to us: we read it all.</translation>
     <message>
         <source>Выход</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>WeaponValuesForm</name>
+    <message>
+        <source>Уровень шипа:</source>
+        <translation>Spike level:</translation>
+    </message>
+    <message>
+        <source>Уровень лезвий:</source>
+        <translation>Blade level:</translation>
+    </message>
+    <message>
+        <source>Уровень клешней:</source>
+        <translation>Claw level:</translation>
+    </message>
+    <message>
+        <source>Уровень хвоста:</source>
+        <translation>Tail level:</translation>
+    </message>
+    <message>
+        <source>Уровень спор:</source>
+        <translation>Spore level:</translation>
+    </message>
+    <message>
+        <source>Защита от колющей атаки:</source>
+        <translation>Piercing defence:</translation>
+    </message>
+    <message>
+        <source>Защита от режущей атаки:</source>
+        <translation>Cutting defence:</translation>
+    </message>
+    <message>
+        <source>Защита от рубящей атаки:</source>
+        <translation>Chopping defence:</translation>
+    </message>
+    <message>
+        <source>Защита от удушающей атаки:</source>
+        <translation>Choking defence:</translation>
+    </message>
+    <message>
+        <source>Защита от кислотной атаки:</source>
+        <translation>Acid defence:</translation>
     </message>
 </context>
 <context>

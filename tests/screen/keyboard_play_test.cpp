@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <iterator>
 #include <memory>
 
 #include "platform/file_dialog.h"
@@ -33,6 +34,7 @@
 #include "savegame/kept_game.h"
 #include "screen/UGame.h"
 #include "screen/journal_window.h"
+#include "screen/trait_captions.h"
 #include "tests/screen/game_look.h"
 #include "tests/shell/scripted_random.h"
 #include "tests/temporary_home.h"
@@ -278,6 +280,26 @@ private slots:
         QCOMPARE(game().turn, 1);
         qApp->removeEventFilter(&noMouse);
         QCOMPARE(noMouse.events, 0);
+    }
+
+    // The frame of mutation mode stands on each caption in turn, down to the last, in
+    // whichever group of the panel the caption stands.
+    void theMutationFrameStandsOnEveryCaption() {
+        openWindow();
+        press(Qt::Key_M);
+        QVERIFY(w->panel().mutationMode());
+        const auto inWindow = [this](const QWidget* widget) {
+            return QRect(widget->mapTo(w.get(), QPoint(0, 0)), widget->size());
+        };
+        const QWidget* mark = control<QWidget>("MutFocus");
+        pressTimes(Qt::Key_Up, int(std::size(TRAIT_CAPTIONS)));
+        for (const TraitCaption& caption : TRAIT_CAPTIONS) {
+            const QRect around = inWindow(mark);
+            const QRect text = inWindow(label(caption.label));
+            QCOMPARE(around.center().y(), text.center().y());
+            QCOMPARE(around.left(), text.left() - 3);
+            press(Qt::Key_Down);
+        }
     }
 
     void theCursorStopsAtTheEdgesCrossesHiddenCellsAndGoesHome() {

@@ -194,7 +194,8 @@ void ScaleTest::savedChoiceRoundTrip() {
         platform::WriteSetting("display/scale", nonsense);
         QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
-    // Written before the home goes: a write that finds it gone would be told in a box.
+    // Written before the home goes: a write into a home that has gone is told to the
+    // player, in a box over the next test.
     platform::WaitForSettings();
 }
 
