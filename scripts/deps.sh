@@ -57,6 +57,9 @@ TEST_PACKAGES+=(man-db libglib2.0-bin)
 # The spoken game hears the game through the accessibility bus (at-spi2-core) as a screen
 # reader does (pyatspi), on a session bus of its own, and types its keys with xdotool.
 TEST_PACKAGES+=(at-spi2-core python3-pyatspi dbus-bin xdotool)
+# The desktop tests type through the X server under a real window manager and read its
+# root window's properties.
+TEST_PACKAGES+=(openbox x11-utils)
 
 # Run as root in a checkout that belongs to a user, a script builds and tests as that
 # user: the packages are installed as root first, then the script starts again as the
