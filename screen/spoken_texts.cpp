@@ -92,16 +92,10 @@ QString PressResult(const Game& game, CellPos cell, int ownerBefore, PressOutcom
     if (owner == PLAYER && ownerBefore != PLAYER)
         return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Заражена: %1"))
             .arg(CellDescription(game, cell));
-    switch (outcome) {
-    case PressOutcome::Nothing:
+    if (outcome != PressOutcome::Battle)
         return {};
-    case PressOutcome::Battle:
-        return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Бой проигран: %1"))
-            .arg(CellDescription(game, cell));
-    default:
-        return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Не заражена: %1"))
-            .arg(OutcomeText(game, cell, outcome));
-    }
+    return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Бой проигран: %1"))
+        .arg(CellDescription(game, cell));
 }
 
 QString MutationCaptionText(const Game& game, int index) {

@@ -36,8 +36,9 @@ PressOutcome OutcomeOfPress(const Game& game, CellPos cell);
 // The cell's description: what a press would do ("Enter заражает клетку").
 QString PressDescription(const Game& game, CellPos cell);
 
-// Said after a press on `cell`, which `ownerBefore` held before it: the capture, or why
-// nothing happened (`outcome`, what the press would have done).
+// Said after a press on `cell`, which `ownerBefore` held before it: the capture or the lost
+// battle (`outcome`, what the press would have done). A refusal says nothing here: the
+// rules' hint tells why, and it is spoken as it shows.
 QString PressResult(const Game& game, CellPos cell, int ownerBefore, PressOutcome outcome);
 
 // The caption of MUTATIONS[index] in mutation mode: its name, level, price and whether the

@@ -200,10 +200,6 @@
         <translation>Battle lost: %1</translation>
     </message>
     <message>
-        <source>Не заражена: %1</source>
-        <translation>Not infected: %1</translation>
-    </message>
-    <message>
         <source>%1, уровень %2</source>
         <translation>%1, level %2</translation>
     </message>

@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(PressResult(game, {6, 5}, FREE, capture), "Заражена: клетка 7, 6: своя");
         QCOMPARE(PressResult(game, {5, 6}, 0, OutcomeOfPress(game, {5, 6})),
                  "Бой проигран: клетка 6, 7: враг Хищник");
-        QCOMPARE(PressResult(game, {9, 9}, FREE, OutcomeOfPress(game, {9, 9})),
-                 "Не заражена: не дотянуться: рядом нет своей клетки");
-        // A press on the player's own or a hidden cell does nothing and says nothing.
+        // A refusal is told by the rules' hint; a press on the player's own or a hidden cell
+        // does nothing and says nothing.
+        QCOMPARE(PressResult(game, {9, 9}, FREE, OutcomeOfPress(game, {9, 9})), "");
         QCOMPARE(PressResult(game, {5, 5}, PLAYER, PressOutcome::Nothing), "");
     }
 

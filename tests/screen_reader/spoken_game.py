@@ -149,7 +149,7 @@ def main():
     cell = wait_for("focus", r"^клетка %d, %d: свободная$" % target, mark)
     print("heard:", cell)
     mark = press("Return")
-    print("heard:", wait_for("notice", r"^Не заражена: за этот ход одна клетка уже заражена$", mark))
+    print("heard:", wait_for("notice", r"^За ход можно захватить только одну клетку!$", mark))
 
     mark = press("h")
     print("heard:", wait_for("notice", r"^Ход 3$", mark))
