@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray digest(reinterpret_cast<const char*>(data), GAME_DIGEST_BYTES);
     const std::int32_t turn = qFromLittleEndian<qint32>(data + GAME_DIGEST_BYTES);
     const QByteArrayView file(data + HEAD, qsizetype(size - HEAD));
-    const TGamer none[ORGANISM_COUNT] = {};
+    const Organism none[ORGANISM_COUNT] = {};
     GameHistory history;
     history.Start(0, none);
     const GameHistory before = history;

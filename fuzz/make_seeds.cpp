@@ -46,11 +46,11 @@ SavedGame Midgame(Game& game) {
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         for (int t = 0; t < k * 4; ++t)
             AddTentacle(game, k);
-        if (game.organisms[k].schup[0].active)
-            game.organisms[k].schup[0].progress = 30;
-        game.organisms[k].amin = 1234 * k;
-        game.organisms[k].schip = k;
-        game.organisms[k].Zspory = 2 * k;
+        if (game.organisms[k].tentacles[0].active)
+            game.organisms[k].tentacles[0].progress = 30;
+        game.organisms[k].aminoAcids = 1234 * k;
+        game.organisms[k].spike = k;
+        game.organisms[k].sporesProtection = 2 * k;
     }
     game.organisms[PLAYER].captured = 1;
     game.organisms[PLAYER].mutated = 1;
@@ -60,7 +60,7 @@ SavedGame Midgame(Game& game) {
 
 SavedGame AtBounds(Game& game) {
     SavedGame g = Midgame(game);
-    for (TGamer& r : g.org)
+    for (Organism& r : g.org)
         for (const ValueBound& b : RECORD_BOUNDS)
             r.*b.member = b.max;
     g.turn = TURN_MAX;

@@ -11,7 +11,7 @@ namespace trivens {
 namespace {
 
 // One step; a wrap takes `delay` as its next pace. True when the frame changed.
-bool StepPaced(TAnim& anim, int lastFrame, int delay) {
+bool StepPaced(Animation& anim, int lastFrame, int delay) {
     const std::int32_t before = anim.frame;
     if (StepAnim(anim, lastFrame))
         anim.delay = delay;
@@ -20,7 +20,7 @@ bool StepPaced(TAnim& anim, int lastFrame, int delay) {
 
 } // namespace
 
-bool StepAnim(TAnim& anim, int lastFrame) {
+bool StepAnim(Animation& anim, int lastFrame) {
     anim.elapsed += ANIM_STEP;
     if (anim.elapsed <= anim.delay)
         return false;
@@ -32,18 +32,18 @@ bool StepAnim(TAnim& anim, int lastFrame) {
 }
 
 // Only a wrap draws the cell's next pace.
-bool StepCellAnim(RandomDraws& random, TAnim& anim) {
+bool StepCellAnim(RandomDraws& random, Animation& anim) {
     const std::int32_t before = anim.frame;
     if (StepAnim(anim, 5))
         anim.delay = random.Draw(2000) + 1300;
     return anim.frame != before;
 }
 
-bool StepSelAnim(TAnim& anim) {
+bool StepSelAnim(Animation& anim) {
     return StepPaced(anim, 2, 60);
 }
 
-bool StepHeartAnim(TAnim& anim) {
+bool StepHeartAnim(Animation& anim) {
     return StepPaced(anim, 3, 60);
 }
 
@@ -68,14 +68,14 @@ int CellSpriteRow(int owner) {
     return owner >= 0 && owner <= FREE ? rows[owner] : 0;
 }
 
-void SetCellSprites(Game& game, TCell& cell, int owner) {
+void SetCellSprites(Game& game, Cell& cell, int owner) {
     const int row = CellSpriteRow(owner);
     for (int i = 0; i < 6; ++i)
-        cell.frames[i] = TSprite{Sheet::Im_m, i * 12, row, i * 12, row + 12, 12, 12};
+        cell.frames[i] = SpriteFrame{Sheet::Cells, i * 12, row, i * 12, row + 12, 12, 12};
     ++game.boardRevision;
 }
 
-void SetCellVisible(Game& game, TCell& cell, bool visible) {
+void SetCellVisible(Game& game, Cell& cell, bool visible) {
     const std::uint8_t flag = visible ? 1 : 0;
     if (cell.visible != flag) {
         cell.visible = flag;

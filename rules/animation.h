@@ -19,9 +19,9 @@ struct Game;
 
 // One step of each kind of animation; true when the frame changed. A cell's next pace
 // is drawn.
-bool StepCellAnim(RandomDraws& random, TAnim& anim);
-bool StepSelAnim(TAnim& anim);
-bool StepHeartAnim(TAnim& anim);
+bool StepCellAnim(RandomDraws& random, Animation& anim);
+bool StepSelAnim(Animation& anim);
+bool StepHeartAnim(Animation& anim);
 
 // A cell of the board as one number, column by column, each from the top, and back.
 constexpr int CellIndex(int x, int y) {
@@ -42,16 +42,16 @@ void ListVisibleCells(const Game& game, std::vector<int>& visible);
 // left in `changed`, in that order.
 void StepBoardCells(Game& game, const std::vector<int>& visible, std::vector<int>& changed);
 
-// Image row of Im_m for a cell of this owner; its mask row lies 12 pixels below.
+// Image row of Sheet::Cells for a cell of this owner; its mask row lies 12 pixels below.
 int CellSpriteRow(int owner);
 
 // The two setters of what a cell shows apart from its frame: the six frames of its
 // owner's picture (its animation is left alone), and whether it is in sight. Both move
 // the game's board revision, so whoever draws the board learns of every change.
-void SetCellSprites(Game& game, TCell& cell, int owner);
-void SetCellVisible(Game& game, TCell& cell, bool visible);
+void SetCellSprites(Game& game, Cell& cell, int owner);
+void SetCellVisible(Game& game, Cell& cell, bool visible);
 
 // The common step: true when the frame wrapped past lastFrame back to 0.
-bool StepAnim(TAnim& anim, int lastFrame);
+bool StepAnim(Animation& anim, int lastFrame);
 
 } // namespace trivens

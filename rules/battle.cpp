@@ -18,16 +18,18 @@ const char* const ATTACK_WON_HINT = RULES_TEXT("%1 напал на  %2 и ПОБ
 
 // Each weapon is opposed by one protection of the struck side.
 struct AttackKind {
-    std::int32_t TGamer::*weapon;
-    std::int32_t TGamer::*protection;
+    std::int32_t Organism::*weapon;
+    std::int32_t Organism::*protection;
 };
 constexpr AttackKind ATTACK_KINDS[] = {
-    {&TGamer::schip, &TGamer::Zschip},       {&TGamer::lezvie, &TGamer::Zlezvie},
-    {&TGamer::kleschni, &TGamer::Zkleschni}, {&TGamer::hvost, &TGamer::Zhvost},
-    {&TGamer::spory, &TGamer::Zspory},
+    {&Organism::spike, &Organism::spikeProtection},
+    {&Organism::blades, &Organism::bladesProtection},
+    {&Organism::claws, &Organism::clawsProtection},
+    {&Organism::tail, &Organism::tailProtection},
+    {&Organism::spores, &Organism::sporesProtection},
 };
 
-std::int64_t BlowDamage(const TGamer& striker, const TGamer& struck) {
+std::int64_t BlowDamage(const Organism& striker, const Organism& struck) {
     std::int64_t sum = 0;
     for (const AttackKind& kind : ATTACK_KINDS)
         sum +=
@@ -38,7 +40,7 @@ std::int64_t BlowDamage(const TGamer& striker, const TGamer& struck) {
 // The fight is decided in closed form instead of blow by blow: a long fight between
 // strong regenerators would otherwise take millions of blows. Within one half-round
 // the struck side survives all B blows exactly when its life is at least `threshold`,
-// and then changes by B * (reg - damage); the environment takes 2n - 22 after every
+// and then changes by B * (regeneration - damage); the environment takes 2n - 22 after every
 // round n >= 22. So each side's life at the start of round n is a concave function of
 // n, and the first round in which it falls short of the threshold is found by a
 // search. 128-bit arithmetic keeps every intermediate exact.
@@ -53,20 +55,20 @@ struct StruckSide {
 // Blows of one side per half-round. A negative speed (only a damaged save can hold
 // one) counts as 0, so every side strikes at least once a round and the growing
 // environment damage ends every fight.
-std::int64_t Blows(const TGamer& g) {
+std::int64_t Blows(const Organism& g) {
     // The cap keeps the search inside 128 bits.
     return std::int64_t(std::clamp(g.speed, 0, FIGHT_SPEED_MAX)) + 1;
 }
 
-StruckSide Struck(const TGamer& struck, const TGamer& striker) {
+StruckSide Struck(const Organism& struck, const Organism& striker) {
     const Wide damage = BlowDamage(striker, struck);
     const Wide blows = Blows(striker);
-    const Wide reg = struck.reg;
+    const Wide regeneration = struck.regeneration;
     // Damage comes before the test and regeneration only after a survived blow, so the
     // lowest point of the half-round is after its first blow or after its last one.
-    const Wide netLoss = damage - reg;
+    const Wide netLoss = damage - regeneration;
     const Wide threshold = 1 + damage + (netLoss > 0 ? (blows - 1) * netLoss : 0);
-    return {Wide(struck.live), threshold, blows * (reg - damage)};
+    return {Wide(struck.life), threshold, blows * (regeneration - damage)};
 }
 
 // Total environment damage after rounds 1..m.
@@ -95,34 +97,34 @@ Wide FallingRound(const StruckSide& s) {
 }
 
 // The defender that lost a real battle hardens against one kind of attack.
-void RaiseProtection(TGamer& g, int kind) {
+void RaiseProtection(Organism& g, int kind) {
     RaiseWithinBound(g, ATTACK_KINDS[kind].protection);
 }
 
 // What the beaten opponent gets out of the player's victory.
 void ConsoleBeatenOpponent(Game& game, int defender) {
-    TGamer& d = game.organisms[defender];
+    Organism& d = game.organisms[defender];
     switch (game.random.Draw(19)) {
     case 3:
     case 18:
-        RaiseWithinBound(d, &TGamer::vital);
-        d.live = FullLife(d);
-        AddAmin(d, 400);
+        RaiseWithinBound(d, &Organism::vitality);
+        d.life = FullLife(d);
+        AddAminoAcids(d, 400);
         break;
     case 5:
-        RaiseWithinBound(d, &TGamer::schip);
+        RaiseWithinBound(d, &Organism::spike);
         break;
     case 6:
-        RaiseWithinBound(d, &TGamer::lezvie);
+        RaiseWithinBound(d, &Organism::blades);
         break;
     case 7:
-        RaiseWithinBound(d, &TGamer::kleschni);
+        RaiseWithinBound(d, &Organism::claws);
         break;
     case 8:
-        RaiseWithinBound(d, &TGamer::hvost);
+        RaiseWithinBound(d, &Organism::tail);
         break;
     case 9:
-        RaiseWithinBound(d, &TGamer::spory);
+        RaiseWithinBound(d, &Organism::spores);
         break;
     case 13:
         AddTentacle(game, defender);
@@ -135,11 +137,11 @@ void ConsoleBeatenOpponent(Game& game, int defender) {
 // A beaten attacker's debt is cleared, in a trial as in a real battle; the player hears
 // of its defeat.
 void AttackerLost(Game& game, int attacker) {
-    TGamer& a = game.organisms[attacker];
-    if (a.amin < 0)
-        a.amin = 0;
+    Organism& a = game.organisms[attacker];
+    if (a.aminoAcids < 0)
+        a.aminoAcids = 0;
     if (attacker == PLAYER) {
-        game.screen.PlaySound(Cue::Smeh_2, Playback::Async);
+        game.screen.PlaySound(Cue::LostAttackLaugh, Playback::Async);
         game.screen.News(game.screen.Translate(RULES_TEXT("Битва проиграна! :-(")));
     }
 }
@@ -149,44 +151,44 @@ void AttackerLost(Game& game, int attacker) {
 void TrialOutcome(Game& game, int attacker, int defender, bool attackerWon) {
     if (!attackerWon)
         AttackerLost(game, attacker);
-    game.organisms[attacker].live = FullLife(game.organisms[attacker]);
-    game.organisms[defender].live = FullLife(game.organisms[defender]);
+    game.organisms[attacker].life = FullLife(game.organisms[attacker]);
+    game.organisms[defender].life = FullLife(game.organisms[defender]);
 }
 
 void RealVictory(Game& game, int attacker, int defender) {
-    TGamer& a = game.organisms[attacker];
-    TGamer& d = game.organisms[defender];
+    Organism& a = game.organisms[attacker];
+    Organism& d = game.organisms[defender];
     ScreenRequests& screen = game.screen;
-    d.live = FullLife(d);
+    d.life = FullLife(d);
     if (--d.size <= 0)
         d.alive = 0;
-    RaiseWithinBound(a, &TGamer::bitv);
+    RaiseWithinBound(a, &Organism::battlesWon);
     screen.ShowHint(AttackWonHint(game, attacker, defender));
-    a.live = FullLife(a);
+    a.life = FullLife(a);
     if (game.random.Draw(3) == 1)
         RaiseProtection(d, game.random.Draw(5));
     if (defender == PLAYER) {
         screen.News(
             FillIn(screen.Translate(RULES_TEXT("На нас напал %1 и победил! :-(")), {a.name}));
         if (!d.alive) {
-            screen.PlaySound(Cue::Smeh_1, Playback::Async);
+            screen.PlaySound(Cue::LostGameLaugh, Playback::Async);
             screen.ShowMessage(screen.Translate(RULES_TEXT("Ну, все, БЛИН! Замочили меня! :-(")));
             screen.GameOver();
         }
     } else if (attacker == PLAYER) {
         ConsoleBeatenOpponent(game, defender);
-        screen.PlaySound(Cue::Attak, Playback::Async);
+        screen.PlaySound(Cue::Attack, Playback::Async);
     }
 }
 
 // The defender keeps the life it fought with.
 void RealDefeat(Game& game, int attacker, int defender) {
     AttackerLost(game, attacker);
-    RaiseWithinBound(game.organisms[defender], &TGamer::bitv);
-    game.organisms[attacker].live = FullLife(game.organisms[attacker]);
+    RaiseWithinBound(game.organisms[defender], &Organism::battlesWon);
+    game.organisms[attacker].life = FullLife(game.organisms[attacker]);
     if (attacker == PLAYER) {
         AddTentacle(game, defender);
-        AddAmin(game.organisms[defender], 5000);
+        AddAminoAcids(game.organisms[defender], 5000);
     }
 }
 
@@ -198,17 +200,17 @@ std::string AttackWonHint(const Game& game, int attacker, int defender) {
 }
 
 // The attacker strikes first in every round, so it wins a round in which both fall.
-bool AttackerWinsFight(const TGamer& a, const TGamer& d) {
+bool AttackerWinsFight(const Organism& a, const Organism& d) {
     return FallingRound(Struck(d, a)) <= FallingRound(Struck(a, d));
 }
 
 void AddTentacle(Game& game, int organism) {
-    TGamer& g = game.organisms[organism];
-    for (TTentacle& slot : g.schup) {
+    Organism& g = game.organisms[organism];
+    for (Tentacle& slot : g.tentacles) {
         if (!slot.active) {
             slot.active = 1;
             slot.progress = 0;
-            ++g.kolschup;
+            ++g.tentacleCount;
             NoteHappening(game, Happening::Tentacle, organism);
             return;
         }

@@ -20,7 +20,7 @@ struct Game;
 int Battle(Game& game, int attacker, int defender, bool real);
 
 // Whether the attacker would win the fight as the two stand now; changes nothing.
-bool AttackerWinsFight(const TGamer& attacker, const TGamer& defender);
+bool AttackerWinsFight(const Organism& attacker, const Organism& defender);
 
 // The hint of a real battle that the attacker won, in the player's language.
 std::string AttackWonHint(const Game& game, int attacker, int defender);

@@ -17,8 +17,8 @@ namespace trivens {
 // one protection per lost battle), so no game comes near this; it leaves every later +1
 // within 32 bits, and prices and blow damage are summed in 64 bits.
 constexpr std::int32_t LEVEL_MAX = 1'000'000'000;
-// Life is vital * 10; this keeps that product far inside 32 bits.
-constexpr std::int32_t VITAL_MAX = 100'000'000;
+// Life is vitality * 10; this keeps that product far inside 32 bits.
+constexpr std::int32_t VITALITY_MAX = 100'000'000;
 // Mobility beyond this is out of reach of any game (each level costs 1000 more amino
 // acids than the last); a fight counts no more blows than this gives.
 constexpr std::int32_t FIGHT_SPEED_MAX = (1 << 24) - 1;
@@ -27,7 +27,7 @@ constexpr std::int32_t TURN_MAX = 400'000'000;
 
 struct ValueBound {
     const char* field;
-    std::int32_t TGamer::*member;
+    std::int32_t Organism::*member;
     std::int32_t min;
     std::int32_t max;
 };
@@ -36,10 +36,10 @@ struct ValueBound {
 extern const std::span<const ValueBound> RECORD_BOUNDS;
 
 // The highest value the member may hold; the 32-bit limit for a member without a row.
-std::int32_t UpperBound(std::int32_t TGamer::*member);
+std::int32_t UpperBound(std::int32_t Organism::*member);
 
 // Adds one to the member unless it stands at its bound; false when it stays.
-bool RaiseWithinBound(TGamer& record, std::int32_t TGamer::*member);
+bool RaiseWithinBound(Organism& record, std::int32_t Organism::*member);
 
 // One more, unless already at TURN_MAX: for Turn and a tentacle's progress.
 void CountTurn(std::int32_t& turns);

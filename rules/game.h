@@ -19,9 +19,9 @@ namespace trivens {
 struct Game {
     // board[x][y]: x is the column, y the row. Turns, battles and mutations change owners;
     // the visibility rule writes `visible`; the board's tick steps the visible cells' frames.
-    TCell board[BOARD_SIZE][BOARD_SIZE];
+    Cell board[BOARD_SIZE][BOARD_SIZE];
     // Opponents 0..3, then the player.
-    TGamer organisms[ORGANISM_COUNT];
+    Organism organisms[ORGANISM_COUNT];
     // Counted by the turn.
     std::int32_t turn = 0;
     // While it is on, the captions of the panel buy and the board and the turn wait. Not

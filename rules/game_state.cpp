@@ -30,27 +30,29 @@ bool AnyOpponentAlive(const Game& game) {
     return false;
 }
 
-void InitOrganism(TGamer& r) {
+void InitOrganism(Organism& r) {
     r.alive = 1;
     r.mutated = 0;
-    r.amin = 0;
-    r.vital = 1;
-    r.live = 10;
-    r.reg = 0;
+    r.aminoAcids = 0;
+    r.vitality = 1;
+    r.life = 10;
+    r.regeneration = 0;
     r.speed = 1;
     r.size = 1;
-    r.agsize = 1;
+    r.aggression = 1;
     r.captured = 0;
     r.sensor = 1;
-    r.urschup = 0;
-    r.kolschup = 0;
-    r.bitv = 0;
-    r.schip = r.lezvie = r.kleschni = r.hvost = r.spory = 0;
-    r.Zschip = r.Zlezvie = r.Zkleschni = r.Zhvost = r.Zspory = 0;
+    r.tentacleLevel = 0;
+    r.tentacleCount = 0;
+    r.battlesWon = 0;
+    r.spike = r.blades = r.claws = r.tail = r.spores = 0;
+    r.spikeProtection = r.bladesProtection = r.clawsProtection = r.tailProtection =
+        r.sporesProtection = 0;
 }
 
-void AddAmin(TGamer& r, std::int64_t delta) {
-    r.amin = std::int32_t(std::clamp<std::int64_t>(r.amin + delta, INT32_MIN, INT32_MAX));
+void AddAminoAcids(Organism& r, std::int64_t delta) {
+    r.aminoAcids =
+        std::int32_t(std::clamp<std::int64_t>(r.aminoAcids + delta, INT32_MIN, INT32_MAX));
 }
 
 } // namespace trivens

@@ -15,12 +15,12 @@ namespace {
 
 // The records' sizes, which every capture keeps equal to the board's count: reading the
 // board itself would touch every cell's pictures in every turn.
-TurnRecord Snapshot(const TGamer (&organisms)[ORGANISM_COUNT], std::uint32_t eventsEnd) {
+TurnRecord Snapshot(const Organism (&organisms)[ORGANISM_COUNT], std::uint32_t eventsEnd) {
     TurnRecord record;
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
         record.cells[std::size_t(k)] =
             std::uint16_t(std::clamp(organisms[k].size, 0, BOARD_SIZE * BOARD_SIZE));
-        record.amin[std::size_t(k)] = organisms[k].amin;
+        record.aminoAcids[std::size_t(k)] = organisms[k].aminoAcids;
     }
     record.eventsEnd = eventsEnd;
     return record;
@@ -29,12 +29,12 @@ TurnRecord Snapshot(const TGamer (&organisms)[ORGANISM_COUNT], std::uint32_t eve
 bool Holds(const HistoryEvent& e) {
     if (std::uint8_t(e.kind) >= HAPPENING_KINDS || e.actor >= ORGANISM_COUNT)
         return false;
-    return e.other <= (e.kind == Happening::Mutation ? int(Trait::Zspory) : FREE);
+    return e.other <= (e.kind == Happening::Mutation ? int(Trait::SporesProtection) : FREE);
 }
 
 } // namespace
 
-void GameHistory::Start(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]) {
+void GameHistory::Start(std::int32_t turn, const Organism (&organisms)[ORGANISM_COUNT]) {
     firstTurn = turn;
     // Fresh vectors: a long game before this one keeps none of its memory (an assignment
     // would keep the capacity).
@@ -46,7 +46,7 @@ void GameHistory::Note(Happening kind, int actor, int other) {
     events.push_back({kind, std::uint8_t(actor), std::uint8_t(other)});
 }
 
-void GameHistory::EndTurn(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]) {
+void GameHistory::EndTurn(std::int32_t turn, const Organism (&organisms)[ORGANISM_COUNT]) {
     // A turn closed twice (or out of order) replaces nothing before it.
     if (turn <= LastTurn())
         return;
@@ -59,7 +59,7 @@ void GameHistory::EndTurn(std::int32_t turn, const TGamer (&organisms)[ORGANISM_
     turns.push_back(Snapshot(organisms, std::uint32_t(events.size())));
 }
 
-void GameHistory::EndOpenTurn(const TGamer (&organisms)[ORGANISM_COUNT]) {
+void GameHistory::EndOpenTurn(const Organism (&organisms)[ORGANISM_COUNT]) {
     if (events.size() > turns.back().eventsEnd)
         EndTurn(LastTurn() + 1, organisms);
 }

@@ -37,7 +37,7 @@ struct HistoryEvent {
 // The state after one turn. A turn's events are those recorded after the previous turn
 // closed, up to `eventsEnd`.
 struct TurnRecord {
-    std::array<std::int32_t, ORGANISM_COUNT> amin{};
+    std::array<std::int32_t, ORGANISM_COUNT> aminoAcids{};
     std::uint32_t eventsEnd = 0;
     std::array<std::uint16_t, ORGANISM_COUNT> cells{};
 
@@ -49,13 +49,13 @@ struct TurnRecord {
 class GameHistory {
 public:
     // Starts again from the records as they stand at `turn`.
-    void Start(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]);
+    void Start(std::int32_t turn, const Organism (&organisms)[ORGANISM_COUNT]);
     void Note(Happening kind, int actor, int other);
     // Closes `turn` with the cells and the amino acids of the records.
-    void EndTurn(std::int32_t turn, const TGamer (&organisms)[ORGANISM_COUNT]);
+    void EndTurn(std::int32_t turn, const Organism (&organisms)[ORGANISM_COUNT]);
     // Closes the turn in progress when something happened in it: a game can end between
     // two presses of the turn button.
-    void EndOpenTurn(const TGamer (&organisms)[ORGANISM_COUNT]);
+    void EndOpenTurn(const Organism (&organisms)[ORGANISM_COUNT]);
 
     std::int32_t FirstTurn() const { return firstTurn; }
     std::int32_t LastTurn() const { return firstTurn + (std::int32_t(turns.size()) - 1); }

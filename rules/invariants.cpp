@@ -37,7 +37,7 @@ std::optional<InvariantFault> CountOwned(const std::int32_t (&owner)[BOARD_SIZE]
     return std::nullopt;
 }
 
-std::optional<InvariantFault> RecordFault(const TGamer& g, int k, int owned) {
+std::optional<InvariantFault> RecordFault(const Organism& g, int k, int owned) {
     if (g.size != owned)
         return Fault(Invariant::SizeIsCellsOwned, k,
                      "size " + std::to_string(g.size) + " but " + std::to_string(owned) +
@@ -49,13 +49,13 @@ std::optional<InvariantFault> RecordFault(const TGamer& g, int k, int owned) {
                          " cells owned",
                      g.alive, owned);
     int active = 0;
-    for (const TTentacle& slot : g.schup)
+    for (const Tentacle& slot : g.tentacles)
         active += slot.active ? 1 : 0;
-    if (g.kolschup != active)
+    if (g.tentacleCount != active)
         return Fault(Invariant::TentaclesAreSlots, k,
-                     "kolschup " + std::to_string(g.kolschup) + " but " + std::to_string(active) +
-                         " active slots",
-                     g.kolschup, active);
+                     "tentacleCount " + std::to_string(g.tentacleCount) + " but " +
+                         std::to_string(active) + " active slots",
+                     g.tentacleCount, active);
     if (k != PLAYER && (g.mutated || g.captured))
         return Fault(Invariant::OpponentFlagsClear, k, "an opponent's per-turn flag is set");
     return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<InvariantFault> RecordFault(const TGamer& g, int k, int owned) {
 
 std::optional<InvariantFault>
 FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
-                   const TGamer (&org)[ORGANISM_COUNT]) {
+                   const Organism (&org)[ORGANISM_COUNT]) {
     int owned[ORGANISM_COUNT] = {};
     if (std::optional<InvariantFault> fault = CountOwned(owner, owned))
         return fault;

@@ -20,7 +20,7 @@ enum class Invariant {
     OwnerExists,        // every cell is free or belongs to one of the five organisms
     SizeIsCellsOwned,   // size counts the cells the organism owns
     AliveOwnsCells,     // alive exactly when the organism owns a cell
-    TentaclesAreSlots,  // kolschup counts the active tentacle slots
+    TentaclesAreSlots,  // tentacleCount counts the active tentacle slots
     OpponentFlagsClear, // mutated and captured are the player's per-turn flags only
 };
 
@@ -39,7 +39,7 @@ struct InvariantFault {
 // read; nothing when they are consistent.
 std::optional<InvariantFault>
 FindInvariantFault(const std::int32_t (&owner)[BOARD_SIZE][BOARD_SIZE],
-                   const TGamer (&org)[ORGANISM_COUNT]);
+                   const Organism (&org)[ORGANISM_COUNT]);
 
 struct Game;
 

@@ -11,7 +11,7 @@
 namespace trivens {
 
 bool TryMutation(Game& game, int organism, const MutationRow& row, std::int32_t cap) {
-    TGamer& g = game.organisms[organism];
+    Organism& g = game.organisms[organism];
     std::int32_t& level = g.*row.field;
     // A level at its bound stays there, and nothing is paid for it, so that the game can
     // still be saved and read back.
@@ -20,16 +20,16 @@ bool TryMutation(Game& game, int organism, const MutationRow& row, std::int32_t 
     if (cap != NO_CAP && level >= cap)
         return false;
     const std::int64_t cost = MutationCost(row.trait, level);
-    if (cost > g.amin)
+    if (cost > g.aminoAcids)
         return false;
-    g.amin -= std::int32_t(cost);
+    g.aminoAcids -= std::int32_t(cost);
     NoteHappening(game, Happening::Mutation, organism, int(row.trait));
-    if (row.trait == Trait::Kolschup)
+    if (row.trait == Trait::TentacleCount)
         AddTentacle(game, organism);
     else
         ++level;
-    if (row.trait == Trait::Vital)
-        g.live = FullLife(g);
+    if (row.trait == Trait::Vitality)
+        g.life = FullLife(g);
     return true;
 }
 

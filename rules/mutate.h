@@ -29,10 +29,22 @@ struct OpponentMutationDraw {
 
 // The draws that raise something, in ascending order; every other draw does nothing.
 inline constexpr OpponentMutationDraw OPPONENT_MUTATION_DRAWS[] = {
-    {10, Trait::Sensor},   {13, Trait::Urschup}, {30, Trait::Zschip},    {31, Trait::Kleschni},
-    {33, Trait::Zlezvie},  {34, Trait::Lezvie},  {36, Trait::Zkleschni}, {37, Trait::Schip},
-    {39, Trait::Zhvost},   {40, Trait::Speed},   {42, Trait::Zspory},    {43, Trait::Reg},
-    {47, Trait::Kolschup}, {49, Trait::Vital},   {50, Trait::Hvost},     {51, Trait::Spory},
+    {10, Trait::Sensor},
+    {13, Trait::TentacleLevel},
+    {30, Trait::SpikeProtection},
+    {31, Trait::Claws},
+    {33, Trait::BladesProtection},
+    {34, Trait::Blades},
+    {36, Trait::ClawsProtection},
+    {37, Trait::Spike},
+    {39, Trait::TailProtection},
+    {40, Trait::Speed},
+    {42, Trait::SporesProtection},
+    {43, Trait::Regeneration},
+    {47, Trait::TentacleCount},
+    {49, Trait::Vitality},
+    {50, Trait::Tail},
+    {51, Trait::Spores},
 };
 
 constexpr bool DrawsAscendInsideTheRange() {

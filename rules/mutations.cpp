@@ -7,7 +7,7 @@
 namespace trivens {
 
 std::int64_t MutationCost(Trait trait, std::int64_t level) {
-    if (trait == Trait::Agsize)
+    if (trait == Trait::Aggression)
         return 5;
     return MutationOf(trait).unit * (level + 1);
 }

@@ -14,32 +14,32 @@
 
 namespace trivens {
 
-// MUTATIONS has a row for each, in this order; Zspory stays the last.
+// MUTATIONS has a row for each, in this order; sporesProtection stays the last.
 enum class Trait {
-    Vital,
-    Reg,
+    Vitality,
+    Regeneration,
     Speed,
-    Agsize,
+    Aggression,
     Sensor,
-    Kolschup,
-    Urschup,
-    Schip,
-    Lezvie,
-    Kleschni,
-    Hvost,
-    Spory,
-    Zschip,
-    Zlezvie,
-    Zkleschni,
-    Zhvost,
-    Zspory
+    TentacleCount,
+    TentacleLevel,
+    Spike,
+    Blades,
+    Claws,
+    Tail,
+    Spores,
+    SpikeProtection,
+    BladesProtection,
+    ClawsProtection,
+    TailProtection,
+    SporesProtection
 };
 
 constexpr std::int32_t NO_CAP = -1;
 
 struct MutationRow {
     Trait trait;
-    std::int32_t TGamer::*field;
+    std::int32_t Organism::*field;
     std::int32_t unit;        // price per level; aggression is a flat price
     std::int32_t playerCap;   // the player raises only below this level
     std::int32_t opponentCap; // an opponent raises only below this level
@@ -47,30 +47,30 @@ struct MutationRow {
 
 // One row for each trait, in the order of the enum, so that a trait is its row's index.
 inline constexpr MutationRow MUTATIONS[] = {
-    {Trait::Vital, &TGamer::vital, 70, NO_CAP, NO_CAP},
-    {Trait::Reg, &TGamer::reg, 300, NO_CAP, NO_CAP},
-    {Trait::Speed, &TGamer::speed, 1000, NO_CAP, NO_CAP},
-    {Trait::Agsize, &TGamer::agsize, 5, NO_CAP, NO_CAP},
-    {Trait::Sensor, &TGamer::sensor, 250, NO_CAP, 36},
-    {Trait::Kolschup, &TGamer::kolschup, 200, TENTACLE_SLOTS, TENTACLE_SLOTS},
-    {Trait::Urschup, &TGamer::urschup, 600, 10, 10},
-    {Trait::Schip, &TGamer::schip, 30, NO_CAP, NO_CAP},
-    {Trait::Lezvie, &TGamer::lezvie, 30, NO_CAP, NO_CAP},
-    {Trait::Kleschni, &TGamer::kleschni, 30, NO_CAP, NO_CAP},
-    {Trait::Hvost, &TGamer::hvost, 30, NO_CAP, NO_CAP},
-    {Trait::Spory, &TGamer::spory, 30, NO_CAP, NO_CAP},
-    {Trait::Zschip, &TGamer::Zschip, 80, NO_CAP, NO_CAP},
-    {Trait::Zlezvie, &TGamer::Zlezvie, 80, NO_CAP, NO_CAP},
-    {Trait::Zkleschni, &TGamer::Zkleschni, 80, NO_CAP, NO_CAP},
-    {Trait::Zhvost, &TGamer::Zhvost, 80, NO_CAP, NO_CAP},
-    {Trait::Zspory, &TGamer::Zspory, 80, NO_CAP, NO_CAP},
+    {Trait::Vitality, &Organism::vitality, 70, NO_CAP, NO_CAP},
+    {Trait::Regeneration, &Organism::regeneration, 300, NO_CAP, NO_CAP},
+    {Trait::Speed, &Organism::speed, 1000, NO_CAP, NO_CAP},
+    {Trait::Aggression, &Organism::aggression, 5, NO_CAP, NO_CAP},
+    {Trait::Sensor, &Organism::sensor, 250, NO_CAP, 36},
+    {Trait::TentacleCount, &Organism::tentacleCount, 200, TENTACLE_SLOTS, TENTACLE_SLOTS},
+    {Trait::TentacleLevel, &Organism::tentacleLevel, 600, 10, 10},
+    {Trait::Spike, &Organism::spike, 30, NO_CAP, NO_CAP},
+    {Trait::Blades, &Organism::blades, 30, NO_CAP, NO_CAP},
+    {Trait::Claws, &Organism::claws, 30, NO_CAP, NO_CAP},
+    {Trait::Tail, &Organism::tail, 30, NO_CAP, NO_CAP},
+    {Trait::Spores, &Organism::spores, 30, NO_CAP, NO_CAP},
+    {Trait::SpikeProtection, &Organism::spikeProtection, 80, NO_CAP, NO_CAP},
+    {Trait::BladesProtection, &Organism::bladesProtection, 80, NO_CAP, NO_CAP},
+    {Trait::ClawsProtection, &Organism::clawsProtection, 80, NO_CAP, NO_CAP},
+    {Trait::TailProtection, &Organism::tailProtection, 80, NO_CAP, NO_CAP},
+    {Trait::SporesProtection, &Organism::sporesProtection, 80, NO_CAP, NO_CAP},
 };
 
 constexpr bool EachTraitIsItsRowIndex() {
     for (std::size_t i = 0; i < std::size(MUTATIONS); ++i)
         if (MUTATIONS[i].trait != Trait(i))
             return false;
-    return std::size(MUTATIONS) == std::size_t(Trait::Zspory) + 1;
+    return std::size(MUTATIONS) == std::size_t(Trait::SporesProtection) + 1;
 }
 static_assert(EachTraitIsItsRowIndex(), "MUTATIONS needs one row for each trait, in order");
 

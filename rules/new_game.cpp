@@ -14,7 +14,7 @@ const char* const OPPONENT_NAMES[4] = {"Зеномиус", "Акиус", "Уре
 void ResetBoard(Game& game) {
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            TCell& cell = game.board[x][y];
+            Cell& cell = game.board[x][y];
             cell.owner = FREE;
             SetCellVisible(game, cell, false);
             SetCellSprites(game, cell, FREE);
@@ -45,10 +45,10 @@ CellPos NewGame(Game& game, const std::string& playerName) {
     ResetBoard(game);
     const CellPos start = PlaceOrganisms(game);
     SetCellVisible(game, game.board[start.x][start.y], true);
-    for (TGamer& record : game.organisms) {
+    for (Organism& record : game.organisms) {
         InitOrganism(record);
-        for (TTentacle& slot : record.schup)
-            slot = TTentacle{};
+        for (Tentacle& slot : record.tentacles)
+            slot = Tentacle{};
     }
     for (int k = 0; k < OPPONENT_COUNT; ++k)
         game.organisms[k].name = OPPONENT_NAMES[k];

@@ -26,8 +26,8 @@ const char* const CAPTURE_IN_MUTATION_HINT =
 
 namespace {
 
-void TakeCell(Game& game, TCell& cell) {
-    TGamer& player = game.organisms[PLAYER];
+void TakeCell(Game& game, Cell& cell) {
+    Organism& player = game.organisms[PLAYER];
     NoteHappening(game, Happening::Capture, PLAYER, cell.owner);
     ++player.size;
     cell.owner = PLAYER;
@@ -46,20 +46,20 @@ void SetMutationMode(Game& game, bool on) {
 // A refused capture says why on the hint line as well, so that it is understood with the
 // sound off.
 void Refuse(Game& game, const std::string& why) {
-    game.screen.PlaySound(Cue::No, Playback::Async);
+    game.screen.PlaySound(Cue::Refusal, Playback::Async);
     game.screen.ShowHint(why);
 }
 
 // A capture that may take a cell; the victory check comes after it.
 void TryCapture(Game& game, CellPos at) {
     ScreenRequests& screen = game.screen;
-    TGamer& player = game.organisms[PLAYER];
+    Organism& player = game.organisms[PLAYER];
     // Anything off the board is treated like a hidden cell rather than read outside it.
     if (!OnBoard(at.x, at.y))
         return;
     const int x = at.x;
     const int y = at.y;
-    TCell& cell = game.board[x][y];
+    Cell& cell = game.board[x][y];
     if (!cell.visible || cell.owner == PLAYER)
         return;
     if (!HasNeighbourOwnedBy(game, x, y, PLAYER)) {
@@ -67,8 +67,8 @@ void TryCapture(Game& game, CellPos at) {
         return;
     }
     if (cell.owner == FREE) {
-        if (player.agsize > player.size) {
-            screen.PlaySound(Cue::Zahvat, Playback::Async);
+        if (player.aggression > player.size) {
+            screen.PlaySound(Cue::Capture, Playback::Async);
             TakeCell(game, cell);
         } else {
             Refuse(game,
@@ -79,7 +79,7 @@ void TryCapture(Game& game, CellPos at) {
     if (Battle(game, PLAYER, cell.owner, true) == PLAYER)
         TakeCell(game, cell);
     else
-        screen.PlaySound(Cue::No, Playback::Async);
+        screen.PlaySound(Cue::Refusal, Playback::Async);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void CaptureCell(Game& game, CellPos cell) {
 
 void SwitchMutationMode(Game& game) {
     ScreenRequests& screen = game.screen;
-    screen.PlaySound(Cue::ClickMut, Playback::Async);
+    screen.PlaySound(Cue::MutationClick, Playback::Async);
     if (game.mutationMode) {
         SetMutationMode(game, false);
         return;
@@ -111,7 +111,7 @@ void BuyLevel(Game& game, std::optional<Trait> trait) {
     ScreenRequests& screen = game.screen;
     if (!game.mutationMode)
         return;
-    TGamer& player = game.organisms[PLAYER];
+    Organism& player = game.organisms[PLAYER];
     if (player.mutated) {
         screen.ShowHint(screen.Translate(SECOND_MUTATION_HINT));
         return;

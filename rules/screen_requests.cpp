@@ -10,21 +10,21 @@ const char* CueFileName(Cue cue) {
     switch (cue) {
     case Cue::NewGame:
         return "NewGame.wav";
-    case Cue::ClickHod:
+    case Cue::TurnClick:
         return "ClickHod.wav";
-    case Cue::ClickMut:
+    case Cue::MutationClick:
         return "ClickMut.wav";
-    case Cue::Zahvat:
+    case Cue::Capture:
         return "Zahvat.wav";
-    case Cue::No:
+    case Cue::Refusal:
         return "No.wav";
-    case Cue::Attak:
+    case Cue::Attack:
         return "Attak.wav";
-    case Cue::Smeh_2:
+    case Cue::LostAttackLaugh:
         return "Smeh_2.wav";
-    case Cue::Smeh_1:
+    case Cue::LostGameLaugh:
         return "Smeh_1.wav";
-    case Cue::Sabot:
+    case Cue::Sabotage:
         return "Sabot.wav";
     }
     return "";

@@ -17,7 +17,17 @@
 
 namespace trivens {
 
-enum class Cue { NewGame, ClickHod, ClickMut, Zahvat, No, Attak, Smeh_2, Smeh_1, Sabot };
+enum class Cue {
+    NewGame,
+    TurnClick,
+    MutationClick,
+    Capture,
+    Refusal,
+    Attack,
+    LostAttackLaugh,
+    LostGameLaugh,
+    Sabotage
+};
 
 // The wave file of a cue, relative to the sound folder: "ClickHod.wav".
 const char* CueFileName(Cue cue);

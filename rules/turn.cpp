@@ -20,42 +20,42 @@ namespace trivens {
 namespace {
 
 // An opponent mutates only once it has grown this aggressive.
-constexpr int MUTATION_AGSIZE = 20;
+constexpr int MUTATION_AGGRESSION = 20;
 // From this tentacle level on, the draw that would raise it and the idle draw just below
 // are drawn again.
-constexpr int URSCHUP_REDRAW_LEVEL = 10;
-constexpr int URSCHUP_DRAW = OpponentDrawOf(Trait::Urschup);
-constexpr int IDLE_DRAW_BELOW_URSCHUP = URSCHUP_DRAW - 1;
-static_assert(!OpponentMutationOf(IDLE_DRAW_BELOW_URSCHUP), "that draw raises nothing");
+constexpr int TENTACLE_LEVEL_REDRAW = 10;
+constexpr int TENTACLE_LEVEL_DRAW = OpponentDrawOf(Trait::TentacleLevel);
+constexpr int IDLE_DRAW_BELOW_TENTACLE_LEVEL = TENTACLE_LEVEL_DRAW - 1;
+static_assert(!OpponentMutationOf(IDLE_DRAW_BELOW_TENTACLE_LEVEL), "that draw raises nothing");
 
 // A tentacle arrives once it has crawled more turns than its reach, which shortens as the
 // tentacle level rises.
 constexpr int TENTACLE_REACH_AT_LEVEL_0 = 37;
 constexpr int TENTACLE_REACH_LOST_PER_LEVEL = 3;
 
-// Counted in 64 bits: a loaded urschup may be far outside the levels the game reaches.
-bool TentacleArrived(const TTentacle& slot, std::int32_t urschup) {
+// Counted in 64 bits: a loaded tentacleLevel may be far outside the levels the game reaches.
+bool TentacleArrived(const Tentacle& slot, std::int32_t tentacleLevel) {
     return slot.progress >
-           TENTACLE_REACH_AT_LEVEL_0 - TENTACLE_REACH_LOST_PER_LEVEL * std::int64_t(urschup);
+           TENTACLE_REACH_AT_LEVEL_0 - TENTACLE_REACH_LOST_PER_LEVEL * std::int64_t(tentacleLevel);
 }
 
 // Every active tentacle crawls one step; those that arrive sabotage. The level is read
 // afresh for each slot, since a sabotage may lower it.
 void AdvanceTentacles(Game& game, int owner) {
     for (int n = 0; n < TENTACLE_SLOTS; ++n) {
-        TTentacle& slot = game.organisms[owner].schup[n];
+        Tentacle& slot = game.organisms[owner].tentacles[n];
         if (!slot.active)
             continue;
         CountTurn(slot.progress);
-        if (TentacleArrived(slot, game.organisms[owner].urschup))
+        if (TentacleArrived(slot, game.organisms[owner].tentacleLevel))
             Sabotage(game, owner, n);
     }
 }
 
-void GrowAggression(TGamer& g) {
-    if (g.amin >= 5 && g.agsize < AGSIZE_CEILING && g.size >= g.agsize) {
-        g.amin -= 5;
-        ++g.agsize;
+void GrowAggression(Organism& g) {
+    if (g.aminoAcids >= 5 && g.aggression < AGGRESSION_CEILING && g.size >= g.aggression) {
+        g.aminoAcids -= 5;
+        ++g.aggression;
     }
 }
 
@@ -64,8 +64,8 @@ void MutateOpponent(Game& game, int i) {
         const int d = game.random.Draw(OPPONENT_MUTATION_RANGE);
         if (const MutationRow* row = OpponentMutationOf(d))
             TryMutation(game, i, *row, row->opponentCap);
-        const bool drawnAgain = d == URSCHUP_DRAW || d == IDLE_DRAW_BELOW_URSCHUP;
-        if (game.organisms[i].urschup < URSCHUP_REDRAW_LEVEL || !drawnAgain)
+        const bool drawnAgain = d == TENTACLE_LEVEL_DRAW || d == IDLE_DRAW_BELOW_TENTACLE_LEVEL;
+        if (game.organisms[i].tentacleLevel < TENTACLE_LEVEL_REDRAW || !drawnAgain)
             return;
     }
 }
@@ -89,7 +89,7 @@ void CaptureCell(Game& game, int i) {
         return;
     const auto [x, y] = RandomCell(
         game.random, [&game, i](int cx, int cy) { return QualifiesForCapture(game, cx, cy, i); });
-    TCell& cell = game.board[x][y];
+    Cell& cell = game.board[x][y];
     const int o = cell.owner;
     if (o != FREE) {
         if (Battle(game, i, o, false) != i)
@@ -126,12 +126,12 @@ std::string TurnCaption(const Game& game) {
 }
 
 void OpponentTurn(Game& game, int i) {
-    TGamer& g = game.organisms[i];
+    Organism& g = game.organisms[i];
     AdvanceTentacles(game, i);
     GrowAggression(g);
-    if (g.agsize > MUTATION_AGSIZE)
+    if (g.aggression > MUTATION_AGGRESSION)
         MutateOpponent(game, i);
-    if (g.size < g.agsize)
+    if (g.size < g.aggression)
         CaptureCell(game, i);
 }
 
@@ -139,24 +139,25 @@ void EndTurn(Game& game) {
     ScreenRequests& screen = game.screen;
     if (game.mutationMode)
         return;
-    screen.PlaySound(Cue::ClickHod, Playback::Async);
+    screen.PlaySound(Cue::TurnClick, Playback::Async);
     CountTurn(game.turn);
     for (int i = 0; i < OPPONENT_COUNT; ++i)
         if (game.organisms[i].alive)
             OpponentTurn(game, i);
 
-    for (TGamer& g : game.organisms) {
-        const std::int64_t amin = std::int64_t(g.amin) + g.size;
-        g.amin = amin > AMIN_CEILING ? AMIN_CEILING : std::int32_t(amin);
+    for (Organism& g : game.organisms) {
+        const std::int64_t aminoAcids = std::int64_t(g.aminoAcids) + g.size;
+        g.aminoAcids =
+            aminoAcids > AMINO_ACIDS_CEILING ? AMINO_ACIDS_CEILING : std::int32_t(aminoAcids);
         g.alive = 0;
     }
     for (const auto& column : game.board)
-        for (const TCell& cell : column)
+        for (const Cell& cell : column)
             if (cell.owner >= 0 && cell.owner < ORGANISM_COUNT)
                 game.organisms[cell.owner].alive = 1;
 
     AdvanceTentacles(game, PLAYER);
-    TGamer& player = game.organisms[PLAYER];
+    Organism& player = game.organisms[PLAYER];
     GrowAggression(player);
     player.captured = 0;
     player.mutated = 0;

@@ -32,7 +32,7 @@ ColumnMask SpreadAlongColumn(ColumnMask rows, int r) {
 // column first, then gather the columns within r. Any sensor costs no more than the
 // board, and the result is that of marking every square.
 void UpdateVisibility(Game& game) {
-    const TGamer& player = game.organisms[PLAYER];
+    const Organism& player = game.organisms[PLAYER];
     // After a defeat the last view of the board stays as it was.
     if (!player.alive)
         return;

@@ -17,7 +17,7 @@ namespace trivens {
 
 namespace {
 
-ReadResult CheckRecord(const TGamer& g, int k) {
+ReadResult CheckRecord(const Organism& g, int k) {
     for (const ValueBound& b : RECORD_BOUNDS) {
         const std::int32_t v = g.*b.member;
         if (v < b.min || v > b.max)
@@ -28,7 +28,7 @@ ReadResult CheckRecord(const TGamer& g, int k) {
                      std::to_string(b.max)}};
     }
     for (int i = 0; i < TENTACLE_SLOTS; ++i) {
-        const TTentacle& slot = g.schup[i];
+        const Tentacle& slot = g.tentacles[i];
         // Turns since the launch, so never more than Turn.
         if (slot.progress < 0 || slot.progress > TURN_MAX)
             return {Refusal::Value,

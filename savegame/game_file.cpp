@@ -77,8 +77,8 @@ struct RecordWriter {
     void Flag(const char*, std::uint8_t f) { out.Flag(f); }
     void Name(const char*, const std::string&) { out.Name(name); }
     void Number(const char*, std::int32_t v) { out.Number(v); }
-    void Tentacles(const char*, const TTentacle (&schup)[TENTACLE_SLOTS]) {
-        for (const TTentacle& slot : schup)
+    void Tentacles(const char*, const Tentacle (&tentacles)[TENTACLE_SLOTS]) {
+        for (const Tentacle& slot : tentacles)
             VisitTentacle(slot, *this);
     }
 };
@@ -159,8 +159,8 @@ struct RecordReader {
     void Flag(const char*, std::uint8_t& f) { f = in.Flag(); }
     void Name(const char*, std::string& name) { result = ReadName(in, k, name); }
     void Number(const char*, std::int32_t& v) { v = in.Number(); }
-    void Tentacles(const char*, TTentacle (&schup)[TENTACLE_SLOTS]) {
-        for (TTentacle& slot : schup)
+    void Tentacles(const char*, Tentacle (&tentacles)[TENTACLE_SLOTS]) {
+        for (Tentacle& slot : tentacles)
             VisitTentacle(slot, *this);
     }
 };

@@ -25,28 +25,34 @@ namespace trivens {
 // `captured` and the tentacle slots split them into.
 struct RecordNumber {
     const char* key;
-    std::int32_t TGamer::*field;
+    std::int32_t Organism::*field;
 };
 inline constexpr RecordNumber NUMBERS_BEFORE_CAPTURED[] = {
-    {"amin", &TGamer::amin},     {"live", &TGamer::live},   {"vital", &TGamer::vital},
-    {"reg", &TGamer::reg},       {"speed", &TGamer::speed}, {"size", &TGamer::size},
-    {"agsize", &TGamer::agsize},
+    {"amin", &Organism::aminoAcids},   {"live", &Organism::life},   {"vital", &Organism::vitality},
+    {"reg", &Organism::regeneration},  {"speed", &Organism::speed}, {"size", &Organism::size},
+    {"agsize", &Organism::aggression},
 };
-inline constexpr RecordNumber NUMBERS_BEFORE_TENTACLES[] = {
-    {"sensor", &TGamer::sensor}, {"kolschup", &TGamer::kolschup}, {"urschup", &TGamer::urschup}};
+inline constexpr RecordNumber NUMBERS_BEFORE_TENTACLES[] = {{"sensor", &Organism::sensor},
+                                                            {"kolschup", &Organism::tentacleCount},
+                                                            {"urschup", &Organism::tentacleLevel}};
 inline constexpr RecordNumber NUMBERS_AFTER_TENTACLES[] = {
-    {"bitv", &TGamer::bitv},           {"schip", &TGamer::schip},
-    {"lezvie", &TGamer::lezvie},       {"kleschni", &TGamer::kleschni},
-    {"hvost", &TGamer::hvost},         {"spory", &TGamer::spory},
-    {"Zschip", &TGamer::Zschip},       {"Zlezvie", &TGamer::Zlezvie},
-    {"Zkleschni", &TGamer::Zkleschni}, {"Zhvost", &TGamer::Zhvost},
-    {"Zspory", &TGamer::Zspory},
+    {"bitv", &Organism::battlesWon},
+    {"schip", &Organism::spike},
+    {"lezvie", &Organism::blades},
+    {"kleschni", &Organism::claws},
+    {"hvost", &Organism::tail},
+    {"spory", &Organism::spores},
+    {"Zschip", &Organism::spikeProtection},
+    {"Zlezvie", &Organism::bladesProtection},
+    {"Zkleschni", &Organism::clawsProtection},
+    {"Zhvost", &Organism::tailProtection},
+    {"Zspory", &Organism::sporesProtection},
 };
 
-// Hands the fields of a record (a TGamer, const or not) to `v` in the order of the file:
+// Hands the fields of a record (an Organism, const or not) to `v` in the order of the file:
 // v.Flag(key, alive), v.Name(key, name), v.Flag(key, mutated), v.Number(key, field) for
 // each of the first run of numbers, v.Flag(key, captured), the second run, then
-// v.Tentacles(key, schup), which visits each slot with VisitTentacle, and the last run.
+// v.Tentacles(key, tentacles), which visits each slot with VisitTentacle, and the last run.
 template <typename Record, typename Visitor> void VisitRecord(Record& g, Visitor& v) {
     const auto numbers = [&](std::span<const RecordNumber> run) {
         for (const RecordNumber& n : run)
@@ -58,7 +64,7 @@ template <typename Record, typename Visitor> void VisitRecord(Record& g, Visitor
     numbers(NUMBERS_BEFORE_CAPTURED);
     v.Flag("captured", g.captured);
     numbers(NUMBERS_BEFORE_TENTACLES);
-    v.Tentacles("schup", g.schup);
+    v.Tentacles("schup", g.tentacles);
     numbers(NUMBERS_AFTER_TENTACLES);
 }
 

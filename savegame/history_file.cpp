@@ -90,8 +90,8 @@ public:
         // No reserve for each piece: growing by a turn at a time would copy them all.
         for (quint32 i = 0; i < turnCount; ++i) {
             TurnRecord& r = turns.emplace_back();
-            for (std::int32_t& amin : r.amin)
-                amin = in.Take<qint32>();
+            for (std::int32_t& aminoAcids : r.aminoAcids)
+                aminoAcids = in.Take<qint32>();
             for (std::uint16_t& cells : r.cells)
                 cells = in.Take<quint16>();
             r.eventsEnd = in.Take<quint32>();
@@ -164,8 +164,8 @@ QByteArray HistoryPiece(std::int32_t firstTurn, std::span<const TurnRecord> turn
     out.Put(quint32(turns.size()));
     out.Put(quint32(events.size()));
     for (const TurnRecord& r : turns) {
-        for (std::int32_t amin : r.amin)
-            out.Put(qint32(amin));
+        for (std::int32_t aminoAcids : r.aminoAcids)
+            out.Put(qint32(aminoAcids));
         for (std::uint16_t cells : r.cells)
             out.Put(quint16(cells));
         out.Put(quint32(r.eventsEnd));

@@ -20,7 +20,7 @@ namespace trivens {
 // What a file holds, as a value apart from the program-wide state.
 struct SavedGame {
     std::int32_t owner[BOARD_SIZE][BOARD_SIZE] = {}; // [x][y], like Board
-    TGamer org[ORGANISM_COUNT];
+    Organism org[ORGANISM_COUNT];
     std::int32_t turn = 0;
 };
 

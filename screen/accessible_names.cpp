@@ -31,63 +31,70 @@ struct AccessibleRow {
 };
 
 constexpr AccessibleRow ROWS[] = {
-    {"menu_triven", "BNewGame", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Начать новую игру")},
-    {"menu_triven", "BNastroiki", nullptr,
+    {"menuWindow", "newGameButton", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Начать новую игру")},
+    {"menuWindow", "settingsButton", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames", "Ввести имя своего тривена")},
-    {"menu_triven", "BExit", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Закрыть программу")},
-    {"FNastroiki", "EName", QT_TRANSLATE_NOOP("AccessibleNames", "Имя тривена"),
+    {"menuWindow", "exitButton", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Закрыть программу")},
+    {"nameDialog", "nameEdit", QT_TRANSLATE_NOOP("AccessibleNames", "Имя тривена"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Имя, с которым начнётся следующая игра")},
-    {"FNastroiki", "Button1", nullptr,
+    {"nameDialog", "okButton", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames", "Запомнить имя и закрыть окно")},
     // The spaced-out title is read as the word it spells, not letter by letter.
-    {"FOProgramme", "Panel2", QT_TRANSLATE_NOOP("AccessibleNames", "Тривены"),
+    {"aboutBox", "aboutTitle", QT_TRANSLATE_NOOP("AccessibleNames", "Тривены"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Название игры")},
-    {"FOProgramme", "Memo1", QT_TRANSLATE_NOOP("AccessibleNames", "О программе"),
+    {"aboutBox", "aboutText", QT_TRANSLATE_NOOP("AccessibleNames", "О программе"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Версия программы и её создатели")},
-    {"FOProgramme", "Label1", nullptr,
+    {"aboutBox", "webLink", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames", "Открыть сайт игры в обозревателе")},
-    {"FOProgramme", "Label2", nullptr,
+    {"aboutBox", "mailLink", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames", "Написать письмо создателям игры")},
-    {"TFGame", "GameBox", QT_TRANSLATE_NOOP("AccessibleNames", "Поле"),
+    {"GameWindow", "boardView", QT_TRANSLATE_NOOP("AccessibleNames", "Поле"),
      QT_TRANSLATE_NOOP("AccessibleNames",
                        "Стрелки двигают рамку, Enter или пробел заражают клетку")},
-    {"TFGame", "SerdceBox", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце справа"),
+    {"GameWindow", "rightHeart", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце справа"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Бьётся, пока тривен жив")},
-    {"TFGame", "SerdceBox2", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце слева"),
+    {"GameWindow", "leftHeart", QT_TRANSLATE_NOOP("AccessibleNames", "Сердце слева"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Бьётся, пока тривен жив")},
-    {"TFGame", "TitleCaption", QT_TRANSLATE_NOOP("AccessibleNames", "Тривены"),
+    {"GameWindow", "TitleCaption", QT_TRANSLATE_NOOP("AccessibleNames", "Тривены"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Название игры")},
-    {"TFGame", "H1", QT_TRANSLATE_NOOP("AccessibleNames", "Подсказка"),
+    {"GameWindow", "newerHint", QT_TRANSLATE_NOOP("AccessibleNames", "Подсказка"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Новая подсказка")},
-    {"TFGame", "H2", QT_TRANSLATE_NOOP("AccessibleNames", "Прошлая подсказка"),
+    {"GameWindow", "olderHint", QT_TRANSLATE_NOOP("AccessibleNames", "Прошлая подсказка"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Подсказка перед новой")},
-    {"TFGame", "HOD", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Закончить ход, клавиша H")},
-    {"TFGame", "BMut", nullptr,
+    {"GameWindow", "turnButton", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Закончить ход, клавиша H")},
+    {"GameWindow", "mutationButton", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames",
                        "Режим мутации, клавиша M; стрелки вверх и вниз выбирают характеристику, "
                        "Enter покупает")},
-    {"TFGame", "Label1", nullptr,
+    {"GameWindow", "traitsHeading", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames", "Чьи характеристики показаны")},
-    {"TFGame", "Label2", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Имя тривена")},
-    {"TFGame", "Label18", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Запас аминокислот")},
-    {"TFGame", "Label6", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Характеристика")},
-    {"TFGame", "Label10", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Характеристика")},
-    {"TFGame", "Label27", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиши игры")},
-    {"TFGame", "Label20", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
-    {"TFGame", "Label22", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
-    {"TFGame", "Label28", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
-    {"TFGame", "Label24", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
-    {"TFGame", "Label26", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
-    {"TFGame", "Label29", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Заголовок справки")},
-    {"TFGame", "Memo1", QT_TRANSLATE_NOOP("AccessibleNames", "Справка"),
+    {"GameWindow", "organismName", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Имя тривена")},
+    {"GameWindow", "aminoAcidsCaption", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Запас аминокислот")},
+    {"GameWindow", "cellsCaption", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Характеристика")},
+    {"GameWindow", "battlesWonCaption", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Характеристика")},
+    {"GameWindow", "keyLegendHeading", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Клавиши игры")},
+    {"GameWindow", "exitKeyLegend", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
+    {"GameWindow", "menuKeyLegend", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
+    {"GameWindow", "helpKeyLegend", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
+    {"GameWindow", "mutationKeyLegend", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
+    {"GameWindow", "turnKeyLegend", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Клавиша")},
+    {"GameWindow", "helpHeading", nullptr,
+     QT_TRANSLATE_NOOP("AccessibleNames", "Заголовок справки")},
+    {"GameWindow", "helpText", QT_TRANSLATE_NOOP("AccessibleNames", "Справка"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Правила игры и её клавиши")},
-    {"TFGame", "BEndHelp", nullptr,
+    {"GameWindow", "helpCloseButton", nullptr,
      QT_TRANSLATE_NOOP("AccessibleNames", "Закрыть справку, клавиша F1")},
-    {"TFGame", "StatusPanel1", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
-    {"TFGame", "StatusPanel2", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
-    {"TFGame", "StatusPanel3", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
-    {"TFGame", "StatusPanel4", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
-    {"TFGame", "MainMenu", QT_TRANSLATE_NOOP("AccessibleNames", "Меню игры"),
+    {"GameWindow", "creditsTeam", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
+    {"GameWindow", "creditsMail", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
+    {"GameWindow", "creditsSite", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
+    {"GameWindow", "creditsYear", nullptr, QT_TRANSLATE_NOOP("AccessibleNames", "Создатели игры")},
+    {"GameWindow", "menuBar", QT_TRANSLATE_NOOP("AccessibleNames", "Меню игры"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Открывается клавишей Alt с подчёркнутой буквой")},
 };
 
@@ -100,13 +107,26 @@ struct PanelRow {
 };
 
 constexpr PanelRow PANEL[] = {
-    {"Label3", "Llive", true},     {"Label4", "Lreg", true},        {"Label5", "Lspeed", true},
-    {"Label6", "Lsize", false},    {"Label7", "Lagsize", true},     {"Label8", "Lsensor", true},
-    {"Label9", "Lkolschup", true}, {"Label11", "Lurschup", true},   {"Label10", "Lbitv", false},
-    {"Label12", "Lschip", true},   {"Label13", "Llezvie", true},    {"Label15", "Lkleschni", true},
-    {"Label17", "Lhvost", true},   {"Label14", "Lspory", true},     {"Label16", "LZschip", true},
-    {"Label19", "LZlezvie", true}, {"Label21", "LZkleschni", true}, {"Label23", "LZhvost", true},
-    {"Label25", "LZspory", true},  {"Label18", "Lamin", false},
+    {"vitalityCaption", "lifeValue", true},
+    {"regenerationCaption", "regenerationValue", true},
+    {"speedCaption", "speedValue", true},
+    {"cellsCaption", "cellsValue", false},
+    {"aggressionCaption", "aggressionValue", true},
+    {"sensorCaption", "sensorValue", true},
+    {"tentacleCountCaption", "tentacleCountValue", true},
+    {"tentacleLevelCaption", "tentacleLevelValue", true},
+    {"battlesWonCaption", "battlesWonValue", false},
+    {"spikeCaption", "spikeValue", true},
+    {"bladesCaption", "bladesValue", true},
+    {"clawsCaption", "clawsValue", true},
+    {"tailCaption", "tailValue", true},
+    {"sporesCaption", "sporesValue", true},
+    {"spikeProtectionCaption", "spikeProtectionValue", true},
+    {"bladesProtectionCaption", "bladesProtectionValue", true},
+    {"clawsProtectionCaption", "clawsProtectionValue", true},
+    {"tailProtectionCaption", "tailProtectionValue", true},
+    {"sporesProtectionCaption", "sporesProtectionValue", true},
+    {"aminoAcidsCaption", "aminoAcidsValue", false},
 };
 
 const char* const PRICED_DESCRIPTION = QT_TRANSLATE_NOOP(
@@ -122,14 +142,14 @@ QString WithoutColon(QString caption) {
 // dialog's button takes Enter, the about box's links take Tab and Enter.
 void MendKeyboardReach(QWidget* window) {
     const QString windowName = window->objectName();
-    if (windowName == QLatin1String("TFGame")) {
-        if (QWidget* help = window->findChild<QWidget*>(QStringLiteral("Memo1")))
+    if (windowName == QLatin1String("GameWindow")) {
+        if (QWidget* help = window->findChild<QWidget*>(QStringLiteral("helpText")))
             help->setFocusPolicy(Qt::StrongFocus);
-    } else if (windowName == QLatin1String("FNastroiki")) {
-        if (auto* button = window->findChild<QPushButton*>(QStringLiteral("Button1")))
+    } else if (windowName == QLatin1String("nameDialog")) {
+        if (auto* button = window->findChild<QPushButton*>(QStringLiteral("okButton")))
             button->setDefault(true);
-    } else if (windowName == QLatin1String("FOProgramme")) {
-        for (const char* link : {"Label1", "Label2"})
+    } else if (windowName == QLatin1String("aboutBox")) {
+        for (const char* link : {"webLink", "mailLink"})
             if (QWidget* label = window->findChild<QWidget*>(QLatin1String(link)))
                 label->setFocusPolicy(Qt::StrongFocus);
     }
@@ -150,7 +170,7 @@ void GiveAccessibleNames(QWidget* window) {
             control->setAccessibleName(Tr(row.name));
         control->setAccessibleDescription(Tr(row.description));
     }
-    if (windowName != QLatin1String("TFGame"))
+    if (windowName != QLatin1String("GameWindow"))
         return;
     for (const PanelRow& row : PANEL) {
         auto* caption = window->findChild<QLabel*>(QLatin1String(row.caption));
@@ -164,7 +184,7 @@ void GiveAccessibleNames(QWidget* window) {
 }
 
 QString CellDescription(const Game& game, CellPos cell) {
-    const TCell& c = game.board[cell.x][cell.y];
+    const Cell& c = game.board[cell.x][cell.y];
     QString what;
     if (c.owner == PLAYER)
         what = Tr(QT_TRANSLATE_NOOP("AccessibleNames", "своя"));

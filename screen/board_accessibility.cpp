@@ -211,12 +211,12 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // Windows of their own, not dialogs or fillers: the menu, the game, the journal.
-    if (className == QLatin1String("trivens::Tmenu_triven") ||
-        className == QLatin1String("trivens::TFGame") ||
+    if (className == QLatin1String("trivens::MenuWindow") ||
+        className == QLatin1String("trivens::GameWindow") ||
         className == QLatin1String("trivens::JournalWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("trivens::PixelBox") &&
-        widget->objectName() == QLatin1String("GameBox"))
+        widget->objectName() == QLatin1String("boardView"))
         return new BoardTable(widget);
     if (widget->objectName() == QLatin1String(NOTICE_NAME))
         return new QAccessibleWidget(widget, QAccessible::Notification);

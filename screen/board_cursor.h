@@ -19,7 +19,7 @@ struct BoardCursor {
     // The selected cell, under the mouse or reached by the keys.
     CellPos cell{0, 0};
     // The selection frame over it, stepped by the board's tick.
-    TAnim frame;
+    Animation frame;
 
     // Selects `to` and puts the selection frame on it at the next tick.
     void Select(CellPos to);

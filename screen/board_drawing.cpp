@@ -26,11 +26,11 @@ using RowMask = BoardPictures::RowMask;
 constexpr RowMask FULL_ROW = (RowMask(1) << BOARD_SIZE) - 1;
 
 // Two states of an animation draw the same picture: the same frame at the same place.
-bool SameLook(const TAnim& a, const TAnim& b) {
+bool SameLook(const Animation& a, const Animation& b) {
     return a.frame == b.frame && a.x == b.x && a.y == b.y;
 }
 
-QRect SelRect(const TSprite& frame, const TAnim& sel) {
+QRect SelRect(const SpriteFrame& frame, const Animation& sel) {
     return QRect(sel.x, sel.y, frame.width, frame.height);
 }
 
@@ -46,8 +46,8 @@ void MarkSquares(RowMask dirty[], const QRect& area) {
 }
 
 // The masked draw of the part of a sprite at (x, y) that lies within `clip`.
-void DrawSpriteWithin(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target,
-                      int x, int y, const QRect& clip) {
+void DrawSpriteWithin(const SpriteFrame& sprite, const SpriteSheets& sheets,
+                      platform::Canvas& target, int x, int y, const QRect& clip) {
     const QRect r = QRect(x, y, sprite.width, sprite.height).intersected(clip);
     if (r.isEmpty())
         return;
@@ -59,13 +59,13 @@ void DrawSpriteWithin(const TSprite& sprite, const SpriteSheets& sheets, platfor
 
 } // namespace
 
-void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target, int x,
-                int y) {
+void DrawSprite(const SpriteFrame& sprite, const SpriteSheets& sheets, platform::Canvas& target,
+                int x, int y) {
     target.drawMasked(QPoint(x, y), sheets.sheet(sprite.source), QPoint(sprite.imgX, sprite.imgY),
                       QPoint(sprite.maskX, sprite.maskY), QSize(sprite.width, sprite.height));
 }
 
-bool BoardPictures::ShownCell::Shows(const TCell& cell) const {
+bool BoardPictures::ShownCell::Shows(const Cell& cell) const {
     const bool nowVisible = cell.visible == 1;
     return visible == nowVisible && (!visible || sprite == cell.frames[cell.anim.frame]);
 }
@@ -79,10 +79,10 @@ BoardPictures::BoardPictures(Game& game) : game(&game) {
     heart.setBrushColor(SILVER);
     for (int i = 0; i < 3; ++i)
         SelFrames[i] =
-            TSprite{Sheet::Im_vyd, i * CELL_PX, 0, i * CELL_PX, CELL_PX, CELL_PX, CELL_PX};
+            SpriteFrame{Sheet::Selection, i * CELL_PX, 0, i * CELL_PX, CELL_PX, CELL_PX, CELL_PX};
     for (int i = 0; i < 4; ++i)
         HeartFrames[i] =
-            TSprite{Sheet::Im_s, i * HEART_PX, 0, i * HEART_PX, HEART_PX, HEART_PX, HEART_PX};
+            SpriteFrame{Sheet::Heart, i * HEART_PX, 0, i * HEART_PX, HEART_PX, HEART_PX, HEART_PX};
     HeartAnim.frame = HeartAnim.elapsed = HeartAnim.delay = 0;
     visible.reserve(BOARD_SIZE * BOARD_SIZE);
     stepped.reserve(BOARD_SIZE * BOARD_SIZE);
@@ -93,11 +93,11 @@ BoardPictures::BoardPictures(Game& game) : game(&game) {
 void BoardPictures::ComposeSquare(const SpriteSheets& sheets, int x, int y) {
     ShownCell& shown = cells[x][y];
     const QRect square(x * CELL_PX, y * CELL_PX, CELL_PX, CELL_PX);
-    const TCell& cell = game->board[x][y];
+    const Cell& cell = game->board[x][y];
     shown.visible = cell.visible == 1;
     if (shown.visible)
         shown.sprite = cell.frames[cell.anim.frame];
-    const TSprite& s = shown.sprite;
+    const SpriteFrame& s = shown.sprite;
     const QImage& sheet = sheets.sheet(s.source);
     const QRect image(s.imgX, s.imgY, CELL_PX, CELL_PX);
     if (shown.visible && s.width >= CELL_PX && s.height >= CELL_PX &&

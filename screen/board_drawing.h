@@ -22,8 +22,8 @@ namespace trivens {
 struct Game;
 
 // Draws one sprite frame with its mask at (x, y); parts off the target are clipped.
-void DrawSprite(const TSprite& sprite, const SpriteSheets& sheets, platform::Canvas& target, int x,
-                int y);
+void DrawSprite(const SpriteFrame& sprite, const SpriteSheets& sheets, platform::Canvas& target,
+                int x, int y);
 
 // The screen's drawing state: the board and heart pictures composed off screen, the frames
 // of the selection and of the heart, the heart's animation, and what the pictures show
@@ -60,10 +60,10 @@ public:
     using RowMask = std::uint64_t;
 
     // Cut once here and never changed.
-    TSprite SelFrames[3];
-    TSprite HeartFrames[4];
+    SpriteFrame SelFrames[3];
+    SpriteFrame HeartFrames[4];
     // Stepped by TickHeart alone; it always stands at (0, 0) of the heart buffer.
-    TAnim HeartAnim;
+    Animation HeartAnim;
     // The selection, drawn over the board and stepped by TickBoard.
     BoardCursor Cursor;
 
@@ -71,9 +71,9 @@ private:
     // What a square last showed of its cell.
     struct ShownCell {
         bool visible = false;
-        TSprite sprite;
+        SpriteFrame sprite;
         // True while the square still shows what `cell` looks like now.
-        bool Shows(const TCell& cell) const;
+        bool Shows(const Cell& cell) const;
     };
 
     // Marks the squares whose look changed since the last tick, every square at first.
@@ -89,8 +89,8 @@ private:
     bool marks = false;
     std::uint64_t revision = 0;
     ShownCell cells[BOARD_SIZE][BOARD_SIZE];
-    TAnim sel;
-    TAnim shownHeart;
+    Animation sel;
+    Animation shownHeart;
     std::vector<int> visible; // the cells a step goes through, as of `revision`
     std::vector<int> stepped; // cells whose frame the last step changed
 };

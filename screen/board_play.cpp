@@ -7,12 +7,12 @@
 #include "platform/language.h"
 #include "rules/game.h"
 #include "rules/player_actions.h"
-#include "screen/UGame.h"
 #include "screen/board_cursor.h"
 #include "screen/form_panels.h"
+#include "screen/game_window.h"
 #include "screen/pixel_box.h"
 #include "screen/spoken_texts.h"
-#include "ui_UGame.h"
+#include "ui_game_window.h"
 
 namespace trivens {
 
@@ -28,15 +28,15 @@ const char* const HINT_HIDDEN =
 
 } // namespace
 
-BoardPlay::BoardPlay(TFGame& window) : window(window) {
-    PixelBox* box = window.form().Panel1->form.GameBox;
+BoardPlay::BoardPlay(GameWindow& window) : window(window) {
+    PixelBox* box = window.form().boardFrame->form.boardView;
     QObject::connect(box, &PixelBox::mouseMoved, &window,
-                     [this](QPoint p) { GameBoxMouseMove(p.x(), p.y()); });
+                     [this](QPoint p) { hoverBoard(p.x(), p.y()); });
     QObject::connect(box, &PixelBox::mousePressed, &window,
-                     [this](QPoint p) { GameBoxMouseDown(p.x(), p.y()); });
+                     [this](QPoint p) { clickBoard(p.x(), p.y()); });
 }
 
-void BoardPlay::GameBoxMouseMove(int X, int Y) {
+void BoardPlay::hoverBoard(int X, int Y) {
     StatsPanel& panel = window.panel();
     if (panel.mutationMode())
         return;
@@ -46,7 +46,7 @@ void BoardPlay::GameBoxMouseMove(int X, int Y) {
     cursor.Select(CellAtPixel(X, Y));
     const Game& game = window.game();
     window.reader().frameMoved();
-    const TCell& c = game.board[cursor.cell.x][cursor.cell.y];
+    const Cell& c = game.board[cursor.cell.x][cursor.cell.y];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)
         panel.ShowHint(platform::Translated(HINT_FREE));
@@ -59,12 +59,12 @@ void BoardPlay::GameBoxMouseMove(int X, int Y) {
     panel.ShowStats(enemy && c.visible ? c.owner : PLAYER);
 }
 
-void BoardPlay::GameBoxMouseDown(int X, int Y) {
+void BoardPlay::clickBoard(int X, int Y) {
     const CellPos cell = CellAtPixel(X, Y);
     window.runRule([this, cell] { CaptureCell(window.game(), cell); });
 }
 
-bool BoardPlay::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
+bool BoardPlay::handleBoardKey(int key, Qt::KeyboardModifiers shift) {
     // With Ctrl or Alt a key belongs to the menus.
     if (shift & (Qt::ControlModifier | Qt::AltModifier))
         return false;
@@ -83,7 +83,7 @@ bool BoardPlay::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
             if (key == step.key) {
                 if (step.dy != 0) {
                     focus.step(step.dy);
-                    panel.Label3MouseMove(focus.label());
+                    panel.hoverCaption(focus.label());
                     window.reader().say(MutationCaptionText(window.game(), focus.current()));
                 }
                 return true;
@@ -92,9 +92,9 @@ bool BoardPlay::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
             const Game& game = window.game();
             const int index = focus.current();
             const std::int32_t level = game.organisms[PLAYER].*MUTATIONS[index].field;
-            const std::int32_t amin = game.organisms[PLAYER].amin;
-            panel.Label3Click(focus.label());
-            window.reader().say(PurchaseResult(game, index, level, amin));
+            const std::int32_t aminoAcids = game.organisms[PLAYER].aminoAcids;
+            panel.clickCaption(focus.label());
+            window.reader().say(PurchaseResult(game, index, level, aminoAcids));
         }
         return acts || key == Qt::Key_Home;
     }
@@ -111,15 +111,14 @@ bool BoardPlay::BoardKeyDown(int key, Qt::KeyboardModifiers shift) {
     }
     if (acts) {
         // Exactly a click on the cell, and what it did is said.
-        window.reader().press(
-            [&] { GameBoxMouseDown(CellPixel(selected.x), CellPixel(selected.y)); });
+        window.reader().press([&] { clickBoard(CellPixel(selected.x), CellPixel(selected.y)); });
         return true;
     }
     return false;
 }
 
 void BoardPlay::moveCursorTo(CellPos cell) {
-    GameBoxMouseMove(CellPixel(cell.x), CellPixel(cell.y));
+    hoverBoard(CellPixel(cell.x), CellPixel(cell.y));
 }
 
 } // namespace trivens

@@ -13,25 +13,25 @@
 
 namespace trivens {
 
-class TFGame;
+class GameWindow;
 
 class BoardPlay {
 public:
     // Follows the mouse over the window's board.
-    explicit BoardPlay(TFGame& window);
+    explicit BoardPlay(GameWindow& window);
 
     // The mouse over the board: the selection, the hint of the cell, an opponent's values.
-    void GameBoxMouseMove(int X, int Y);
+    void hoverBoard(int X, int Y);
     // A click on the board: captures the cell under it.
-    void GameBoxMouseDown(int X, int Y);
+    void clickBoard(int X, int Y);
     // True when the key was one of the board's.
-    bool BoardKeyDown(int key, Qt::KeyboardModifiers shift);
+    bool handleBoardKey(int key, Qt::KeyboardModifiers shift);
 
 private:
     // The keys move the one selection as the mouse does, hints and panel included.
     void moveCursorTo(CellPos cell);
 
-    TFGame& window;
+    GameWindow& window;
 };
 
 } // namespace trivens

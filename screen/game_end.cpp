@@ -12,14 +12,14 @@
 #include "platform/message_box.h"
 #include "rules/game.h"
 #include "savegame/records.h"
-#include "screen/UGame.h"
 #include "screen/game_summary.h"
+#include "screen/game_window.h"
 #include "screen/records_view.h"
 #include "screen/summary_chart.h"
 
 namespace trivens {
 
-GameEnd::GameEnd(TFGame& window) : window(window) {}
+GameEnd::GameEnd(GameWindow& window) : window(window) {}
 
 void GameEnd::showMessage(const QString& text) {
     if (window.game().organisms[PLAYER].alive) {
@@ -34,14 +34,14 @@ void GameEnd::showMessage(const QString& text) {
 
 void GameEnd::EndOfGame() {
     const Game& game = window.game();
-    const TGamer& player = game.organisms[PLAYER];
+    const Organism& player = game.organisms[PLAYER];
     const bool victory = player.alive && !AnyOpponentAlive(game);
     if (victory || !player.alive) {
         const AddedRecord added =
             AddRecordAway(RecordsPath(),
                           {QString::fromStdString(player.name), QDateTime::currentDateTime(),
                            game.history.LastTurn(), player.size, victory},
-                          [shown = QPointer<TFGame>(&window)](const QString& text) {
+                          [shown = QPointer<GameWindow>(&window)](const QString& text) {
                               if (shown)
                                   shown->game().screen.ShowMessage(text.toStdString());
                           });
@@ -51,10 +51,10 @@ void GameEnd::EndOfGame() {
         summary.showGame(facts, added);
         summary.exec();
     }
-    window.N2Click();
+    window.backToMenu();
 }
 
-void GameEnd::MRecordsClick() {
+void GameEnd::showRecords() {
     RecordsWindow(&window).showRecords(RecordsPath());
 }
 

@@ -11,21 +11,21 @@
 
 namespace trivens {
 
-class TFGame;
+class GameWindow;
 
 class GameEnd {
 public:
-    explicit GameEnd(TFGame& window);
+    explicit GameEnd(GameWindow& window);
 
     // A message box of the rules. Once the player has lost its last cell, the boxes wait,
     // in their order, for the rule to finish, so that the board shows the loss first.
     void showMessage(const QString& text);
     // After the box of a victory or a defeat: the record, "Итоги игры", then the menu.
     void EndOfGame();
-    void MRecordsClick(); // "Рекорды": the best victories and the last games
+    void showRecords(); // "Рекорды": the best victories and the last games
 
 private:
-    TFGame& window;
+    GameWindow& window;
     int waitingBoxes = 0;
 };
 

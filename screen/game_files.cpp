@@ -13,10 +13,10 @@
 #include "savegame/background_writer.h"
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
-#include "screen/UGame.h"
 #include "screen/board_cursor.h"
+#include "screen/game_window.h"
 #include "screen/kept_game_offer.h"
-#include "ui_UGame.h"
+#include "ui_game_window.h"
 
 namespace trivens {
 
@@ -40,10 +40,10 @@ QString RefusalMessage(const QString& path, const ReadResult& read) {
 
 } // namespace
 
-GameFiles::GameFiles(TFGame& window) : window(window) {}
+GameFiles::GameFiles(GameWindow& window) : window(window) {}
 
-void GameFiles::MSaveClick() {
-    const std::optional<QString> path = SD1.run(&window);
+void GameFiles::saveGame() {
+    const std::optional<QString> path = saveDialog.run(&window);
     if (!path)
         return;
     Game& game = window.game();
@@ -51,10 +51,10 @@ void GameFiles::MSaveClick() {
         game.screen.ShowMessage(game.screen.Translate(SAVE_FAILED));
 }
 
-void GameFiles::MOpenClick() {
-    OfferKeptGames(OD1, window.keeping().keptGame().path());
-    if (const std::optional<QString> path = OD1.run(&window); path && LoadGame(*path))
-        OD1.used();
+void GameFiles::openGame() {
+    OfferKeptGames(openDialog, window.keeping().keptGame().path());
+    if (const std::optional<QString> path = openDialog.run(&window); path && LoadGame(*path))
+        openDialog.used();
 }
 
 // The file is read and checked as a whole before anything of the game changes, so a
@@ -77,15 +77,15 @@ bool GameFiles::LoadGame(const QString& path, QWidget* messageParent) {
     // A player without a cell has lost already: the game ends as a lost battle ends it,
     // and it never takes the place of the game in progress, so nothing of it is kept.
     if (!saved.org[PLAYER].alive) {
-        game.screen.PlaySound(Cue::Smeh_1, Playback::Async);
+        game.screen.PlaySound(Cue::LostGameLaugh, Playback::Async);
         tell(platform::Translated(LOST_GAME));
         if (!messageParent)
-            window.N2Click();
+            window.backToMenu();
         return false;
     }
     ApplyGame(game, saved);
     ResumeHistoryBeside(game, path);
-    window.form().HOD->setText(QString::fromStdString(TurnCaption(game)));
+    window.form().turnButton->setText(QString::fromStdString(TurnCaption(game)));
     GameKeeping& keeping = window.keeping();
     keeping.resetJournal(LoadJournal(JournalPathFor(path), GameDigest(game)));
     BoardCursor& cursor = window.Pictures().Cursor;

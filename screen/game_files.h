@@ -16,15 +16,15 @@ class QWidget;
 
 namespace trivens {
 
-class TFGame;
+class GameWindow;
 
 class GameFiles {
 public:
-    explicit GameFiles(TFGame& window);
+    explicit GameFiles(GameWindow& window);
 
-    void MSaveClick();
-    void MOpenClick();
-    // The load of MOpenClick from a path: false, with the message shown, when the file
+    void saveGame();
+    void openGame();
+    // The load of openGame from a path: false, with the message shown, when the file
     // cannot be opened or is refused (the box says which file and why), and when its
     // player has already lost (the game then ends, and the window goes back to the
     // menu). The message box stands over `messageParent`, over the game window when none
@@ -32,13 +32,14 @@ public:
     bool LoadGame(const QString& path, QWidget* messageParent = nullptr);
 
 private:
-    TFGame& window;
-    platform::FileDialog SD1{platform::FileDialog::Kind::Save, "trv",
-                             platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
-                             "NewTriven", platform::keys::SAVE_FOLDER};
+    GameWindow& window;
+    platform::FileDialog saveDialog{
+        platform::FileDialog::Kind::Save, "trv",
+        platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")), "NewTriven",
+        platform::keys::SAVE_FOLDER};
     // While the player has chosen no folder to open from, the kept game played last
     // before the one in progress is proposed.
-    platform::FileDialog OD1 =
+    platform::FileDialog openDialog =
         platform::FileDialog(platform::FileDialog::Kind::Open, "trv",
                              platform::Translated(QT_TRANSLATE_NOOP("trivens", "Тривены (*.trv)")),
                              {}, platform::keys::OPEN_FOLDER);

@@ -5,14 +5,14 @@
 #include "screen/game_keeping.h"
 
 #include "rules/game.h"
-#include "screen/UGame.h"
+#include "screen/game_window.h"
 #include "screen/journal_window.h"
 #include "screen/journal_wording.h"
-#include "ui_UGame.h"
+#include "ui_game_window.h"
 
 namespace trivens {
 
-GameKeeping::GameKeeping(TFGame& window)
+GameKeeping::GameKeeping(GameWindow& window)
     : window(window), journalView(new JournalWindow(gameJournal, &window)) {
     kept.followJournal(gameJournal);
     connect(&kept, &KeptGame::keepingFailed, this, &GameKeeping::showKeepingFailed);
@@ -70,7 +70,7 @@ void GameKeeping::recordHint(const std::string& text) {
 }
 
 void GameKeeping::showNews(const std::string& text) {
-    if (!window.form().MNewsToJournal->isChecked()) {
+    if (!window.form().newsToJournalAction->isChecked()) {
         window.game().screen.ShowMessage(text);
         return;
     }
@@ -78,7 +78,7 @@ void GameKeeping::showNews(const std::string& text) {
     window.panel().SayHint(QString::fromStdString(text));
 }
 
-void GameKeeping::MJournalClick() {
+void GameKeeping::toggleJournal() {
     journalView->toggle();
 }
 

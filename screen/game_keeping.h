@@ -19,13 +19,13 @@
 namespace trivens {
 
 class JournalWindow;
-class TFGame;
+class GameWindow;
 
 class GameKeeping : public QObject {
     Q_OBJECT
 public:
     // The journal window stands beside `window`.
-    explicit GameKeeping(TFGame& window);
+    explicit GameKeeping(GameWindow& window);
 
     // Keeps the game in progress in its file; while a rule is halfway through (a message
     // box of a battle is open), once the rule has finished. Call it on every way out of
@@ -51,13 +51,13 @@ public:
     // it into the journal too), or the journal and the hint line.
     void showNews(const std::string& text);
     // "Журнал" and J: shows or hides the journal window beside the game window.
-    void MJournalClick();
+    void toggleJournal();
 
 private:
     void showKeepingFailed(const QString& text, bool first);
     void clearKeepingFailed();
 
-    TFGame& window;
+    GameWindow& window;
     Journal gameJournal;
     JournalWindow* journalView;
     // While a turn is resolved, its messages belong to it; between turns, to the next.

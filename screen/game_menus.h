@@ -18,26 +18,26 @@
 
 namespace trivens {
 
-class TFGame;
+class GameWindow;
 
 class GameMenus : public QObject {
     Q_OBJECT
 public:
     // Connects every item of the window's menu bar to the command of the window's part
     // that carries it out.
-    explicit GameMenus(TFGame& window);
+    explicit GameMenus(GameWindow& window);
 
     void setScaleChoice(int scale);
     void setLanguageChoice(const QString& choice);
     void setSoundChoice(bool on);
 
-    void MScaleClick(int scale);
-    void MLanguageClick(const QString& choice);
+    void chooseScale(int scale);
+    void chooseLanguage(const QString& choice);
     // "Быстрая битва" in the menu that is never shown: its check mark alone counts.
-    void MenuGoClick();
+    void quickBattleClicked();
     // "Сообщения в журнал": battle and sabotage news go to the journal and the hint line
     // instead of message boxes; remembered for the next start.
-    void MNewsToJournalClick(bool on);
+    void setNewsToJournal(bool on);
 
 signals:
     void scaleChosen(int scale);
@@ -49,7 +49,7 @@ private:
     void buildScaleMenu();
     void buildLanguageMenu();
 
-    TFGame& window;
+    GameWindow& window;
 };
 
 } // namespace trivens

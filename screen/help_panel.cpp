@@ -4,36 +4,37 @@
 
 #include "screen/help_panel.h"
 
-#include "screen/UGame.h"
 #include "screen/form_panels.h"
-#include "ui_UGame.h"
+#include "screen/game_window.h"
+#include "ui_game_window.h"
 
 namespace trivens {
 
-HelpPanel::HelpPanel(TFGame& window) : window(window) {
-    QObject::connect(window.form().Panel1->form.PHelp->form.BEndHelp, &QPushButton::clicked,
-                     &window, [this] { BEndHelpClick(); });
+HelpPanel::HelpPanel(GameWindow& window) : window(window) {
+    QObject::connect(window.form().boardFrame->form.helpPanel->form.helpCloseButton,
+                     &QPushButton::clicked, &window, [this] { closeHelp(); });
 }
 
-void HelpPanel::N10Click() {
-    QWidget* help = window.form().Panel1->form.PHelp;
+void HelpPanel::toggleHelp() {
+    QWidget* help = window.form().boardFrame->form.helpPanel;
     help->setHidden(!help->isHidden());
     // The help text takes the keys, for a screen reader to read it; the board takes them back.
-    Ui::BoardPanelForm& board = window.form().Panel1->form;
-    (help->isHidden() ? static_cast<QWidget*>(board.GameBox) : board.PHelp->form.Memo1)->setFocus();
+    Ui::BoardPanelForm& board = window.form().boardFrame->form;
+    (help->isHidden() ? static_cast<QWidget*>(board.boardView) : board.helpPanel->form.helpText)
+        ->setFocus();
 }
 
-void HelpPanel::BEndHelpClick() {
+void HelpPanel::closeHelp() {
     hideHelp();
-    window.form().Panel1->form.GameBox->setFocus();
+    window.form().boardFrame->form.boardView->setFocus();
 }
 
 void HelpPanel::hideHelp() {
-    window.form().Panel1->form.PHelp->hide();
+    window.form().boardFrame->form.helpPanel->hide();
 }
 
 bool HelpPanel::hasKeys() const {
-    return window.focusWidget() == window.form().Panel1->form.PHelp->form.Memo1;
+    return window.focusWidget() == window.form().boardFrame->form.helpPanel->form.helpText;
 }
 
 } // namespace trivens

@@ -8,20 +8,20 @@
 
 namespace trivens {
 
-class TFGame;
+class GameWindow;
 
 class HelpPanel {
 public:
-    explicit HelpPanel(TFGame& window);
+    explicit HelpPanel(GameWindow& window);
 
-    void N10Click(); // "Справка" and F1: shows or hides the help panel
-    void BEndHelpClick();
+    void toggleHelp(); // "Справка" and F1: shows or hides the help panel
+    void closeHelp();
     void hideHelp();
     // True while the help text has the keyboard.
     bool hasKeys() const;
 
 private:
-    TFGame& window;
+    GameWindow& window;
 };
 
 } // namespace trivens

@@ -26,7 +26,7 @@ public:
     bool shown() const;
     // The index in MUTATIONS of the caption under the frame.
     int current() const { return index; }
-    // The object name of the caption under the frame: "Label3".
+    // The object name of the caption under the frame: "vitalityCaption".
     QString label() const;
 
 private:

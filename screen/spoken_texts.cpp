@@ -24,7 +24,7 @@ QString OrganismName(const Game& game, int index) {
 
 // The caption as the panel shows it, without its colon.
 QString CaptionName(int index) {
-    QString caption = QCoreApplication::translate("TFGame", TRAIT_CAPTIONS[index].text);
+    QString caption = QCoreApplication::translate("GameWindow", TRAIT_CAPTIONS[index].text);
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     return caption;
@@ -36,14 +36,14 @@ bool BelowCap(const MutationRow& row, std::int32_t level) {
     return row.playerCap == NO_CAP || level < row.playerCap;
 }
 
-bool Affordable(const TGamer& p, const MutationRow& row) {
+bool Affordable(const Organism& p, const MutationRow& row) {
     const std::int32_t level = p.*row.field;
-    return BelowCap(row, level) && p.amin >= MutationCost(row.trait, level);
+    return BelowCap(row, level) && p.aminoAcids >= MutationCost(row.trait, level);
 }
 
 PressOutcome OutcomeOfPress(const Game& game, CellPos cell) {
-    const TCell& c = game.board[cell.x][cell.y];
-    const TGamer& player = game.organisms[PLAYER];
+    const Cell& c = game.board[cell.x][cell.y];
+    const Organism& player = game.organisms[PLAYER];
     if (!c.visible || c.owner == PLAYER)
         return PressOutcome::Nothing;
     if (game.mutationMode)
@@ -54,7 +54,8 @@ PressOutcome OutcomeOfPress(const Game& game, CellPos cell) {
         return PressOutcome::OutOfReach;
     if (c.owner != FREE)
         return PressOutcome::Battle;
-    return player.agsize > player.size ? PressOutcome::Capture : PressOutcome::TooLittleAggression;
+    return player.aggression > player.size ? PressOutcome::Capture
+                                           : PressOutcome::TooLittleAggression;
 }
 
 namespace {
@@ -100,7 +101,7 @@ QString PressResult(const Game& game, CellPos cell, int ownerBefore, PressOutcom
 
 QString MutationCaptionText(const Game& game, int index) {
     const MutationRow& row = MUTATIONS[index];
-    const TGamer& player = game.organisms[PLAYER];
+    const Organism& player = game.organisms[PLAYER];
     const std::int32_t level = player.*row.field;
     const QString head = Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, уровень %2"))
                              .arg(CaptionName(index))
@@ -108,13 +109,13 @@ QString MutationCaptionText(const Game& game, int index) {
     if (!BelowCap(row, level))
         return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, выше не поднять")).arg(head);
     const qint64 price = MutationCost(row.trait, level);
-    const QString verdict = player.amin >= price
+    const QString verdict = player.aminoAcids >= price
                                 ? Tr(QT_TRANSLATE_NOOP("AccessibleNames", "хватает"))
                                 : Tr(QT_TRANSLATE_NOOP("AccessibleNames", "не хватает"));
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, цена %2 аминокислот, есть %3: %4"))
         .arg(head)
         .arg(price)
-        .arg(player.amin)
+        .arg(player.aminoAcids)
         .arg(verdict);
 }
 
@@ -129,16 +130,16 @@ QString MutationCancelledText() {
 }
 
 QString PurchaseResult(const Game& game, int index, std::int32_t levelBefore,
-                       std::int32_t aminBefore) {
+                       std::int32_t aminoAcidsBefore) {
     const MutationRow& row = MUTATIONS[index];
-    const TGamer& player = game.organisms[PLAYER];
+    const Organism& player = game.organisms[PLAYER];
     const std::int32_t level = player.*row.field;
     if (level != levelBefore)
         return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Куплено: %1, уровень %2, осталось %3 "
                                                        "аминокислот"))
             .arg(CaptionName(index))
             .arg(level)
-            .arg(player.amin);
+            .arg(player.aminoAcids);
     // Still in mutation mode: the second purchase of a turn, whose hint says so itself.
     if (game.mutationMode)
         return {};
@@ -148,7 +149,7 @@ QString PurchaseResult(const Game& game, int index, std::int32_t levelBefore,
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Не куплено: %1 стоит %2 аминокислот, есть %3"))
         .arg(CaptionName(index))
         .arg(MutationCost(row.trait, level))
-        .arg(aminBefore);
+        .arg(aminoAcidsBefore);
 }
 
 } // namespace trivens

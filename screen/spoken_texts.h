@@ -14,12 +14,12 @@
 namespace trivens {
 
 struct Game;
-struct TGamer;
+struct Organism;
 
 // The player's level of a row still below its cap.
 bool BelowCap(const MutationRow& row, std::int32_t level);
 // The player can buy one level of `row` now.
-bool Affordable(const TGamer& p, const MutationRow& row);
+bool Affordable(const Organism& p, const MutationRow& row);
 
 // What a press on a cell would do, before the player tries it.
 enum class PressOutcome {
@@ -51,6 +51,6 @@ QString MutationCancelledText();
 
 // Said after a purchase in mutation mode: the new level, or why nothing was bought.
 QString PurchaseResult(const Game& game, int index, std::int32_t levelBefore,
-                       std::int32_t aminBefore);
+                       std::int32_t aminoAcidsBefore);
 
 } // namespace trivens

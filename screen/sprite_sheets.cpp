@@ -24,16 +24,16 @@ SpriteSheets SpriteSheets::FromResources() {
 
 const QImage& SpriteSheets::sheet(Sheet which) const {
     switch (which) {
-    case Sheet::Im_m:
-        return Im_m;
-    case Sheet::Im_vyd:
-        return Im_vyd;
-    case Sheet::Im_s:
-        return Im_s;
-    case Sheet::Im_z:
-        return Im_z;
+    case Sheet::Cells:
+        return cells;
+    case Sheet::Selection:
+        return selection;
+    case Sheet::Heart:
+        return heart;
+    case Sheet::Spark:
+        return spark;
     }
-    return Im_m;
+    return cells;
 }
 
 } // namespace trivens

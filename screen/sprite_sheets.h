@@ -8,7 +8,7 @@
 // The menu window owns one SpriteSheets for the whole run (it is created with the menu,
 // before the game window) and hands it to the game window, which only borrows it:
 //     SpriteSheets sheets = SpriteSheets::FromResources();   // member of the menu
-//     TFGame game(sheets, &menu);                             // must not outlive sheets
+//     GameWindow game(sheets, &menu);                             // must not outlive sheets
 // The sprites name their sheet by trivens::Sheet; sheet(Sheet) resolves the name.
 #pragma once
 
@@ -19,11 +19,11 @@
 namespace trivens {
 
 struct SpriteSheets {
-    QImage Im_m;       // 72 x 144: the six kinds of cell
-    QImage Im_vyd;     // 36 x 24: the selection frame
-    QImage Im_s;       // 128 x 64: the heart
-    QImage Im_z;       // 56 x 14: the menu's spark
-    QImage Im_texture; // the menu background
+    QImage cells;     // 72 x 144: the six kinds of cell
+    QImage selection; // 36 x 24: the selection frame
+    QImage heart;     // 128 x 64: the heart
+    QImage spark;     // 56 x 14: the menu's spark
+    QImage texture;   // the menu background
 
     // ":/Im_m.png" and so on; a missing picture stays null.
     static SpriteSheets FromResources();

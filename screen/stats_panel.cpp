@@ -12,11 +12,11 @@
 #include "rules/game.h"
 #include "rules/mutations.h"
 #include "rules/player_actions.h"
-#include "screen/UGame.h"
 #include "screen/form_panels.h"
+#include "screen/game_window.h"
 #include "screen/spoken_texts.h"
 #include "screen/trait_captions.h"
-#include "ui_UGame.h"
+#include "ui_game_window.h"
 
 namespace trivens {
 
@@ -26,20 +26,29 @@ namespace {
 // for an opponent.
 struct ValueRow {
     const char* label;
-    std::int32_t TGamer::*field;
+    std::int32_t Organism::*field;
     bool secret;
 };
 
 constexpr ValueRow VALUES[] = {
-    {"Lreg", &TGamer::reg, false},           {"Lspeed", &TGamer::speed, false},
-    {"Lsize", &TGamer::size, false},         {"Lagsize", &TGamer::agsize, true},
-    {"Lsensor", &TGamer::sensor, true},      {"Lkolschup", &TGamer::kolschup, false},
-    {"Lurschup", &TGamer::urschup, false},   {"Lbitv", &TGamer::bitv, false},
-    {"Lschip", &TGamer::schip, false},       {"Llezvie", &TGamer::lezvie, false},
-    {"Lkleschni", &TGamer::kleschni, false}, {"Lhvost", &TGamer::hvost, false},
-    {"Lspory", &TGamer::spory, false},       {"LZschip", &TGamer::Zschip, true},
-    {"LZlezvie", &TGamer::Zlezvie, true},    {"LZkleschni", &TGamer::Zkleschni, true},
-    {"LZhvost", &TGamer::Zhvost, true},      {"LZspory", &TGamer::Zspory, true},
+    {"regenerationValue", &Organism::regeneration, false},
+    {"speedValue", &Organism::speed, false},
+    {"cellsValue", &Organism::size, false},
+    {"aggressionValue", &Organism::aggression, true},
+    {"sensorValue", &Organism::sensor, true},
+    {"tentacleCountValue", &Organism::tentacleCount, false},
+    {"tentacleLevelValue", &Organism::tentacleLevel, false},
+    {"battlesWonValue", &Organism::battlesWon, false},
+    {"spikeValue", &Organism::spike, false},
+    {"bladesValue", &Organism::blades, false},
+    {"clawsValue", &Organism::claws, false},
+    {"tailValue", &Organism::tail, false},
+    {"sporesValue", &Organism::spores, false},
+    {"spikeProtectionValue", &Organism::spikeProtection, true},
+    {"bladesProtectionValue", &Organism::bladesProtection, true},
+    {"clawsProtectionValue", &Organism::clawsProtection, true},
+    {"tailProtectionValue", &Organism::tailProtection, true},
+    {"sporesProtectionValue", &Organism::sporesProtection, true},
 };
 
 // Captions of the panel that explain themselves when hovered but buy nothing.
@@ -48,16 +57,16 @@ struct FixedHint {
     const char* text;
 };
 constexpr FixedHint FIXED_HINTS[] = {
-    {"Label6", QT_TRANSLATE_NOOP("trivens", "Показывает количество захваченных клеток.")},
-    {"Label10", QT_TRANSLATE_NOOP("trivens", "Количество выигранных сражений!")},
+    {"cellsCaption", QT_TRANSLATE_NOOP("trivens", "Показывает количество захваченных клеток.")},
+    {"battlesWonCaption", QT_TRANSLATE_NOOP("trivens", "Количество выигранных сражений!")},
 };
-constexpr const char* KEY_LABELS[] = {"Label20", "Label22", "Label24",
-                                      "Label26", "Label27", "Label28"};
+constexpr const char* KEY_LABELS[] = {"exitKeyLegend", "menuKeyLegend",    "mutationKeyLegend",
+                                      "turnKeyLegend", "keyLegendHeading", "helpKeyLegend"};
 const char* const PERFECT_TENTACLES_HINT =
     QT_TRANSLATE_NOOP("trivens", "Мои щупальца совершенны! :-)");
 
-constexpr int T1_MS = 4500;
-constexpr int T2_MS = 3000;
+constexpr int NEWER_HINT_MS = 4500;
+constexpr int OLDER_HINT_MS = 3000;
 
 // The hint of a caption that only explains itself, or nullptr.
 const char* FixedHintOf(const QString& name) {
@@ -76,21 +85,21 @@ bool IsKeyLabel(const QString& name) {
 
 } // namespace
 
-StatsPanel::StatsPanel(TFGame& window) : window(window) {
-    Ui::TFGame& form = window.form();
-    t1.setInterval(T1_MS);
-    t2.setInterval(T2_MS);
+StatsPanel::StatsPanel(GameWindow& window) : window(window) {
+    Ui::GameWindow& form = window.form();
+    newerHintTick.setInterval(NEWER_HINT_MS);
+    olderHintTick.setInterval(OLDER_HINT_MS);
     // The older hint line must always go first: no coarse slack on these two.
-    t1.setTimerType(Qt::PreciseTimer);
-    t2.setTimerType(Qt::PreciseTimer);
-    connect(&t1, &QTimer::timeout, this, &StatsPanel::T1Timer);
-    connect(&t2, &QTimer::timeout, this, &StatsPanel::T2Timer);
-    for (QLabel* l : form.Panel4->findChildren<QLabel*>()) {
+    newerHintTick.setTimerType(Qt::PreciseTimer);
+    olderHintTick.setTimerType(Qt::PreciseTimer);
+    connect(&newerHintTick, &QTimer::timeout, this, &StatsPanel::clearNewerHint);
+    connect(&olderHintTick, &QTimer::timeout, this, &StatsPanel::clearOlderHint);
+    for (QLabel* l : form.statsPanel->findChildren<QLabel*>()) {
         const QString name = l->objectName();
         if (TraitOfCaption(name.toStdString()) || IsKeyLabel(name) || FixedHintOf(name))
             l->installEventFilter(this);
     }
-    focus = std::make_unique<MutationFocus>(form.Panel4);
+    focus = std::make_unique<MutationFocus>(form.statsPanel);
 }
 
 StatsPanel::~StatsPanel() = default;
@@ -100,35 +109,36 @@ QLabel* StatsPanel::label(const char* name) const {
 }
 
 void StatsPanel::ShowStats(int index) {
-    Ui::TFGame& form = window.form();
-    Ui::BoardPanelForm& samples = form.Panel1->form;
-    Ui::StatsPanelForm& panel = form.Panel4->form;
+    Ui::GameWindow& form = window.form();
+    Ui::BoardPanelForm& samples = form.boardFrame->form;
+    Ui::StatsPanelForm& panel = form.statsPanel->form;
     Ui::OrganismValuesForm& values = panel.OrganismValues->form;
     const bool player = index == PLAYER;
     if (player) {
         PaintAffordable();
     } else {
         for (const MutationRow& row : MUTATIONS)
-            label(CaptionOf(row.trait).label)->setFont(samples.L2->font());
+            label(CaptionOf(row.trait).label)->setFont(samples.regularSample->font());
     }
-    const TGamer& g = window.game().organisms[index];
+    const Organism& g = window.game().organisms[index];
     const QString secret = QStringLiteral("???");
-    values.Label2->setText(QString::fromStdString(g.name));
-    values.Llive->setText(platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1/%2 ед."))
-                              .arg(g.live)
-                              .arg(FullLife(g)));
+    values.organismName->setText(QString::fromStdString(g.name));
+    values.lifeValue->setText(platform::Translated(QT_TRANSLATE_NOOP("trivens", "%1/%2 ед."))
+                                  .arg(g.life)
+                                  .arg(FullLife(g)));
     for (const ValueRow& row : VALUES)
         label(row.label)->setText(row.secret && !player ? secret : QString::number(g.*row.field));
-    panel.Lamin->setText(player ? QCoreApplication::translate("trivens", "%n ед.", nullptr, g.amin)
-                                : secret);
+    panel.aminoAcidsValue->setText(
+        player ? QCoreApplication::translate("trivens", "%n ед.", nullptr, g.aminoAcids) : secret);
 }
 
 void StatsPanel::PaintAffordable() {
-    Ui::BoardPanelForm& samples = window.form().Panel1->form;
+    Ui::BoardPanelForm& samples = window.form().boardFrame->form;
     for (const MutationRow& row : MUTATIONS)
         label(CaptionOf(row.trait).label)
-            ->setFont(Affordable(window.game().organisms[PLAYER], row) ? samples.L1->font()
-                                                                       : samples.L2->font());
+            ->setFont(Affordable(window.game().organisms[PLAYER], row)
+                          ? samples.boldSample->font()
+                          : samples.regularSample->font());
 }
 
 void StatsPanel::SayHint(const QString& text) {
@@ -137,32 +147,32 @@ void StatsPanel::SayHint(const QString& text) {
 }
 
 void StatsPanel::ShowHint(const QString& text) {
-    Ui::HintLinesForm& lines = window.form().Panel2->form;
-    if (lines.H1->text() == text)
+    Ui::HintLinesForm& lines = window.form().hintArea->form;
+    if (lines.newerHint->text() == text)
         return;
-    t1.stop();
-    t2.stop();
-    lines.H2->setText(lines.H1->text());
-    t2.start();
-    lines.H1->setText(text);
-    t1.start();
+    newerHintTick.stop();
+    olderHintTick.stop();
+    lines.olderHint->setText(lines.newerHint->text());
+    olderHintTick.start();
+    lines.newerHint->setText(text);
+    newerHintTick.start();
 }
 
 QString StatsPanel::hint() const {
-    return window.form().Panel2->form.H1->text();
+    return window.form().hintArea->form.newerHint->text();
 }
 
-void StatsPanel::T1Timer() {
-    window.form().Panel2->form.H1->clear();
-    t1.stop();
+void StatsPanel::clearNewerHint() {
+    window.form().hintArea->form.newerHint->clear();
+    newerHintTick.stop();
 }
 
-void StatsPanel::T2Timer() {
-    window.form().Panel2->form.H2->clear();
-    t2.stop();
+void StatsPanel::clearOlderHint() {
+    window.form().hintArea->form.olderHint->clear();
+    olderHintTick.stop();
 }
 
-void StatsPanel::Label3MouseMove(const QString& senderName) {
+void StatsPanel::hoverCaption(const QString& senderName) {
     ShowStats(PLAYER);
     PaintAffordable();
     const std::string name = senderName.toStdString();
@@ -173,7 +183,7 @@ void StatsPanel::Label3MouseMove(const QString& senderName) {
             ShowHint(platform::Translated(
                          QT_TRANSLATE_NOOP("trivens", "Для мутации требуется %1 аминокислот"))
                          .arg(MutationCost(row->trait, level)));
-        else if (row->trait == Trait::Urschup)
+        else if (row->trait == Trait::TentacleLevel)
             ShowHint(platform::Translated(PERFECT_TENTACLES_HINT));
         return;
     }
@@ -182,7 +192,7 @@ void StatsPanel::Label3MouseMove(const QString& senderName) {
 }
 
 // The key legend's captions share this handler and find no trait: they buy nothing.
-void StatsPanel::Label3Click(const QString& senderName) {
+void StatsPanel::clickCaption(const QString& senderName) {
     const std::optional<Trait> trait = TraitOfCaption(senderName.toStdString());
     window.runRule([this, trait] { BuyLevel(window.game(), trait); });
 }
@@ -192,10 +202,10 @@ bool StatsPanel::mutationMode() const {
 }
 
 void StatsPanel::setMutationMode(bool on) {
-    Ui::TFGame& form = window.form();
+    Ui::GameWindow& form = window.form();
     window.game().mutationMode = on;
-    form.HOD->setEnabled(!on);
-    form.Panel4->form.BMut->setText(
+    form.turnButton->setEnabled(!on);
+    form.statsPanel->form.mutationButton->setText(
         on ? platform::Translated(QT_TRANSLATE_NOOP("trivens", "Отмена"))
            : platform::Translated(QT_TRANSLATE_NOOP("trivens", "Мутация +")));
     if (!on)
@@ -220,14 +230,14 @@ void StatsPanel::startMutationFocus() {
 bool StatsPanel::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     if (event->type() == QEvent::MouseMove) {
-        Label3MouseMove(name);
+        hoverCaption(name);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* widget = static_cast<QWidget*>(watched);
         const bool clickable = TraitOfCaption(name.toStdString()) || IsKeyLabel(name);
         if (clickable && mouse->button() == Qt::LeftButton &&
             widget->rect().contains(mouse->position().toPoint()))
-            Label3Click(name);
+            clickCaption(name);
     }
     return QObject::eventFilter(watched, event);
 }

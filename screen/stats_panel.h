@@ -19,35 +19,36 @@ class QLabel;
 
 namespace trivens {
 
-class TFGame;
+class GameWindow;
 
 class StatsPanel : public QObject {
     Q_OBJECT
 public:
     // The captions of the window's form hint and buy when hovered and clicked.
-    explicit StatsPanel(TFGame& window);
+    explicit StatsPanel(GameWindow& window);
     ~StatsPanel() override;
 
-    // The timers, for the tests: T1 clears the newer hint line H1 after 4.5 s, T2 the
-    // older line H2 after 3 s.
-    QTimer& T1() { return t1; }
-    QTimer& T2() { return t2; }
+    // The timers, for the tests: newerHintTimer clears the newer hint line newerHint after 4.5 s,
+    // olderHintTimer the older line olderHint after 3 s.
+    QTimer& newerHintTimer() { return newerHintTick; }
+    QTimer& olderHintTimer() { return olderHintTick; }
 
     // The panel shows the record of organism `index`, an opponent's secrets hidden.
     void ShowStats(int index);
-    // The mutations the player can buy now take the font of L1, the others that of L2.
+    // The mutations the player can buy now take the font of boldSample, the others that of
+    // regularSample.
     void PaintAffordable();
-    // The new hint goes to H1, the one it replaces to H2.
+    // The new hint goes to newerHint, the one it replaces to olderHint.
     void ShowHint(const QString& text);
     // A hint that is also spoken: what the rules or the keeping tell, not the hover's.
     void SayHint(const QString& text);
     // What the newer hint line says.
     QString hint() const;
-    void T1Timer();
-    void T2Timer();
+    void clearNewerHint();
+    void clearOlderHint();
     // The mouse over a caption, or a button held and moved: the price of its next level.
-    void Label3MouseMove(const QString& senderName);
-    void Label3Click(const QString& senderName);
+    void hoverCaption(const QString& senderName);
+    void clickCaption(const QString& senderName);
 
     bool mutationMode() const;
     void setMutationMode(bool on);
@@ -61,9 +62,9 @@ private:
     QLabel* label(const char* name) const;
     void startMutationFocus();
 
-    TFGame& window;
-    QTimer t1;
-    QTimer t2;
+    GameWindow& window;
+    QTimer newerHintTick;
+    QTimer olderHintTick;
     std::unique_ptr<MutationFocus> focus;
 };
 

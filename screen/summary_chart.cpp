@@ -370,7 +370,7 @@ SummaryFacts FactsOfTheGame(const Game& game, bool victory) {
         f.names[std::size_t(k)] = QString::fromStdString(game.organisms[k].name);
     for (const TurnRecord& r : history.Turns())
         for (std::size_t k = 0; k < ORGANISM_COUNT; ++k)
-            f.mostAmin[k] = std::max(f.mostAmin[k], r.amin[k]);
+            f.mostAminoAcids[k] = std::max(f.mostAminoAcids[k], r.aminoAcids[k]);
     return f;
 }
 
@@ -399,7 +399,7 @@ std::vector<QStringList> SummaryRows(const SummaryFacts& f) {
         rows.push_back({
             f.names[std::size_t(k)],
             QStringLiteral("%1 (%2)").arg(t.peakCells).arg(t.peakTurn),
-            QString::number(f.mostAmin[std::size_t(k)]),
+            QString::number(f.mostAminoAcids[std::size_t(k)]),
             Pair(figure(t.attacksWon, true), figure(t.attacksLost, k == PLAYER)),
             Pair(figure(t.defencesWon, k != PLAYER), figure(t.defencesLost, true)),
             QString::number(t.takenFrom[FREE]),

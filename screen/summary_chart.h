@@ -36,7 +36,7 @@ struct SummaryFacts {
     std::array<QString, ORGANISM_COUNT> names;
     const GameHistory* history = nullptr;
     std::array<OrganismTotals, ORGANISM_COUNT> totals{};
-    std::array<std::int32_t, ORGANISM_COUNT> mostAmin{};
+    std::array<std::int32_t, ORGANISM_COUNT> mostAminoAcids{};
     // Each organism's mark along its line and beside its name and numbers, as the board
     // shows them.
     bool marks = false;

@@ -15,32 +15,32 @@ constexpr int WANDERER_LAST_FRAME = 5;
 constexpr int SPARK_LAST_FRAME = 7;
 
 // The start of a cycle at a random place; braced initialisation keeps the draws in order.
-TAnim RandomStart(RandomDraws& random, int frameCount, int delaySpan) {
-    return TAnim{random.Draw(MENU_BUFFER_W), random.Draw(MENU_BUFFER_H), random.Draw(frameCount), 0,
-                 random.Draw(delaySpan) + 40};
+Animation RandomStart(RandomDraws& random, int frameCount, int delaySpan) {
+    return Animation{random.Draw(MENU_BUFFER_W), random.Draw(MENU_BUFFER_H),
+                     random.Draw(frameCount), 0, random.Draw(delaySpan) + 40};
 }
 
 // Frames side by side in one image row of a sheet, each mask directly below its image.
-template <int N> void CutFrames(TSprite (&frames)[N], Sheet sheet, int size, int row) {
+template <int N> void CutFrames(SpriteFrame (&frames)[N], Sheet sheet, int size, int row) {
     for (int i = 0; i < N; ++i)
-        frames[i] = TSprite{sheet, i * size, row, i * size, row + size, size, size};
+        frames[i] = SpriteFrame{sheet, i * size, row, i * size, row + size, size, size};
 }
 
 } // namespace
 
-void PlaceWanderer(RandomDraws& random, TWanderer& wanderer) {
+void PlaceWanderer(RandomDraws& random, MenuWanderer& wanderer) {
     wanderer.anim = RandomStart(random, 6, 800);
-    // The six image rows of Im_m lie 24 pixels apart.
-    CutFrames(wanderer.frames, Sheet::Im_m, WANDERER_PX, random.Draw(6) * 24);
+    // The six image rows of Sheet::Cells lie 24 pixels apart.
+    CutFrames(wanderer.frames, Sheet::Cells, WANDERER_PX, random.Draw(6) * 24);
 }
 
-void PlaceSpark(RandomDraws& random, TSpark& spark) {
+void PlaceSpark(RandomDraws& random, MenuSpark& spark) {
     spark.anim = RandomStart(random, 8, 350);
-    CutFrames(spark.frames, Sheet::Im_z, SPARK_PX, 0);
+    CutFrames(spark.frames, Sheet::Spark, SPARK_PX, 0);
 }
 
-void StepWanderer(RandomDraws& random, TWanderer& wanderer) {
-    TAnim& a = wanderer.anim;
+void StepWanderer(RandomDraws& random, MenuWanderer& wanderer) {
+    Animation& a = wanderer.anim;
     a.elapsed += ANIM_STEP;
     if (a.elapsed <= a.delay)
         return;
@@ -57,7 +57,7 @@ void StepWanderer(RandomDraws& random, TWanderer& wanderer) {
         a.frame = 0;
 }
 
-void StepSpark(RandomDraws& random, TSpark& spark) {
+void StepSpark(RandomDraws& random, MenuSpark& spark) {
     if (!StepAnim(spark.anim, SPARK_LAST_FRAME))
         return;
     spark.anim.x = random.Draw(MENU_BUFFER_W);

@@ -16,25 +16,25 @@ constexpr int MENU_BUFFER_H = 230;
 constexpr int WANDERER_COUNT = 100;
 constexpr int SPARK_COUNT = 3;
 
-struct TWanderer {
-    TAnim anim;
-    TSprite frames[6];
+struct MenuWanderer {
+    Animation anim;
+    SpriteFrame frames[6];
 };
 
-struct TSpark {
-    TAnim anim;
-    TSprite frames[8];
+struct MenuSpark {
+    Animation anim;
+    SpriteFrame frames[8];
 };
 
-// A random place, frame, pace and kind (one of the six cell pictures of Im_m).
-void PlaceWanderer(RandomDraws& random, TWanderer& wanderer);
-// A random place, frame and pace; the frames are the eight of Im_z.
-void PlaceSpark(RandomDraws& random, TSpark& spark);
+// A random place, frame, pace and kind (one of the six cell pictures of Sheet::Cells).
+void PlaceWanderer(RandomDraws& random, MenuWanderer& wanderer);
+// A random place, frame and pace; the frames are the eight of Sheet::Spark.
+void PlaceSpark(RandomDraws& random, MenuSpark& spark);
 
 // At each frame change the wanderer also drifts a few pixels; one that has drifted
 // clear of the buffer starts again at a random place.
-void StepWanderer(RandomDraws& random, TWanderer& wanderer);
+void StepWanderer(RandomDraws& random, MenuWanderer& wanderer);
 // A spark stays put for its cycle and jumps, with a new pace, when the cycle wraps.
-void StepSpark(RandomDraws& random, TSpark& spark);
+void StepSpark(RandomDraws& random, MenuSpark& spark);
 
 } // namespace trivens

@@ -9,12 +9,12 @@
 namespace trivens {
 
 KeptGameWatch::KeptGameWatch(const ProgramWindows& windows) {
-    GameKeeping* keeping = &windows.FGame->keeping();
+    GameKeeping* keeping = &windows.gameWindow->keeping();
     // The session may end the program without another word after this.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, keeping, &GameKeeping::keepGame);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, keeping, &GameKeeping::keepGame);
     // Closing the menu window keeps the game and ends the program.
-    QObject::connect(&stopSignals, &platform::StopSignals::received, windows.menu_triven.get(),
+    QObject::connect(&stopSignals, &platform::StopSignals::received, windows.menuWindow.get(),
                      &QWidget::close);
 }
 

@@ -24,17 +24,17 @@ int main(int argc, char** argv) {
     trivens::InstallAccessibleRoles();
     try {
         trivens::ProgramWindows windows;
-        windows.menu_triven = std::make_unique<trivens::Tmenu_triven>();
-        trivens::Tmenu_triven* menu = windows.menu_triven.get();
+        windows.menuWindow = std::make_unique<trivens::MenuWindow>();
+        trivens::MenuWindow* menu = windows.menuWindow.get();
         std::optional<trivens::KeptGameWatch> keeper;
         const auto setUpTheGameWindow = [&windows, &keeper, &start] {
             trivens::CreateGameWindow(windows);
             if (start.options().mute)
-                windows.FGame->menus().setSoundChoice(false);
+                windows.gameWindow->menus().setSoundChoice(false);
             keeper.emplace(windows);
         };
         const auto createTheDialogs = [&windows] {
-            if (!windows.FNastroiki)
+            if (!windows.nameDialog)
                 trivens::CreateDialogs(windows);
         };
         // Whichever window the player sees first, the rest is made while it is on screen,
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
         if (const QString& file = start.options().file; file.isEmpty()) {
             QObject::connect(
-                menu, &trivens::Tmenu_triven::firstPainted, menu,
+                menu, &trivens::MenuWindow::firstPainted, menu,
                 [=] {
                     setUpTheGameWindow();
                     createTheDialogs();
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
             // The game window opens with the file, as after "Игра" and "Загрузить"; the
             // menu shows only when the game window closes or the file is refused.
             setUpTheGameWindow();
-            trivens::AfterFirstPaint(windows.FGame.get(), createTheDialogs);
-            QObject::connect(menu, &trivens::Tmenu_triven::firstPainted, menu, createTheDialogs,
+            trivens::AfterFirstPaint(windows.gameWindow.get(), createTheDialogs);
+            QObject::connect(menu, &trivens::MenuWindow::firstPainted, menu, createTheDialogs,
                              once);
             QTimer::singleShot(0, menu, [menu, file] { menu->OpenGameFile(file); });
         }

@@ -19,7 +19,7 @@ ProgramWindows CreateProgramWindows() {
     // Before any window, whose accessible role is fixed as it is made.
     InstallAccessibleRoles();
     ProgramWindows w;
-    w.menu_triven = std::make_unique<Tmenu_triven>();
+    w.menuWindow = std::make_unique<MenuWindow>();
     CreateWindowsAfterMenu(w);
     return w;
 }
@@ -32,11 +32,11 @@ void CreateWindowsAfterMenu(ProgramWindows& w) {
 void CreateGameWindow(ProgramWindows& w) {
     // The game window cuts its sprites from the menu's sheets and sets the cursors of
     // both windows, so the menu window must exist first.
-    w.FGame = std::make_unique<TFGame>(w.menu_triven->Sheets(), w.menu_triven.get());
-    Tmenu_triven* menu = w.menu_triven.get();
-    menu->SetWindows(w.FGame.get(), nullptr);
-    QObject::connect(w.FGame.get(), &TFGame::exitRequested, menu, &QWidget::close);
-    GameMenus* menus = &w.FGame->menus();
+    w.gameWindow = std::make_unique<GameWindow>(w.menuWindow->Sheets(), w.menuWindow.get());
+    MenuWindow* menu = w.menuWindow.get();
+    menu->SetWindows(w.gameWindow.get(), nullptr);
+    QObject::connect(w.gameWindow.get(), &GameWindow::exitRequested, menu, &QWidget::close);
+    GameMenus* menus = &w.gameWindow->menus();
     menus->setScaleChoice(ScaleChoiceInEffect());
     QObject::connect(menus, &GameMenus::scaleChosen, [](int scale) { SaveScale(scale); });
     menus->setLanguageChoice(SavedLanguage());
@@ -51,13 +51,14 @@ void CreateGameWindow(ProgramWindows& w) {
 }
 
 void CreateDialogs(ProgramWindows& w) {
-    w.FNastroiki = std::make_unique<TFNastroiki>();
-    w.FOProgramme = std::make_unique<TFOProgramme>();
-    TFNastroiki* names = w.FNastroiki.get();
-    w.menu_triven->SetWindows(w.FGame.get(), names);
+    w.nameDialog = std::make_unique<NameDialog>();
+    w.aboutBox = std::make_unique<AboutBox>();
+    NameDialog* names = w.nameDialog.get();
+    w.menuWindow->SetWindows(w.gameWindow.get(), names);
     RememberPlayerName(*names);
-    w.FGame->setPlayerNameSource([names] { return names->EName()->text(); });
-    QObject::connect(w.FGame.get(), &TFGame::aboutRequested, w.FOProgramme.get(), &QDialog::exec);
+    w.gameWindow->setPlayerNameSource([names] { return names->nameEdit()->text(); });
+    QObject::connect(w.gameWindow.get(), &GameWindow::aboutRequested, w.aboutBox.get(),
+                     &QDialog::exec);
 }
 
 namespace {

@@ -9,20 +9,20 @@
 #include <functional>
 #include <memory>
 
-#include "screen/UGame.h"
-#include "shell/UMenu.h"
-#include "shell/UNastroiki.h"
-#include "shell/UOProgramme.h"
+#include "screen/game_window.h"
+#include "shell/about_box.h"
+#include "shell/menu_window.h"
+#include "shell/name_dialog.h"
 
 namespace trivens {
 
 struct ProgramWindows {
     // Declared in the order of creation, so they are destroyed the other way round:
     // the game window goes before the menu window whose sheets it borrows.
-    std::unique_ptr<Tmenu_triven> menu_triven;
-    std::unique_ptr<TFGame> FGame;
-    std::unique_ptr<TFNastroiki> FNastroiki;
-    std::unique_ptr<TFOProgramme> FOProgramme;
+    std::unique_ptr<MenuWindow> menuWindow;
+    std::unique_ptr<GameWindow> gameWindow;
+    std::unique_ptr<NameDialog> nameDialog;
+    std::unique_ptr<AboutBox> aboutBox;
 };
 
 // The menu window is the main window; the caller shows it and runs the message loop.

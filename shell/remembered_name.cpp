@@ -9,7 +9,7 @@
 #include <QValidator>
 
 #include "platform/settings.h"
-#include "shell/UNastroiki.h"
+#include "shell/name_dialog.h"
 
 namespace trivens {
 
@@ -23,8 +23,8 @@ bool DialogWouldTake(const QLineEdit& edit, QString name) {
 
 } // namespace
 
-void RememberPlayerName(TFNastroiki& dialog) {
-    QLineEdit* edit = dialog.EName();
+void RememberPlayerName(NameDialog& dialog) {
+    QLineEdit* edit = dialog.nameEdit();
     if (const std::optional<QString> name =
             platform::ReadSetting(QLatin1String(platform::keys::PLAYER_NAME));
         name && DialogWouldTake(*edit, *name))

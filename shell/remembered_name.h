@@ -8,9 +8,9 @@
 
 namespace trivens {
 
-class TFNastroiki;
+class NameDialog;
 
 // A remembered name that the dialog itself would refuse is ignored.
-void RememberPlayerName(TFNastroiki& dialog);
+void RememberPlayerName(NameDialog& dialog);
 
 } // namespace trivens

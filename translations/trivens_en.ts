@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>О Программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Т Р И В Е Н Ы</source>
+        <translation>T R I V E N S</translation>
+    </message>
+    <message>
+        <source>Версия программы:
+    v 1.0
+
+Тривены - игра о живых клетках,
+которые растут, мутируют и
+сражаются за место под солнцем.
+
+Сделано командой проекта
+&quot;Тривены&quot;. Вся графика и все
+звуки нарисованы и собраны
+программой самого проекта.
+
+Пишите нам: мы читаем всё.</source>
+        <translation>Program version:
+    v 1.0
+
+Trivens is a game of living
+cells that grow, mutate and
+fight for a place in the sun.
+
+Made by the &quot;Trivens&quot; project
+team. Every picture and sound
+was drawn and put together by
+the project&apos;s own program.
+
+Write to us: we read it all.</translation>
+    </message>
+    <message>
+        <source>Написать письмо &gt;&gt;&gt;</source>
+        <translation>Write to us &gt;&gt;&gt;</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleNames</name>
     <message>
         <source>Начать новую игру</source>
@@ -248,6 +291,101 @@
     </message>
 </context>
 <context>
+    <name>GameWindow</name>
+    <message>
+        <source>Игра - ТРИВЕНЫ (версия 1.0)</source>
+        <translation>Game - TRIVENS (version 1.0)</translation>
+    </message>
+    <message>
+        <source>Ход 1</source>
+        <translation>Turn 1</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Автоматически</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Быстрая битва</source>
+        <translation>Quick battle</translation>
+    </message>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Мас&amp;штаб</source>
+        <translation>S&amp;cale</translation>
+    </message>
+    <message>
+        <source>&amp;Команды</source>
+        <translation>&amp;Commands</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Меню	Delete</source>
+        <translation>&amp;Menu	Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Выход	Esc</source>
+        <translation>E&amp;xit	Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Мутировать +	M</source>
+        <translation>&amp;Mutation +	M</translation>
+    </message>
+    <message>
+        <source>&amp;Ход	H</source>
+        <translation>&amp;Turn	H</translation>
+    </message>
+    <message>
+        <source>&amp;Справка	F1</source>
+        <translation>&amp;Help	F1</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Журнал</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Сообщения в журна&amp;л</source>
+        <translation>&amp;News in the journal</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Зна&amp;ки тривенов</source>
+        <translation>Triven mar&amp;ks</translation>
+    </message>
+</context>
+<context>
     <name>HelpPanelForm</name>
     <message>
         <source>СПРАВКА</source>
@@ -490,6 +628,36 @@ the menus.</translation>
     </message>
 </context>
 <context>
+    <name>MenuWindow</name>
+    <message>
+        <source>Тривены v1.0</source>
+        <translation>Trivens v1.0</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Введите свое имя:</source>
+        <translation>Enter your name:</translation>
+    </message>
+    <message>
+        <source>Ок!</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>OrganismValuesForm</name>
     <message>
         <source>Характеристика тривена:</source>
@@ -575,178 +743,10 @@ the menus.</translation>
     </message>
 </context>
 <context>
-    <name>TFGame</name>
-    <message>
-        <source>Игра - ТРИВЕНЫ (версия 1.0)</source>
-        <translation>Game - TRIVENS (version 1.0)</translation>
-    </message>
-    <message>
-        <source>Ход 1</source>
-        <translation>Turn 1</translation>
-    </message>
-    <message>
-        <source>Язык</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Звук</source>
-        <translation>Sound</translation>
-    </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Автоматически</source>
-        <translation>Automatic</translation>
-    </message>
-    <message>
-        <source>Быстрая битва</source>
-        <translation>Quick battle</translation>
-    </message>
-    <message>
-        <source>&amp;Игра</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>Мас&amp;штаб</source>
-        <translation>S&amp;cale</translation>
-    </message>
-    <message>
-        <source>&amp;Команды</source>
-        <translation>&amp;Commands</translation>
-    </message>
-    <message>
-        <source>&amp;Помощь</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;Загрузить</source>
-        <translation>&amp;Load</translation>
-    </message>
-    <message>
-        <source>&amp;Сохранить</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Меню	Delete</source>
-        <translation>&amp;Menu	Delete</translation>
-    </message>
-    <message>
-        <source>&amp;Выход	Esc</source>
-        <translation>E&amp;xit	Esc</translation>
-    </message>
-    <message>
-        <source>&amp;Мутировать +	M</source>
-        <translation>&amp;Mutation +	M</translation>
-    </message>
-    <message>
-        <source>&amp;Ход	H</source>
-        <translation>&amp;Turn	H</translation>
-    </message>
-    <message>
-        <source>&amp;Справка	F1</source>
-        <translation>&amp;Help	F1</translation>
-    </message>
-    <message>
-        <source>&amp;О программе</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>&amp;Журнал</source>
-        <translation>&amp;Journal</translation>
-    </message>
-    <message>
-        <source>Сообщения в журна&amp;л</source>
-        <translation>&amp;News in the journal</translation>
-    </message>
-    <message>
-        <source>Рекорды</source>
-        <translation>Records</translation>
-    </message>
-    <message>
-        <source>Зна&amp;ки тривенов</source>
-        <translation>Triven mar&amp;ks</translation>
-    </message>
-</context>
-<context>
-    <name>TFNastroiki</name>
-    <message>
-        <source>Введите свое имя:</source>
-        <translation>Enter your name:</translation>
-    </message>
-    <message>
-        <source>Ок!</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TFOProgramme</name>
-    <message>
-        <source>О Программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Т Р И В Е Н Ы</source>
-        <translation>T R I V E N S</translation>
-    </message>
-    <message>
-        <source>Версия программы:
-    v 1.0
-
-Тривены - игра о живых клетках,
-которые растут, мутируют и
-сражаются за место под солнцем.
-
-Сделано командой проекта
-&quot;Тривены&quot;. Вся графика и все
-звуки нарисованы и собраны
-программой самого проекта.
-
-Пишите нам: мы читаем всё.</source>
-        <translation>Program version:
-    v 1.0
-
-Trivens is a game of living
-cells that grow, mutate and
-fight for a place in the sun.
-
-Made by the &quot;Trivens&quot; project
-team. Every picture and sound
-was drawn and put together by
-the project&apos;s own program.
-
-Write to us: we read it all.</translation>
-    </message>
-    <message>
-        <source>Написать письмо &gt;&gt;&gt;</source>
-        <translation>Write to us &gt;&gt;&gt;</translation>
-    </message>
-</context>
-<context>
     <name>TitlePanelForm</name>
     <message>
         <source>Т Р И В Е Н Ы</source>
         <translation>T R I V E N S</translation>
-    </message>
-</context>
-<context>
-    <name>Tmenu_triven</name>
-    <message>
-        <source>Тривены v1.0</source>
-        <translation>Trivens v1.0</translation>
-    </message>
-    <message>
-        <source>Игра</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
     </message>
 </context>
 <context>

@@ -24,8 +24,8 @@ namespace trivens {
 namespace {
 
 struct Snapshot {
-    TCell board[BOARD_SIZE][BOARD_SIZE];
-    TGamer org[ORGANISM_COUNT];
+    Cell board[BOARD_SIZE][BOARD_SIZE];
+    Organism org[ORGANISM_COUNT];
     std::int32_t turn;
 
     void Take(const Game& game) {
@@ -40,23 +40,23 @@ struct Snapshot {
     }
 };
 
-TGamer MidGameOrganism(int k) {
-    TGamer g;
+Organism MidGameOrganism(int k) {
+    Organism g;
     InitOrganism(g);
     g.size = 0;
     g.name = "Тривен" + std::to_string(k);
-    g.amin = 3000;
-    g.vital = 4 + k;
-    g.live = g.vital * 10;
-    g.reg = 1;
+    g.aminoAcids = 3000;
+    g.vitality = 4 + k;
+    g.life = g.vitality * 10;
+    g.regeneration = 1;
     g.speed = 2;
-    g.schip = 3 + k;
-    g.lezvie = 2;
-    g.hvost = k;
-    g.Zschip = 2;
-    g.Zlezvie = 1 + k % 2;
+    g.spike = 3 + k;
+    g.blades = 2;
+    g.tail = k;
+    g.spikeProtection = 2;
+    g.bladesProtection = 1 + k % 2;
     g.sensor = 2;
-    g.urschup = 3;
+    g.tentacleLevel = 3;
     return g;
 }
 
@@ -74,11 +74,11 @@ void SetUpCrowdedBoard(Game& game) {
             ++game.organisms[owner].size;
         }
     }
-    for (TGamer& g : game.organisms) {
-        g.agsize = g.size + 1;
+    for (Organism& g : game.organisms) {
+        g.aggression = g.size + 1;
         for (int s = 0; s < TENTACLE_SLOTS; ++s)
-            g.schup[s] = {1, (s * 7) % 28};
-        g.kolschup = TENTACLE_SLOTS;
+            g.tentacles[s] = {1, (s * 7) % 28};
+        g.tentacleCount = TENTACLE_SLOTS;
     }
     UpdateVisibility(game);
 }

@@ -42,7 +42,7 @@ void SetUpLateGame(Game& game) {
             AddTentacle(game, k);
     }
     for (const auto& column : game.board)
-        for (const TCell& cell : column)
+        for (const Cell& cell : column)
             if (cell.owner != FREE)
                 ++game.organisms[cell.owner].size;
     game.turn = 5000;
@@ -92,7 +92,7 @@ void MakeHistory(Game& game, std::int32_t turns) {
     for (std::size_t t = 1; t < records.size(); ++t) {
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
             records[t].cells[std::size_t(k)] = std::uint16_t((t * (k + 3)) % 1296);
-            records[t].amin[std::size_t(k)] = std::int32_t(t * 37 * (k + 1));
+            records[t].aminoAcids[std::size_t(k)] = std::int32_t(t * 37 * (k + 1));
             events.push_back({Happening(k % HAPPENING_KINDS), std::uint8_t(k), std::uint8_t(k)});
         }
         records[t].eventsEnd = std::uint32_t(events.size());

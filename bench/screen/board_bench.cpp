@@ -28,8 +28,8 @@
 #include "rules/game.h"
 #include "rules/new_game.h"
 #include "rules/visibility.h"
-#include "screen/UGame.h"
 #include "screen/board_drawing.h"
+#include "screen/game_window.h"
 #include "screen/pixel_box.h"
 #include "tools/trivens-sim/simulator.h"
 
@@ -67,7 +67,7 @@ void FullBoard(Game& game) {
 int VisibleCells(const Game& game) {
     int n = 0;
     for (const auto& column : game.board)
-        for (const TCell& cell : column)
+        for (const Cell& cell : column)
             n += cell.visible == 1 ? 1 : 0;
     return n;
 }
@@ -76,21 +76,21 @@ int VisibleCells(const Game& game) {
 // off, the benchmarks tick it.
 struct Window {
     SpriteSheets sheets = SpriteSheets::FromResources();
-    TFGame game{sheets};
+    GameWindow game{sheets};
 
     Window() {
         game.show();
         QCoreApplication::processEvents();
-        game.FormActivate();
-        game.Tim_Game().stop();
+        game.startShowing();
+        game.frameTimer().stop();
     }
 
     // Runs whatever the tick left to the event loop.
     static void Paint() { QCoreApplication::processEvents(); }
 
-    PixelBox* const gameBox = game.findChild<PixelBox*>("GameBox");
-    PixelBox* const hearts[2] = {game.findChild<PixelBox*>("SerdceBox"),
-                                 game.findChild<PixelBox*>("SerdceBox2")};
+    PixelBox* const gameBox = game.findChild<PixelBox*>("boardView");
+    PixelBox* const hearts[2] = {game.findChild<PixelBox*>("rightHeart"),
+                                 game.findChild<PixelBox*>("leftHeart")};
 
     void showGamePictures() {
         gameBox->showPicture(&game.Pictures().BoardBuffer().image());
@@ -137,19 +137,20 @@ public:
     PremultipliedFrames(const SpriteSheets& sheets, const BoardPictures& drawn) {
         for (int row = 0; row < 6; ++row)
             for (int f = 0; f < 6; ++f)
-                cells[row][f] = Cut(sheets.Im_m, f * CELL_PX, row * 2 * CELL_PX, CELL_PX);
+                cells[row][f] = Cut(sheets.cells, f * CELL_PX, row * 2 * CELL_PX, CELL_PX);
         for (int f = 0; f < 3; ++f)
-            sel[f] = Cut(sheets.Im_vyd, drawn.SelFrames[f].imgX, drawn.SelFrames[f].imgY, CELL_PX);
+            sel[f] =
+                Cut(sheets.selection, drawn.SelFrames[f].imgX, drawn.SelFrames[f].imgY, CELL_PX);
         for (int f = 0; f < 4; ++f)
             heart[f] =
-                Cut(sheets.Im_s, drawn.HeartFrames[f].imgX, drawn.HeartFrames[f].imgY, HEART_PX);
+                Cut(sheets.heart, drawn.HeartFrames[f].imgX, drawn.HeartFrames[f].imgY, HEART_PX);
     }
 
-    const QImage& of(const TSprite& s) const {
+    const QImage& of(const SpriteFrame& s) const {
         switch (s.source) {
-        case Sheet::Im_vyd:
+        case Sheet::Selection:
             return sel[s.imgX / CELL_PX];
-        case Sheet::Im_s:
+        case Sheet::Heart:
             return heart[s.imgX / HEART_PX];
         default:
             return cells[s.imgY / 24][s.imgX / CELL_PX];
@@ -181,13 +182,13 @@ private:
 template <typename Draw> void PainterTick(PainterPictures& pictures, Draw draw) {
     BoardPictures& drawn = TheWindow().game.Pictures();
     Game& game = TheWindow().game.game();
-    TAnim& selection = drawn.Cursor.frame;
+    Animation& selection = drawn.Cursor.frame;
     {
         QPainter p(&pictures.board);
         p.fillRect(pictures.board.rect(), Qt::black);
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y) {
-                TCell& cell = game.board[x][y];
+                Cell& cell = game.board[x][y];
                 if (cell.visible != 1)
                     continue;
                 draw(p, cell.frames[cell.anim.frame], x * CELL_PX, y * CELL_PX);
@@ -223,14 +224,14 @@ void Tick(benchmark::State& state, Way way, void (*setUpBoard)(Game&)) {
     switch (way) {
     case Way::Ours:
         tick = [&w] {
-            w.game.Tim_GameTimer();
+            w.game.stepFrames();
             Window::Paint();
         };
         break;
     case Way::Premultiplied:
         pictures.emplace(w);
         tick = [&] {
-            PainterTick(*pictures, [&frames](QPainter& p, const TSprite& s, int x, int y) {
+            PainterTick(*pictures, [&frames](QPainter& p, const SpriteFrame& s, int x, int y) {
                 p.drawImage(x, y, frames.of(s));
             });
         };
@@ -238,7 +239,7 @@ void Tick(benchmark::State& state, Way way, void (*setUpBoard)(Game&)) {
     case Way::RasterOps:
         pictures.emplace(w);
         tick = [&] {
-            PainterTick(*pictures, [&w](QPainter& p, const TSprite& s, int x, int y) {
+            PainterTick(*pictures, [&w](QPainter& p, const SpriteFrame& s, int x, int y) {
                 const QImage& sheet = w.sheets.sheet(s.source);
                 p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
                 p.drawImage(x, y, sheet, s.maskX, s.maskY, s.width, s.height);

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const auto played = std::make_unique<Game>();
     Game& game = *played;
     NewGame(game, "Валеонис");
-    for (TGamer& g : game.organisms)
+    for (Organism& g : game.organisms)
         g.size = 0;
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y) {

@@ -24,10 +24,10 @@ class StepPace : public AnimationTest, public ::testing::WithParamInterface<Pace
 // A frame changes only when the gathered time strictly exceeds the delay.
 TEST_P(StepPace, FrameChangesOnlyWhenElapsedExceedsDelay) {
     const PaceCase c = GetParam();
-    using Step = std::function<bool(TAnim&)>;
-    const Step cellStep = [this](TAnim& a) { return StepCellAnim(game.random, a); };
+    using Step = std::function<bool(Animation&)>;
+    const Step cellStep = [this](Animation& a) { return StepCellAnim(game.random, a); };
     for (const Step& step : {cellStep, Step(&StepSelAnim), Step(&StepHeartAnim)}) {
-        TAnim a;
+        Animation a;
         a.delay = c.delay;
         for (int tick = 1; tick <= 2 * c.ticksPerFrame; ++tick) {
             EXPECT_EQ(step(a), tick % c.ticksPerFrame == 0) << "tick " << tick;
@@ -40,19 +40,19 @@ INSTANTIATE_TEST_SUITE_P(Delays, StepPace,
                          ::testing::Values(PaceCase{0, 1}, PaceCase{60, 2}, PaceCase{1300, 26}));
 
 TEST_F(AnimationTest, WrapSetsTheNextPace) {
-    TAnim cell{0, 0, 5, 0, 0};
+    Animation cell{0, 0, 5, 0, 0};
     Script({1999});
     StepCellAnim(game.random, cell);
     EXPECT_EQ(cell.frame, 0);
     EXPECT_EQ(cell.delay, 3299);
     EXPECT_EQ(drawBounds, std::vector<int>{2000});
 
-    TAnim sel{0, 0, 2, 0, 0};
+    Animation sel{0, 0, 2, 0, 0};
     StepSelAnim(sel);
     EXPECT_EQ(sel.frame, 0);
     EXPECT_EQ(sel.delay, 60);
 
-    TAnim heart{0, 0, 2, 0, 0};
+    Animation heart{0, 0, 2, 0, 0};
     StepHeartAnim(heart);
     EXPECT_EQ(heart.frame, 3) << "the heart has four frames";
     StepHeartAnim(heart);
@@ -63,7 +63,7 @@ TEST_F(AnimationTest, WrapSetsTheNextPace) {
 // The board step goes through the visible cells in board order, so that the wraps draw
 // their pace in that order, and names the cells whose frame moved.
 TEST_F(AnimationTest, BoardStepNamesTheVisibleCellsWhoseFrameChanged) {
-    auto place = [this](int x, int y, bool visible, TAnim anim) {
+    auto place = [this](int x, int y, bool visible, Animation anim) {
         game.board[x][y].visible = visible ? 1 : 0;
         game.board[x][y].anim = anim;
     };
@@ -92,13 +92,13 @@ TEST_F(AnimationTest, BoardStepNamesTheVisibleCellsWhoseFrameChanged) {
 TEST_F(AnimationTest, CellPicturesFollowTheColoursOfTheSheet) {
     const int expected[6] = {24, 48, 96, 120, 72, 0};
     for (int owner = 0; owner <= FREE; ++owner) {
-        TCell cell;
+        Cell cell;
         cell.anim = {12, 24, 4, 100, 1500};
         SetCellSprites(game, cell, owner);
         EXPECT_EQ(CellSpriteRow(owner), expected[owner]);
         for (int i = 0; i < 6; ++i) {
-            const TSprite& s = cell.frames[i];
-            EXPECT_EQ(s.source, Sheet::Im_m);
+            const SpriteFrame& s = cell.frames[i];
+            EXPECT_EQ(s.source, Sheet::Cells);
             EXPECT_EQ(s.imgX, i * 12);
             EXPECT_EQ(s.maskX, i * 12);
             EXPECT_EQ(s.imgY, expected[owner]);
@@ -114,7 +114,7 @@ TEST_F(AnimationTest, CellPicturesFollowTheColoursOfTheSheet) {
 // The drawing compares the board with what it drew only when the revision moved: every
 // change of a cell's pictures or sight moves it, a visibility left as it was does not.
 TEST_F(AnimationTest, BoardRevisionMovesWithWhatACellShows) {
-    TCell& cell = game.board[4][7];
+    Cell& cell = game.board[4][7];
     const auto moves = [this](auto change) {
         const std::uint64_t before = game.boardRevision;
         change();

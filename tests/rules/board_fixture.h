@@ -15,9 +15,9 @@ protected:
     void SetUp() override {
         FiveOrganismsTest::SetUp();
         for (auto& column : game.board)
-            for (TCell& cell : column)
+            for (Cell& cell : column)
                 cell.owner = FREE;
-        for (TGamer& g : game.organisms) {
+        for (Organism& g : game.organisms) {
             g.size = 0;
             g.alive = 0;
         }

@@ -28,24 +28,24 @@ namespace {
 std::array<std::uint16_t, ORGANISM_COUNT> Recount(const Game& game) {
     std::array<std::uint16_t, ORGANISM_COUNT> cells{};
     for (const auto& column : game.board)
-        for (const TCell& cell : column)
+        for (const Cell& cell : column)
             if (cell.owner < ORGANISM_COUNT)
                 ++cells[std::size_t(cell.owner)];
     return cells;
 }
 
 std::array<std::int32_t, ORGANISM_COUNT> Amin(const Game& game) {
-    std::array<std::int32_t, ORGANISM_COUNT> amin{};
+    std::array<std::int32_t, ORGANISM_COUNT> aminoAcids{};
     for (int k = 0; k < ORGANISM_COUNT; ++k)
-        amin[std::size_t(k)] = game.organisms[k].amin;
-    return amin;
+        aminoAcids[std::size_t(k)] = game.organisms[k].aminoAcids;
+    return aminoAcids;
 }
 
 // The board and the treasuries as the history holds them for the turn just closed.
 void ExpectTurnRecorded(const Game& game) {
     ASSERT_EQ(game.history.LastTurn(), game.turn);
     EXPECT_EQ(game.history.At(game.turn).cells, Recount(game)) << "turn " << game.turn;
-    EXPECT_EQ(game.history.At(game.turn).amin, Amin(game)) << "turn " << game.turn;
+    EXPECT_EQ(game.history.At(game.turn).aminoAcids, Amin(game)) << "turn " << game.turn;
 }
 
 // A game with the real generator and a screen that records what it was told.
@@ -176,7 +176,7 @@ TEST_F(HistoryRulesTest, VictoryByACaptureClosesTheTurnInProgress) {
     Give(PLAYER, 5, 5);
     Give(2, 5, 6);
     game.board[5][6].visible = 1;
-    game.organisms[PLAYER].schip = 5;
+    game.organisms[PLAYER].spike = 5;
     game.turn = 7;
     game.history.Start(game.turn, game.organisms);
     Script({0, 0}); // no protection for the loser, no consolation
@@ -248,7 +248,7 @@ TEST(HistoryRestoreTest, RefusesWhatDoesNotHoldTogether) {
         {"an owner beyond free", 0, {start}, {{Happening::Capture, 0, FREE + 1}}, false},
         {"a trait beyond the table", 0, {start}, {{Happening::Mutation, 0, 17}}, false},
     };
-    const TGamer none[ORGANISM_COUNT] = {};
+    const Organism none[ORGANISM_COUNT] = {};
     for (const Case& c : cases) {
         GameHistory history;
         history.Start(9, none);

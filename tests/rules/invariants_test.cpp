@@ -20,8 +20,8 @@ protected:
             1; // the player's own flags are fine
     }
     void AddTentacleTo(int k) {
-        game.organisms[k].schup[7] = {1, 3};
-        game.organisms[k].kolschup = 1;
+        game.organisms[k].tentacles[7] = {1, 3};
+        game.organisms[k].tentacleCount = 1;
     }
 };
 
@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     game.organisms[0].size = 0;
                                 },
                                 "organism 0: alive 1 with 0 cells owned"},
-                      FaultCase{[](Game& game) { game.organisms[1].kolschup = 2; },
-                                "organism 1: kolschup 2 but 1 active slots"},
-                      FaultCase{[](Game& game) { game.organisms[1].schup[7].active = 0; },
-                                "organism 1: kolschup 1 but 0 active slots"},
+                      FaultCase{[](Game& game) { game.organisms[1].tentacleCount = 2; },
+                                "organism 1: tentacleCount 2 but 1 active slots"},
+                      FaultCase{[](Game& game) { game.organisms[1].tentacles[7].active = 0; },
+                                "organism 1: tentacleCount 1 but 0 active slots"},
                       FaultCase{[](Game& game) { game.organisms[2].captured = 1; },
                                 "organism 2: an opponent's per-turn flag is set"},
                       FaultCase{[](Game& game) { game.organisms[0].mutated = 1; },

@@ -24,13 +24,13 @@ protected:
 };
 
 TEST_F(NewGameTest, ResetsEverythingWhateverThePreviousGameLeft) {
-    for (TGamer& g : game.organisms) {
-        g.amin = 12345;
-        g.kolschup = 2;
-        g.schup[0] = {1, 30};
-        g.schup[7] = {1, 3};
+    for (Organism& g : game.organisms) {
+        g.aminoAcids = 12345;
+        g.tentacleCount = 2;
+        g.tentacles[0] = {1, 30};
+        g.tentacles[7] = {1, 3};
         g.alive = 0;
-        g.bitv = 9;
+        g.battlesWon = 9;
     }
     game.turn = 77;
     game.board[10][10].visible = 1;
@@ -40,15 +40,15 @@ TEST_F(NewGameTest, ResetsEverythingWhateverThePreviousGameLeft) {
 
     const std::pair<int, int> starts[5] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {35, 34}};
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        const TCell& c = game.board[starts[k].first][starts[k].second];
+        const Cell& c = game.board[starts[k].first][starts[k].second];
         EXPECT_EQ(c.owner, k);
         EXPECT_EQ(c.frames[0].imgY, CellSpriteRow(k));
-        const TGamer& g = game.organisms[k];
-        EXPECT_EQ(g.amin, 0);
-        EXPECT_EQ(g.kolschup, 0);
-        EXPECT_EQ(g.bitv, 0);
+        const Organism& g = game.organisms[k];
+        EXPECT_EQ(g.aminoAcids, 0);
+        EXPECT_EQ(g.tentacleCount, 0);
+        EXPECT_EQ(g.battlesWon, 0);
         EXPECT_EQ(g.alive, 1);
-        for (const TTentacle& t : g.schup) {
+        for (const Tentacle& t : g.tentacles) {
             EXPECT_EQ(t.active, 0);
             EXPECT_EQ(t.progress, 0);
         }
@@ -77,14 +77,14 @@ TEST_F(NewGameTest, BoardResetPlacesAndStepsEveryCellAndKeepsItsPace) {
     game.board[5][7].anim = {0, 0, 0, 0, 0};
     ScriptBoardReset();
     ResetBoard(game);
-    const TCell& kept = game.board[4][7];
+    const Cell& kept = game.board[4][7];
     EXPECT_EQ(kept.owner, FREE);
     EXPECT_EQ(kept.anim.x, 48);
     EXPECT_EQ(kept.anim.y, 84);
     EXPECT_EQ(kept.anim.delay, 2000) << "the pace of the previous game carries over";
     EXPECT_EQ(kept.anim.elapsed, 82);
     EXPECT_EQ(kept.anim.frame, (4 * 36 + 7) % 5) << "one step below the delay keeps the frame";
-    const TCell& fresh = game.board[5][7];
+    const Cell& fresh = game.board[5][7];
     EXPECT_EQ(fresh.anim.frame, (5 * 36 + 7) % 5 + 1) << "delay 0: the step moves one frame on";
     EXPECT_EQ(fresh.anim.elapsed, 0);
     EXPECT_EQ(fresh.frames[0].imgY, 0);

@@ -23,9 +23,9 @@ protected:
         BoardTest::SetUp();
         Give(PLAYER, 5, 5);
         Give(0, 30, 30);
-        game.organisms[PLAYER].agsize = 2;
+        game.organisms[PLAYER].aggression = 2;
         for (auto& column : game.board)
-            for (TCell& cell : column)
+            for (Cell& cell : column)
                 cell.visible = 1;
     }
     void ClickCell(int x, int y) { CaptureCell(game, {x, y}); }
@@ -45,7 +45,7 @@ TEST_P(Refusal, TakesNothing) {
     const RefusalCase& c = GetParam();
     c.setup(game, screen);
     const int owner = OnBoard(c.x, c.y) ? game.board[c.x][c.y].owner : FREE;
-    const TGamer before = game.organisms[PLAYER];
+    const Organism before = game.organisms[PLAYER];
     CaptureCell(game, {c.x, c.y});
     EXPECT_EQ(screen.log, c.log) << c.what;
     if (OnBoard(c.x, c.y)) {
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Refusal,
     ::testing::Values(
         RefusalCase{"aggression no higher than size",
-                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].agsize = 1; },
+                    [](Game& game, RecordingScreen&) { game.organisms[PLAYER].aggression = 1; },
                     5,
                     6,
                     {"cue No.wav", "hint Агрессии не хватает: для новой клетки нужен уровень "
@@ -95,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
             "outside the board: like a hidden cell", [](Game&, RecordingScreen&) {}, 36, 5, {}}));
 
 TEST_F(CaptureTest, FreeNeighbourIsTakenOncePerTurn) {
-    game.organisms[PLAYER].agsize = 3;
+    game.organisms[PLAYER].aggression = 3;
     Give(PLAYER, 5, 6);
     for (auto& column : game.board)
-        for (TCell& cell : column)
+        for (Cell& cell : column)
             cell.visible = 0;
     game.board[5][7].visible = 1;
     ClickCell(5, 7);
@@ -117,7 +117,7 @@ TEST_F(CaptureTest, FreeNeighbourIsTakenOncePerTurn) {
 
 TEST_F(CaptureTest, EdgeCellsTestOnlyTheNeighboursThatExist) {
     Give(PLAYER, 0, 34);
-    game.organisms[PLAYER].agsize = 5;
+    game.organisms[PLAYER].aggression = 5;
     CaptureCell(game, {0, 35}); // the bottom-left corner cell
     EXPECT_EQ(game.board[0][35].owner, PLAYER);
     EXPECT_EQ(DescribeInvariantFault(game), "");
@@ -125,8 +125,8 @@ TEST_F(CaptureTest, EdgeCellsTestOnlyTheNeighboursThatExist) {
 
 TEST_F(CaptureTest, OpponentCellIsAttackedWhateverTheAggression) {
     Give(1, 5, 6);
-    game.organisms[PLAYER].agsize = 1;
-    game.organisms[PLAYER].schip = 5;
+    game.organisms[PLAYER].aggression = 1;
+    game.organisms[PLAYER].spike = 5;
     Script({0, 0}); // no protection for the loser, no consolation
     ClickCell(5, 6);
     EXPECT_EQ(game.board[5][6].owner, PLAYER);
@@ -139,7 +139,7 @@ TEST_F(CaptureTest, OpponentCellIsAttackedWhateverTheAggression) {
 
 TEST_F(CaptureTest, LostAttackEndsWithTheRefusalCue) {
     Give(1, 5, 6);
-    game.organisms[1].hvost = 1;
+    game.organisms[1].tail = 1;
     ClickCell(5, 6);
     EXPECT_EQ(game.board[5][6].owner, 1);
     EXPECT_EQ(game.organisms[PLAYER].captured, 0);
@@ -151,7 +151,7 @@ TEST_F(CaptureTest, TakingTheLastOpponentCellWins) {
     game.organisms[0].size = 0;
     game.organisms[0].alive = 0;
     Give(2, 4, 5);
-    game.organisms[PLAYER].schip = 5;
+    game.organisms[PLAYER].spike = 5;
     Script({0, 0});
     ClickCell(4, 5);
     EXPECT_EQ(game.board[4][5].owner, PLAYER);
@@ -201,30 +201,30 @@ TEST_F(MutationTest, ButtonSwitchesTheMode) {
 TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
     for (const MutationRow& row : MUTATIONS) {
         SCOPED_TRACE(int(row.trait));
-        TGamer& p = game.organisms[PLAYER];
-        p.*row.field = row.trait == Trait::Agsize ? 40 : 3;
+        Organism& p = game.organisms[PLAYER];
+        p.*row.field = row.trait == Trait::Aggression ? 40 : 3;
         const std::int32_t before = p.*row.field;
-        if (row.trait == Trait::Kolschup)
+        if (row.trait == Trait::TentacleCount)
             for (int s = 0; s < 3; ++s)
-                p.schup[s] = {1, 9};
-        const int price = row.trait == Trait::Agsize ? 5 : row.unit * (before + 1);
+                p.tentacles[s] = {1, 9};
+        const int price = row.trait == Trait::Aggression ? 5 : row.unit * (before + 1);
 
-        p.amin = price - 1;
+        p.aminoAcids = price - 1;
         EXPECT_EQ(Buy(row.trait), MODE_ENDS) << "nothing bought, nothing said";
         EXPECT_EQ(p.*row.field, before);
-        EXPECT_EQ(p.amin, price - 1);
+        EXPECT_EQ(p.aminoAcids, price - 1);
         EXPECT_EQ(p.mutated, 0);
 
-        p.amin = price;
+        p.aminoAcids = price;
         EXPECT_EQ(Buy(row.trait), MODE_ENDS);
         EXPECT_EQ(p.*row.field, before + 1);
-        EXPECT_EQ(p.amin, 0);
+        EXPECT_EQ(p.aminoAcids, 0);
         EXPECT_EQ(p.mutated, 1);
-        if (row.trait == Trait::Kolschup) {
-            EXPECT_EQ(p.schup[3].active, 1);
+        if (row.trait == Trait::TentacleCount) {
+            EXPECT_EQ(p.tentacles[3].active, 1);
         }
-        if (row.trait == Trait::Vital) {
-            EXPECT_EQ(p.live, 40);
+        if (row.trait == Trait::Vitality) {
+            EXPECT_EQ(p.life, 40);
         }
         p.mutated = 0;
     }
@@ -232,25 +232,25 @@ TEST_F(MutationTest, EveryRowBuysAtExactlyItsPriceAndNotOneBelow) {
 }
 
 TEST_F(MutationTest, VitalityAtOneCostsOneHundredForty) {
-    game.organisms[PLAYER].amin = 140;
-    Buy(Trait::Vital);
-    EXPECT_EQ(game.organisms[PLAYER].vital, 2);
-    EXPECT_EQ(game.organisms[PLAYER].live, 20);
-    EXPECT_EQ(game.organisms[PLAYER].amin, 0);
+    game.organisms[PLAYER].aminoAcids = 140;
+    Buy(Trait::Vitality);
+    EXPECT_EQ(game.organisms[PLAYER].vitality, 2);
+    EXPECT_EQ(game.organisms[PLAYER].life, 20);
+    EXPECT_EQ(game.organisms[PLAYER].aminoAcids, 0);
 }
 
 TEST_F(MutationTest, CapsForbidTheRaise) {
-    TGamer& p = game.organisms[PLAYER];
-    p.amin = 900000;
-    p.urschup = 10;
-    p.kolschup = 20;
-    for (TTentacle& slot : p.schup)
+    Organism& p = game.organisms[PLAYER];
+    p.aminoAcids = 900000;
+    p.tentacleLevel = 10;
+    p.tentacleCount = 20;
+    for (Tentacle& slot : p.tentacles)
         slot = {1, 0};
-    EXPECT_EQ(Buy(Trait::Urschup), MODE_ENDS);
-    EXPECT_EQ(Buy(Trait::Kolschup), MODE_ENDS);
-    EXPECT_EQ(p.urschup, 10);
-    EXPECT_EQ(p.kolschup, 20);
-    EXPECT_EQ(p.amin, 900000);
+    EXPECT_EQ(Buy(Trait::TentacleLevel), MODE_ENDS);
+    EXPECT_EQ(Buy(Trait::TentacleCount), MODE_ENDS);
+    EXPECT_EQ(p.tentacleLevel, 10);
+    EXPECT_EQ(p.tentacleCount, 20);
+    EXPECT_EQ(p.aminoAcids, 900000);
     EXPECT_EQ(p.mutated, 0);
 
     p.sensor = 40; // the player's sensors have no cap
@@ -259,30 +259,30 @@ TEST_F(MutationTest, CapsForbidTheRaise) {
 }
 
 TEST_F(MutationTest, SecondPurchaseInATurnOnlyHints) {
-    game.organisms[PLAYER].amin = 1000;
-    Buy(Trait::Schip);
-    const TGamer after = game.organisms[PLAYER];
-    EXPECT_EQ(Buy(Trait::Lezvie), (Log{"hint За ход можно проводить только одну мутацию!"}));
+    game.organisms[PLAYER].aminoAcids = 1000;
+    Buy(Trait::Spike);
+    const Organism after = game.organisms[PLAYER];
+    EXPECT_EQ(Buy(Trait::Blades), (Log{"hint За ход можно проводить только одну мутацию!"}));
     EXPECT_TRUE(game.mutationMode);
-    EXPECT_EQ(game.organisms[PLAYER].amin, after.amin);
-    EXPECT_EQ(game.organisms[PLAYER].lezvie, 0);
+    EXPECT_EQ(game.organisms[PLAYER].aminoAcids, after.aminoAcids);
+    EXPECT_EQ(game.organisms[PLAYER].blades, 0);
     SwitchMutationMode(game);
     EXPECT_FALSE(game.mutationMode);
 }
 
 // A caption that buys nothing (the key legend's) still ends the mode.
 TEST_F(MutationTest, BuyingNothingEndsTheMode) {
-    game.organisms[PLAYER].amin = 900000;
+    game.organisms[PLAYER].aminoAcids = 900000;
     EXPECT_EQ(Buy(std::nullopt), MODE_ENDS);
-    EXPECT_EQ(game.organisms[PLAYER].amin, 900000);
+    EXPECT_EQ(game.organisms[PLAYER].aminoAcids, 900000);
     EXPECT_TRUE(game.board[6][6].visible) << "the sight is recomputed when the mode ends";
 }
 
 TEST_F(MutationTest, CaptionsDoNothingOutsideMutationMode) {
-    game.organisms[PLAYER].amin = 900000;
-    BuyLevel(game, Trait::Vital);
+    game.organisms[PLAYER].aminoAcids = 900000;
+    BuyLevel(game, Trait::Vitality);
     EXPECT_TRUE(screen.log.empty());
-    EXPECT_EQ(game.organisms[PLAYER].vital, 1);
+    EXPECT_EQ(game.organisms[PLAYER].vitality, 1);
 }
 
 } // namespace

@@ -68,8 +68,8 @@ private:
 };
 
 // A record with the starting values and a name.
-inline TGamer StartingOrganism(const std::string& name) {
-    TGamer g;
+inline Organism StartingOrganism(const std::string& name) {
+    Organism g;
     InitOrganism(g);
     g.name = name;
     return g;

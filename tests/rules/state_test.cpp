@@ -20,25 +20,25 @@ namespace {
 using StateTest = RulesTest;
 
 TEST_F(StateTest, InitOrganismKeepsNameAndTentacles) {
-    TGamer g;
+    Organism g;
     g.name = "Валеонис";
-    g.schup[3] = {1, 17};
-    g.kolschup = 1;
-    g.amin = 999;
-    g.Zspory = 4;
+    g.tentacles[3] = {1, 17};
+    g.tentacleCount = 1;
+    g.aminoAcids = 999;
+    g.sporesProtection = 4;
     InitOrganism(g);
     EXPECT_EQ(g.name, "Валеонис");
-    EXPECT_EQ(g.schup[3].active, 1);
-    EXPECT_EQ(g.schup[3].progress, 17);
-    EXPECT_EQ(g.kolschup, 0);
-    EXPECT_EQ(g.amin, 0);
-    EXPECT_EQ(g.Zspory, 0);
+    EXPECT_EQ(g.tentacles[3].active, 1);
+    EXPECT_EQ(g.tentacles[3].progress, 17);
+    EXPECT_EQ(g.tentacleCount, 0);
+    EXPECT_EQ(g.aminoAcids, 0);
+    EXPECT_EQ(g.sporesProtection, 0);
     EXPECT_EQ(g.alive, 1);
-    EXPECT_EQ(g.live, 10);
-    EXPECT_EQ(g.vital, 1);
+    EXPECT_EQ(g.life, 10);
+    EXPECT_EQ(g.vitality, 1);
     EXPECT_EQ(g.speed, 1);
     EXPECT_EQ(g.size, 1);
-    EXPECT_EQ(g.agsize, 1);
+    EXPECT_EQ(g.aggression, 1);
     EXPECT_EQ(g.sensor, 1);
 }
 

@@ -41,43 +41,43 @@ void AttackTarget(Game& game) {
 
 void BuyAggression(Game& game) {
     game.mutationMode = true;
-    BuyLevel(game, Trait::Agsize);
+    BuyLevel(game, Trait::Aggression);
 }
 
 const BoundInPlay CASES[] = {
     {"Turn", [](Game& game) -> std::int32_t& { return game.turn; }, TURN_MAX, {}, EndTurn},
     // The flat price makes the aggression level the one a player can buy up to its bound.
     {"agsize",
-     [](Game& game) -> std::int32_t& { return game.organisms[PLAYER].agsize; },
+     [](Game& game) -> std::int32_t& { return game.organisms[PLAYER].aggression; },
      LEVEL_MAX,
      {},
      BuyAggression},
     // The player wins: no protection for the loser (0), no consolation (0).
     {"bitv",
-     [](Game& game) -> std::int32_t& { return game.organisms[PLAYER].bitv; },
+     [](Game& game) -> std::int32_t& { return game.organisms[PLAYER].battlesWon; },
      LEVEL_MAX,
      {0, 0},
      AttackTarget},
     // The loser hardens against the spores (1, 4) or the claws (1, 2).
     {"Zspory",
-     [](Game& game) -> std::int32_t& { return game.organisms[0].Zspory; },
+     [](Game& game) -> std::int32_t& { return game.organisms[0].sporesProtection; },
      LEVEL_MAX,
      {1, 4, 0},
      AttackTarget},
     {"Zkleschni",
-     [](Game& game) -> std::int32_t& { return game.organisms[0].Zkleschni; },
+     [](Game& game) -> std::int32_t& { return game.organisms[0].clawsProtection; },
      LEVEL_MAX,
      {1, 2, 0},
      AttackTarget},
     // Consolations of the beaten opponent: a spike level, or vitality with full life.
     {"schip",
-     [](Game& game) -> std::int32_t& { return game.organisms[0].schip; },
+     [](Game& game) -> std::int32_t& { return game.organisms[0].spike; },
      LEVEL_MAX,
      {0, 5},
      AttackTarget},
     {"vital",
-     [](Game& game) -> std::int32_t& { return game.organisms[0].vital; },
-     VITAL_MAX,
+     [](Game& game) -> std::int32_t& { return game.organisms[0].vitality; },
+     VITALITY_MAX,
      {0, 3},
      AttackTarget},
 };
@@ -89,9 +89,9 @@ protected:
         GiveEveryoneOneCell();
         Give(0, TARGET_X, TARGET_Y);
         // Strong enough to win any fight at once, with a treasury that buys anything.
-        game.organisms[PLAYER].schip = LEVEL_MAX;
-        game.organisms[PLAYER].amin = 2'000'000'000;
-        game.organisms[0].live = FullLife(game.organisms[0]);
+        game.organisms[PLAYER].spike = LEVEL_MAX;
+        game.organisms[PLAYER].aminoAcids = 2'000'000'000;
+        game.organisms[0].life = FullLife(game.organisms[0]);
         UpdateVisibility(game);
     }
 
@@ -122,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(Bounds, BoundInPlayTest, ::testing::ValuesIn(CASES),
 // A level at its bound is not bought: nothing is paid and the turn's one purchase is left.
 TEST_F(BoardTest, LevelAtItsBoundIsNotBought) {
     GiveEveryoneOneCell();
-    game.organisms[PLAYER].agsize = LEVEL_MAX;
-    game.organisms[PLAYER].amin = 1000;
+    game.organisms[PLAYER].aggression = LEVEL_MAX;
+    game.organisms[PLAYER].aminoAcids = 1000;
     game.mutationMode = true;
-    BuyLevel(game, Trait::Agsize);
-    EXPECT_EQ(game.organisms[PLAYER].amin, 1000);
+    BuyLevel(game, Trait::Aggression);
+    EXPECT_EQ(game.organisms[PLAYER].aminoAcids, 1000);
     EXPECT_FALSE(game.organisms[PLAYER].mutated);
 }
 

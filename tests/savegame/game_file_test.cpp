@@ -55,9 +55,9 @@ TEST_F(GameFileTest, LayoutOfAKnownGame) {
     game.board[0][0].owner = 3;
     game.board[0][1].owner = 2;
     game.board[1][0].owner = 1;
-    game.organisms[2].amin = 0x01020304;
+    game.organisms[2].aminoAcids = 0x01020304;
     game.organisms[PLAYER].captured = 1;
-    game.organisms[PLAYER].schup[19] = {1, -2};
+    game.organisms[PLAYER].tentacles[19] = {1, -2};
     game.turn = 12;
     const QByteArray bytes = Written();
 
@@ -102,7 +102,7 @@ TEST_F(GameFileTest, PlayedGamesRoundTrip) {
         EXPECT_EQ(game.turn, before.turn);
         for (int x = 0; x < BOARD_SIZE; ++x)
             for (int y = 0; y < BOARD_SIZE; ++y) {
-                const TCell& cell = game.board[x][y];
+                const Cell& cell = game.board[x][y];
                 ASSERT_EQ(cell.owner, before.owner[x][y]);
                 EXPECT_EQ(cell.frames[5].imgY, CellSpriteRow(cell.owner));
                 EXPECT_EQ(cell.frames[5].maskY, CellSpriteRow(cell.owner) + 12);
@@ -111,7 +111,7 @@ TEST_F(GameFileTest, PlayedGamesRoundTrip) {
             }
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
             EXPECT_EQ(game.organisms[k].name, before.org[k].name);
-            EXPECT_EQ(game.organisms[k].kolschup, before.org[k].kolschup);
+            EXPECT_EQ(game.organisms[k].tentacleCount, before.org[k].tentacleCount);
             EXPECT_EQ(game.organisms[k].size, before.org[k].size);
         }
         EXPECT_EQ(game.organisms[PLAYER].captured, before.org[PLAYER].captured);
@@ -158,7 +158,7 @@ TEST_F(GameFileTest, FlagOtherThanOneReadsAsClear) {
     NewGame(game, "Валеонис");
     // Organism 1 loses its only cell to organism 0, so that its alive flag is clear.
     for (auto& column : game.board)
-        for (TCell& cell : column)
+        for (Cell& cell : column)
             if (cell.owner == 1)
                 cell.owner = 0;
     game.organisms[0].size = 2;
@@ -175,7 +175,7 @@ TEST_F(GameFileTest, FlagOtherThanOneReadsAsClear) {
     ASSERT_TRUE(r.accepted()) << r.reason();
     EXPECT_EQ(game.organisms[PLAYER].mutated, 0);
     EXPECT_EQ(game.organisms[PLAYER].captured, 0);
-    EXPECT_EQ(game.organisms[PLAYER].schup[0].active, 0);
+    EXPECT_EQ(game.organisms[PLAYER].tentacles[0].active, 0);
     EXPECT_EQ(game.organisms[1].alive, 0);
     EXPECT_EQ(game.organisms[0].alive, 1);
     EXPECT_EQ(game.organisms[PLAYER].alive, 1);
@@ -271,12 +271,12 @@ class Refused : public GameFileTest, public ::testing::WithParamInterface<Corrup
 
 TEST_P(Refused, LeavesTheGameUntouched) {
     PlayGame(game, 11, 300);
-    game.organisms[2].kolschup = 0;
-    for (TTentacle& slot : game.organisms[2].schup)
+    game.organisms[2].tentacleCount = 0;
+    for (Tentacle& slot : game.organisms[2].tentacles)
         slot = {};
     AddTentacle(game, 2);
     const QByteArray before = Written();
-    const TCell cell = game.board[17][17];
+    const Cell cell = game.board[17][17];
     QByteArray bytes = before;
     GetParam().damage(bytes);
     const ReadResult r = Read(bytes);
@@ -369,7 +369,7 @@ TEST_F(GameFileTest, BoundsAreEnforcedExactly) {
     }
     SavedGame g = played;
     g.turn = TURN_MAX;
-    g.org[1].schup[4].progress = TURN_MAX;
+    g.org[1].tentacles[4].progress = TURN_MAX;
     SavedGame read;
     EXPECT_TRUE(ParseGame(*EncodeGame(g), read).accepted());
 }

@@ -86,7 +86,7 @@ protected:
     void PassTurns(int n) {
         for (int i = 0; i < n; ++i) {
             ++game.turn;
-            game.organisms[PLAYER].amin = game.turn % 1000;
+            game.organisms[PLAYER].aminoAcids = game.turn % 1000;
             game.history.Note(Happening::Tentacle, PLAYER, 0);
             game.history.EndTurn(game.turn, game.organisms);
             journal.add(game.turn + 1, QStringLiteral("Ход %1 сыгран").arg(game.turn));
@@ -371,7 +371,7 @@ TEST_F(KeptHistoryTest, DamagedOrForeignBytesAreNeverTaken) {
          false},
         {"a negative turn", HistoryOf(-1, 2, digest), digest, 0, false},
     };
-    const TGamer none[ORGANISM_COUNT] = {};
+    const Organism none[ORGANISM_COUNT] = {};
     for (const Case& c : cases) {
         GameHistory history;
         history.Start(99, none);

@@ -43,41 +43,41 @@ inline void Capture(Game& game, int k, int x, int y) {
 inline void PlayTurn(Game& game) {
     ++game.turn;
     for (int k = 0; k < ORGANISM_COUNT; ++k) {
-        TGamer& g = game.organisms[k];
+        Organism& g = game.organisms[k];
         if (!g.alive)
             continue;
         for (int slot = 0; slot < TENTACLE_SLOTS; ++slot)
-            if (g.schup[slot].active && ++g.schup[slot].progress > 37 - 3 * g.urschup)
+            if (g.tentacles[slot].active && ++g.tentacles[slot].progress > 37 - 3 * g.tentacleLevel)
                 Sabotage(game, k, slot);
         const MutationRow& row = MUTATIONS[game.random.Draw(17)];
         const std::int64_t price = MutationCost(row.trait, g.*row.field);
         const bool capped = row.opponentCap != NO_CAP && g.*row.field >= row.opponentCap;
-        if (!capped && price <= g.amin) {
-            g.amin -= std::int32_t(price);
-            if (row.trait == Trait::Kolschup)
+        if (!capped && price <= g.aminoAcids) {
+            g.aminoAcids -= std::int32_t(price);
+            if (row.trait == Trait::TentacleCount)
                 AddTentacle(game, k);
             else
                 ++(g.*row.field);
-            if (row.trait == Trait::Vital)
-                g.live = g.vital * 10;
+            if (row.trait == Trait::Vitality)
+                g.life = g.vitality * 10;
         }
         int x, y;
-        if (g.size < g.agsize + 3 && PickTarget(game, k, x, y)) {
+        if (g.size < g.aggression + 3 && PickTarget(game, k, x, y)) {
             const int owner = game.board[x][y].owner;
             if (owner == FREE || Battle(game, k, owner, true) == k)
                 Capture(game, k, x, y);
         }
     }
-    for (TGamer& g : game.organisms) {
-        g.amin = std::min(g.amin + g.size + 40, AMIN_CEILING);
+    for (Organism& g : game.organisms) {
+        g.aminoAcids = std::min(g.aminoAcids + g.size + 40, AMINO_ACIDS_CEILING);
         g.alive = 0;
-        if (g.agsize < AGSIZE_CEILING && g.size >= g.agsize && g.amin >= 5) {
-            g.amin -= 5;
-            ++g.agsize;
+        if (g.aggression < AGGRESSION_CEILING && g.size >= g.aggression && g.aminoAcids >= 5) {
+            g.aminoAcids -= 5;
+            ++g.aggression;
         }
     }
     for (auto& column : game.board)
-        for (TCell& cell : column)
+        for (Cell& cell : column)
             if (cell.owner != FREE)
                 game.organisms[cell.owner].alive = 1;
     game.organisms[PLAYER].captured = game.random.Draw(2);

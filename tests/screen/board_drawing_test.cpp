@@ -22,15 +22,15 @@ namespace {
 constexpr QRgb BLACK = qRgb(0, 0, 0);
 
 // What the masked draw must leave over `under` for one pixel of a sprite.
-QRgb Masked(const QImage& sheet, const TSprite& s, int i, int j, QRgb under) {
+QRgb Masked(const QImage& sheet, const SpriteFrame& s, int i, int j, QRgb under) {
     return (under & sheet.pixel(s.maskX + i, s.maskY + j)) | sheet.pixel(s.imgX + i, s.imgY + j);
 }
 
 void PlaceCell(Game& game, int x, int y, int owner, int frame, bool visible) {
-    TCell& c = game.board[x][y];
+    Cell& c = game.board[x][y];
     c.owner = owner;
     c.visible = visible ? 1 : 0;
-    c.anim = TAnim{x * CELL_PX, y * CELL_PX, frame, 0, 1000};
+    c.anim = Animation{x * CELL_PX, y * CELL_PX, frame, 0, 1000};
     SetCellSprites(game, c, owner);
 }
 
@@ -40,11 +40,11 @@ QImage WholeBoard(const Game& game, const SpriteSheets& sheets, const BoardPictu
     platform::Canvas board(BOARD_PX, BOARD_PX);
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y) {
-            const TCell& c = game.board[x][y];
+            const Cell& c = game.board[x][y];
             if (c.visible == 1)
                 DrawSprite(c.frames[c.anim.frame], sheets, board, x * CELL_PX, y * CELL_PX);
         }
-    const TAnim& selection = pictures.Cursor.frame;
+    const Animation& selection = pictures.Cursor.frame;
     DrawSprite(pictures.SelFrames[selection.frame], sheets, board, selection.x, selection.y);
     return board.image();
 }
@@ -64,7 +64,7 @@ QRegion ChangedSquares(const QImage& before, const QImage& after) {
 // What the game does to the board between two ticks, so that the composition must follow
 // more than the animation: captures, the sensor's reach, the selection, new games.
 void BetweenTicks(Game& game, BoardCursor& cursor, int tick) {
-    TGamer& player = game.organisms[PLAYER];
+    Organism& player = game.organisms[PLAYER];
     switch (tick) {
     case 0:
         cursor.Select(NewGame(game, "Тестус"));
@@ -126,9 +126,9 @@ class BoardDrawingTest : public QObject {
 private slots:
     void initTestCase() {
         sheets = SpriteSheets::FromResources();
-        QCOMPARE(sheets.Im_m.size(), QSize(72, 144));
-        QCOMPARE(sheets.Im_vyd.size(), QSize(36, 24));
-        QCOMPARE(sheets.Im_s.size(), QSize(128, 64));
+        QCOMPARE(sheets.cells.size(), QSize(72, 144));
+        QCOMPARE(sheets.selection.size(), QSize(36, 24));
+        QCOMPARE(sheets.heart.size(), QSize(128, 64));
     }
 
     void init() {
@@ -142,21 +142,21 @@ private slots:
         PlaceCell(game(), 35, 35, FREE, 5, true);
         PlaceCell(game(), 17, 4, 3, 1, true);
         PlaceCell(game(), 10, 3, 1, 4, false);
-        pictures->Cursor.frame = TAnim{0, 0, 1, 0, 0};
-        const TSprite player = game().board[0][0].frames[2];
-        const TSprite corner = game().board[35][35].frames[5];
-        const TSprite pale = game().board[17][4].frames[1];
-        const TSprite sel = pictures->SelFrames[1];
+        pictures->Cursor.frame = Animation{0, 0, 1, 0, 0};
+        const SpriteFrame player = game().board[0][0].frames[2];
+        const SpriteFrame corner = game().board[35][35].frames[5];
+        const SpriteFrame pale = game().board[17][4].frames[1];
+        const SpriteFrame sel = pictures->SelFrames[1];
 
         QCOMPARE(pictures->TickBoard(sheets), QRegion(0, 0, BOARD_PX, BOARD_PX));
         const QImage& b = pictures->BoardBuffer().image();
         QCOMPARE(b.size(), QSize(432, 432));
         for (int j = 0; j < CELL_PX; ++j)
             for (int i = 0; i < CELL_PX; ++i) {
-                const QRgb cell = Masked(sheets.Im_m, player, i, j, BLACK);
-                QCOMPARE(b.pixel(i, j), Masked(sheets.Im_vyd, sel, i, j, cell));
-                QCOMPARE(b.pixel(420 + i, 420 + j), Masked(sheets.Im_m, corner, i, j, BLACK));
-                QCOMPARE(b.pixel(204 + i, 48 + j), Masked(sheets.Im_m, pale, i, j, BLACK));
+                const QRgb cell = Masked(sheets.cells, player, i, j, BLACK);
+                QCOMPARE(b.pixel(i, j), Masked(sheets.selection, sel, i, j, cell));
+                QCOMPARE(b.pixel(420 + i, 420 + j), Masked(sheets.cells, corner, i, j, BLACK));
+                QCOMPARE(b.pixel(204 + i, 48 + j), Masked(sheets.cells, pale, i, j, BLACK));
                 QCOMPARE(b.pixel(120 + i, 36 + j), BLACK);
             }
         // Something of each sprite is opaque, so the comparisons above saw real pixels.
@@ -172,18 +172,18 @@ private slots:
         PlaceCell(game(), 3, 3, FREE, 4, true);
         pictures->TickBoard(sheets);
         SetCellSprites(game(), game().board[3][3], 0);
-        const TSprite orange = game().board[3][3].frames[4];
+        const SpriteFrame orange = game().board[3][3].frames[4];
         QVERIFY(pictures->TickBoard(sheets).contains(QRect(36, 36, CELL_PX, CELL_PX)));
         for (int j = 0; j < CELL_PX; ++j)
             for (int i = 0; i < CELL_PX; ++i)
                 QCOMPARE(pictures->BoardBuffer().image().pixel(36 + i, 36 + j),
-                         Masked(sheets.Im_m, orange, i, j, BLACK));
+                         Masked(sheets.cells, orange, i, j, BLACK));
     }
 
     // Nothing to do, nothing done: a tick in which no frame changes composes nothing.
     void quietTickComposesNothing() {
         PlaceCell(game(), 8, 9, 2, 3, true);
-        pictures->Cursor.frame = TAnim{96, 108, 1, 0, 1000};
+        pictures->Cursor.frame = Animation{96, 108, 1, 0, 1000};
         QVERIFY(!pictures->TickBoard(sheets).isEmpty());
         const QImage before = pictures->BoardBuffer().image().copy();
         QVERIFY(pictures->TickBoard(sheets).isEmpty());
@@ -232,7 +232,7 @@ private slots:
         for (int j = 0; j < 32; ++j)
             for (int i = 0; i < 32; ++i)
                 QCOMPARE(h.pixel(i, j),
-                         Masked(sheets.Im_s, pictures->HeartFrames[3], i, j, qRgb(192, 192, 192)));
+                         Masked(sheets.heart, pictures->HeartFrames[3], i, j, qRgb(192, 192, 192)));
         QCOMPARE(h.pixel(0, 0), qRgb(192, 192, 192));
         QCOMPARE(pictures->HeartAnim.frame, 0);
         // From now on the heart holds each frame for two ticks and is drawn only anew.
@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(pictures->TickHeart(sheets), tick % 2 == 1);
             for (int j = 0; j < 32; ++j)
                 for (int i = 0; i < 32; ++i)
-                    QCOMPARE(h.pixel(i, j), Masked(sheets.Im_s, pictures->HeartFrames[frame], i, j,
+                    QCOMPARE(h.pixel(i, j), Masked(sheets.heart, pictures->HeartFrames[frame], i, j,
                                                    qRgb(192, 192, 192)));
             if (tick % 2 == 0)
                 QCOMPARE(h, before);

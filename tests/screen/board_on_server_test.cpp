@@ -18,7 +18,7 @@
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "rules/visibility.h"
-#include "screen/UGame.h"
+#include "screen/game_window.h"
 #include "screen/pixel_box.h"
 #include "tests/window_control.h"
 
@@ -72,7 +72,7 @@ class BoardOnServerTest : public QObject {
     Q_OBJECT
 
     const SpriteSheets sheets = SpriteSheets::FromResources();
-    std::unique_ptr<TFGame> w;
+    std::unique_ptr<GameWindow> w;
 
     Game& game() { return w->game(); }
     BoardCursor& cursor() { return w->Pictures().Cursor; }
@@ -102,7 +102,7 @@ class BoardOnServerTest : public QObject {
     }
 
     QString firstMismatch() {
-        for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
+        for (const char* name : {"boardView", "rightHeart", "leftHeart"})
             if (const QString m = firstMismatch(name); !m.isEmpty())
                 return m;
         return QString();
@@ -111,18 +111,18 @@ class BoardOnServerTest : public QObject {
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        QVERIFY(!sheets.Im_m.isNull());
+        QVERIFY(!sheets.cells.isNull());
         platform::InstallGameFonts();
     }
 
     void init() {
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         game().random.Seed(5);
         w->move(0, 0);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->FormActivate();
-        w->Tim_Game().stop();
+        w->startShowing();
+        w->frameTimer().stop();
         // The whole board in sight.
         game().organisms[PLAYER].alive = 1;
         game().organisms[PLAYER].sensor = 35;
@@ -130,7 +130,7 @@ private slots:
         // All the window painted and shown once: a later expose has Qt repaint nothing.
         w->repaint();
         QCoreApplication::processEvents();
-        auto* board = testing::Control(*w, "GameBox");
+        auto* board = testing::Control(*w, "boardView");
         QVERIFY(!OnScreen(w.get(), QRect(board->mapTo(w.get(), QPoint(0, 0)) * factor(),
                                          board->size() * factor()))
                      .isNull());
@@ -143,7 +143,7 @@ private slots:
             // The selection wanders, over whole squares and between them.
             if (t % 10 == 0)
                 cursor().frame.x = cursor().frame.y = (t * 7) % 400;
-            w->Tim_GameTimer();
+            w->stepFrames();
             if (t % 3 == 0)
                 QCOMPARE(firstMismatch(), QString());
         }
@@ -151,7 +151,7 @@ private slots:
 
     void anExposeShowsThemToo() {
         for (int t = 0; t < 60; ++t)
-            w->Tim_GameTimer();
+            w->stepFrames();
         // Qt answers an expose from its backing store and the picture it keeps on the
         // server, not from the window's pixels: paint the window over first.
         xcb_connection_t* c = Connection();
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(firstMismatch(), QString());
         // And the ticks after it go on from there.
         for (int t = 0; t < 30; ++t)
-            w->Tim_GameTimer();
+            w->stepFrames();
         QCOMPARE(firstMismatch(), QString());
     }
 };

@@ -20,15 +20,15 @@
 #include "rules/random.h"
 #include "rules/visibility.h"
 #include "savegame/game_file_commands.h"
-#include "screen/UGame.h"
 #include "screen/board_drawing.h"
+#include "screen/game_window.h"
 #include "tests/window_control.h"
 
 using namespace trivens;
 
 namespace {
 
-QRgb Masked(const QImage& sheet, const TSprite& s, int i, int j, QRgb under) {
+QRgb Masked(const QImage& sheet, const SpriteFrame& s, int i, int j, QRgb under) {
     return (under & sheet.pixel(s.maskX + i, s.maskY + j)) | sheet.pixel(s.imgX + i, s.imgY + j);
 }
 
@@ -38,7 +38,7 @@ class BoardPaintTest : public QObject {
     Q_OBJECT
 
     const SpriteSheets sheets = SpriteSheets::FromResources();
-    std::unique_ptr<TFGame> w;
+    std::unique_ptr<GameWindow> w;
 
     Game& game() { return w->game(); }
     BoardCursor& cursor() { return w->Pictures().Cursor; }
@@ -55,7 +55,7 @@ class BoardPaintTest : public QObject {
 
     // One tick of the game's timer and the paint that follows it.
     void tick() {
-        w->Tim_GameTimer();
+        w->stepFrames();
         QCoreApplication::processEvents();
     }
 
@@ -114,17 +114,17 @@ class BoardPaintTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(!sheets.Im_m.isNull());
+        QVERIFY(!sheets.cells.isNull());
         platform::InstallGameFonts();
     }
 
     void init() {
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         game().random.Seed(11);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->FormActivate();
-        w->Tim_Game().stop();
+        w->startShowing();
+        w->frameTimer().stop();
         tick();
         QVERIFY(!store().isNull());
     }
@@ -135,16 +135,16 @@ private slots:
         if (!wholeFactor())
             QSKIP("only a whole factor maps a picture pixel to a block of screen pixels");
         busyBoard();
-        TCell& cell = game().board[17][4];
+        Cell& cell = game().board[17][4];
         SetCellSprites(game(), cell, 3);
         cell.anim.frame = 1;
-        const TSprite pale = cell.frames[1];
+        const SpriteFrame pale = cell.frames[1];
         tick();
         const QImage s = store();
         const int n = factor();
         QCOMPARE(s.devicePixelRatio(), qreal(n));
         const QImage& board = w->Pictures().BoardBuffer().image();
-        const QPoint o = origin(box("GameBox"));
+        const QPoint o = origin(box("boardView"));
         for (int y = 0; y < BOARD_PX * n; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(s.constScanLine(o.y() + y)) + o.x();
             const auto* source = reinterpret_cast<const QRgb*>(board.constScanLine(y / n));
@@ -155,8 +155,8 @@ private slots:
         for (int j = 0; j < CELL_PX * n; ++j)
             for (int i = 0; i < CELL_PX * n; ++i)
                 QCOMPARE(s.pixel(o.x() + 204 * n + i, o.y() + 48 * n + j),
-                         Masked(sheets.Im_m, pale, i / n, j / n, qRgb(0, 0, 0)));
-        const QPoint h = origin(box("SerdceBox"));
+                         Masked(sheets.cells, pale, i / n, j / n, qRgb(0, 0, 0)));
+        const QPoint h = origin(box("rightHeart"));
         for (int j = 0; j < 32 * n; ++j)
             for (int i = 0; i < 32 * n; ++i)
                 QCOMPARE(s.pixel(h.x() + i, h.y() + j),
@@ -169,20 +169,20 @@ private slots:
         if (!wholeFactor())
             QSKIP("only a whole factor maps a picture pixel to a block of screen pixels");
         w.reset();
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->Tim_Game().stop();
+        w->frameTimer().stop();
         const QImage& board = w->Pictures().BoardBuffer().image();
         const QImage& heart = w->Pictures().HeartBuffer().image();
         QVERIFY(w->gameReady());
         QImage black(board.size(), board.format());
         black.fill(Qt::black);
         QVERIFY(board != black); // the player's cell in sight
-        for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
-            QCOMPARE(firstMismatch(name, QString(name) == "GameBox" ? board : heart), QString());
+        for (const char* name : {"boardView", "rightHeart", "leftHeart"})
+            QCOMPARE(firstMismatch(name, QString(name) == "boardView" ? board : heart), QString());
         const QImage shown = store();
-        w->Tim_GameTimer();
+        w->stepFrames();
         QCOMPARE(store(), shown);
 
         const QTemporaryDir dir;
@@ -194,7 +194,7 @@ private slots:
         const QImage newGame = board.copy();
         QVERIFY(w->files().LoadGame(path));
         QVERIFY(board != newGame); // the whole board in sight
-        QCOMPARE(firstMismatch("GameBox", board), QString());
+        QCOMPARE(firstMismatch("boardView", board), QString());
     }
 
     // Ticks repaint only their squares; the window then looks exactly as after a repaint
@@ -216,10 +216,10 @@ private slots:
             if (t % 20 != 19)
                 continue;
             const QImage partial = store();
-            box("GameBox")->repaint();
+            box("boardView")->repaint();
             QCOMPARE(store(), partial);
             platform::SetCopyIntoPaint(false);
-            for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"})
+            for (const char* name : {"boardView", "rightHeart", "leftHeart"})
                 box(name)->repaint();
             platform::SetCopyIntoPaint(true);
             QCOMPARE(store(), partial);
@@ -234,12 +234,12 @@ private slots:
         cursor().frame.frame = (cursor().frame.frame + 1) % 3;
         w->Pictures().HeartAnim.frame = (w->Pictures().HeartAnim.frame + 1) % 4;
         const QImage before = store();
-        w->Tim_GameTimer();
+        w->stepFrames();
         const QImage after = store();
         const QRect sel =
-            within(box("GameBox"), QRect(cursor().frame.x, cursor().frame.y, CELL_PX, CELL_PX));
+            within(box("boardView"), QRect(cursor().frame.x, cursor().frame.y, CELL_PX, CELL_PX));
         QVERIFY(after.copy(sel) != before.copy(sel));
-        for (const char* name : {"SerdceBox", "SerdceBox2"}) {
+        for (const char* name : {"rightHeart", "leftHeart"}) {
             const QRect heart = within(name);
             QVERIFY2(after.copy(heart) != before.copy(heart), name);
         }
@@ -260,13 +260,13 @@ private slots:
     // a mark left in the backing store stays until then.
     void quietTickPaintsNothing() {
         for (auto& column : game().board)
-            for (TCell& cell : column)
+            for (Cell& cell : column)
                 SetCellVisible(game(), cell, false);
         tick();
         cursor().frame.delay = w->Pictures().HeartAnim.delay = 1000;
         tick();
         const QRgb mark = qRgb(1, 2, 3);
-        const char* const boxes[] = {"GameBox", "SerdceBox", "SerdceBox2"};
+        const char* const boxes[] = {"boardView", "rightHeart", "leftHeart"};
         for (const char* name : boxes)
             fillInStore(within(name), mark);
         for (int t = 0; t < 5; ++t)
@@ -278,14 +278,14 @@ private slots:
         cursor().frame.delay = 0;
         tick();
         tick();
-        const QRect board = within("GameBox");
+        const QRect board = within("boardView");
         QVERIFY(countInStore(board, mark) < board.width() * board.height());
     }
 
     // Where a widget of the window lies over the board, the ticks leave it on top.
     void whatLiesOverTheBoardStaysOnTop() {
         busyBoard();
-        QWidget* help = box("PHelp");
+        QWidget* help = box("helpPanel");
         help->show();
         tick(); // the panel's own paints, its text laid out
         tick();
@@ -300,7 +300,7 @@ private slots:
         QCoreApplication::processEvents();
         tick();
         if (wholeFactor())
-            QCOMPARE(firstMismatch("GameBox", w->Pictures().BoardBuffer().image()), QString());
+            QCOMPARE(firstMismatch("boardView", w->Pictures().BoardBuffer().image()), QString());
     }
 };
 

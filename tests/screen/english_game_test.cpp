@@ -29,8 +29,8 @@
 #include "rules/sabotage.h"
 #include "rules/screen_requests.h"
 #include "rules/turn.h"
-#include "screen/UGame.h"
 #include "screen/game_summary.h"
+#include "screen/game_window.h"
 #include "screen/journal_window.h"
 #include "screen/records_view.h"
 #include "tests/screen/game_look.h"
@@ -44,7 +44,7 @@ class EnglishGameTest : public QObject {
 
     const testing::TemporaryHome home;
     SpriteSheets sheets;
-    std::unique_ptr<TFGame> w;
+    std::unique_ptr<GameWindow> w;
 
     Game& game() { return w->game(); }
     BoardCursor& cursor() { return w->Pictures().Cursor; }
@@ -100,9 +100,7 @@ class EnglishGameTest : public QObject {
             }
     }
 
-    void hover(QPoint cell) {
-        w->boardPlay().GameBoxMouseMove(cell.x() * CELL_PX, cell.y() * CELL_PX);
-    }
+    void hover(QPoint cell) { w->boardPlay().hoverBoard(cell.x() * CELL_PX, cell.y() * CELL_PX); }
 
 private slots:
     void initTestCase() {
@@ -113,7 +111,7 @@ private slots:
     void cleanupTestCase() { platform::FileDialog::SetAnswerer({}); }
 
     void aWholeGameShowsOnlyEnglish() {
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         game().random.Seed(7);
         ScreenRequests& screen = game().screen;
         screen.PlaySound = [](Cue, Playback) {};
@@ -133,64 +131,65 @@ private slots:
         // Turns, a capture, and the hints of the board and the panel.
         const QPoint free = freeNeighbourOfStart();
         hover(free);
-        see("hint line", w->findChild<QLabel*>("H1")->text());
-        w->boardPlay().GameBoxMouseDown(free.x() * CELL_PX, free.y() * CELL_PX);
+        see("hint line", w->findChild<QLabel*>("newerHint")->text());
+        w->boardPlay().clickBoard(free.x() * CELL_PX, free.y() * CELL_PX);
         hover(free);
-        see("hint line", w->findChild<QLabel*>("H1")->text());
+        see("hint line", w->findChild<QLabel*>("newerHint")->text());
         for (int turn = 0; turn < 5; ++turn)
-            w->HODClick();
+            w->endTurn();
         w->keeping().keptGame().waitForWrites();
         QVERIFY2(QFileInfo(w->keeping().keptGame().path())
                      .fileName()
                      .startsWith(QStringLiteral("Game 20")),
                  qPrintable(w->keeping().keptGame().path()));
-        game().board[0][0] = TCell{};
+        game().board[0][0] = Cell{};
         game().board[0][0].owner = 0;
         game().board[0][0].visible = 1;
         hover({0, 0});
-        see("hint line", w->findChild<QLabel*>("H1")->text());
+        see("hint line", w->findChild<QLabel*>("newerHint")->text());
         game().board[35][35].visible = 0;
         hover({35, 35});
-        see("hint line", w->findChild<QLabel*>("H1")->text());
-        for (const char* label : {"Label3", "Label6", "Label10", "Label11", "Label25"}) {
-            w->panel().Label3MouseMove(QString::fromLatin1(label));
-            see("hint line", w->findChild<QLabel*>("H1")->text());
+        see("hint line", w->findChild<QLabel*>("newerHint")->text());
+        for (const char* label : {"vitalityCaption", "cellsCaption", "battlesWonCaption",
+                                  "tentacleLevelCaption", "sporesProtectionCaption"}) {
+            w->panel().hoverCaption(QString::fromLatin1(label));
+            see("hint line", w->findChild<QLabel*>("newerHint")->text());
         }
-        game().organisms[PLAYER].urschup = 10;
-        w->panel().Label3MouseMove(QStringLiteral("Label11"));
-        see("hint line", w->findChild<QLabel*>("H1")->text());
+        game().organisms[PLAYER].tentacleLevel = 10;
+        w->panel().hoverCaption(QStringLiteral("tentacleLevelCaption"));
+        see("hint line", w->findChild<QLabel*>("newerHint")->text());
         seeWindow("after turns");
 
         // Mutation mode: a mutation bought, a second one refused.
-        game().organisms[PLAYER].amin = 900000;
-        w->BMutClick();
+        game().organisms[PLAYER].aminoAcids = 900000;
+        w->switchMutationMode();
         seeWindow("mutation mode");
-        w->panel().Label3Click(QStringLiteral("Label3"));
-        w->panel().Label3Click(QStringLiteral("Label4"));
-        w->BMutClick();
+        w->panel().clickCaption(QStringLiteral("vitalityCaption"));
+        w->panel().clickCaption(QStringLiteral("regenerationCaption"));
+        w->switchMutationMode();
 
-        w->help().N10Click();
+        w->help().toggleHelp();
         seeWindow("help");
-        const QString help = w->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        const QString help = w->findChild<QPlainTextEdit*>("helpText")->toPlainText();
         // The five sections of the story and the rules, and the one on the keys.
         QCOMPARE(help.count(QRegularExpression(QStringLiteral("^\\*{7} "),
                                                QRegularExpression::MultilineOption)),
                  6);
         QVERIFY(help.contains(QStringLiteral("******* KEYS")));
-        w->help().N10Click();
+        w->help().toggleHelp();
 
         // Save and load, and both failing.
         QTemporaryDir dir;
         QString answer = dir.filePath(QStringLiteral("game.trv"));
         platform::FileDialog::SetAnswerer(
             [&answer](const platform::FileDialog&) { return answer; });
-        w->files().MSaveClick();
-        w->files().MOpenClick();
+        w->files().saveGame();
+        w->files().openGame();
         answer = dir.filePath(QStringLiteral("no/such/folder/game().trv"));
-        w->files().MSaveClick();
-        w->files().MOpenClick();
-        w->menus().MScaleClick(2);
-        w->menus().MLanguageClick(QString::fromLatin1(platform::RUSSIAN));
+        w->files().saveGame();
+        w->files().openGame();
+        w->menus().chooseScale(2);
+        w->menus().chooseLanguage(QString::fromLatin1(platform::RUSSIAN));
         seeWindow("after load");
 
         // Battles and sabotage both ways, then victory and defeat, each closing with its
@@ -209,19 +208,19 @@ private slots:
             // The draws go back to the window's game before it goes.
             testing::ScriptedRandom draws(game().random);
             draws.Repeat(0);
-            for (TGamer& g : game().organisms)
+            for (Organism& g : game().organisms)
                 g.alive = 1;
-            game().organisms[0].schip = 1000;
-            game().organisms[PLAYER].schip = 0;
+            game().organisms[0].spike = 1000;
+            game().organisms[PLAYER].spike = 0;
             game().organisms[PLAYER].size = 10;
             Battle(game(), PLAYER, 0, true);
             Battle(game(), 0, PLAYER, true);
-            game().organisms[0].schip = 0;
-            game().organisms[PLAYER].schip = 1000;
+            game().organisms[0].spike = 0;
+            game().organisms[PLAYER].spike = 1000;
             Battle(game(), PLAYER, 1, true);
-            game().organisms[0].schip = 5;
-            game().organisms[PLAYER].schip = 5;
-            game().organisms[PLAYER].kolschup = 1;
+            game().organisms[0].spike = 5;
+            game().organisms[PLAYER].spike = 5;
+            game().organisms[PLAYER].tentacleCount = 1;
             draws.Script({0, 11});
             Sabotage(game(), PLAYER, 0);
             draws.Script({0, 0});
@@ -229,7 +228,7 @@ private slots:
             draws.Script({PLAYER, 11});
             Sabotage(game(), 0, 0);
             // The journal, by its title and its lines.
-            w->keeping().MJournalClick();
+            w->keeping().toggleJournal();
             see("journal title", w->keeping().journalWindow().windowTitle());
             const QString journal = w->keeping()
                                         .journalWindow()
@@ -237,10 +236,10 @@ private slots:
                                         ->toPlainText();
             QVERIFY2(journal.startsWith(QStringLiteral("Turn ")), qPrintable(journal));
             see("journal", journal);
-            w->keeping().MJournalClick();
+            w->keeping().toggleJournal();
             game().organisms[PLAYER].size = 1;
-            game().organisms[0].schip = 1000;
-            game().organisms[PLAYER].schip = 0;
+            game().organisms[0].spike = 1000;
+            game().organisms[PLAYER].spike = 0;
             Battle(game(), 0, PLAYER, true);
             for (int k = 0; k < OPPONENT_COUNT; ++k)
                 game().organisms[k].alive = 0;
@@ -253,7 +252,7 @@ private slots:
         // The names are names, and each language in the menu is called by its own name;
         // nothing else may be Cyrillic.
         QStringList names = {QStringLiteral("Русский")};
-        for (const TGamer& g : game().organisms)
+        for (const Organism& g : game().organisms)
             names << QString::fromStdString(g.name);
         static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
         QStringList faults;
@@ -279,19 +278,22 @@ private slots:
     // The English reads as English: counted nouns take their number, one command keeps
     // one word wherever it is named, and the records' dates are written as in English.
     void theWordsAgree() {
-        w = std::make_unique<TFGame>(sheets);
-        w->FormActivate();
-        for (const auto& [amin, text] : {std::pair{0, "0 units"}, {1, "1 unit"}, {2, "2 units"}}) {
-            game().organisms[PLAYER].amin = amin;
+        w = std::make_unique<GameWindow>(sheets);
+        w->startShowing();
+        for (const auto& [aminoAcids, text] :
+             {std::pair{0, "0 units"}, {1, "1 unit"}, {2, "2 units"}}) {
+            game().organisms[PLAYER].aminoAcids = aminoAcids;
             w->panel().ShowStats(PLAYER);
-            QCOMPARE(w->findChild<QLabel*>("Lamin")->text(), QLatin1String(text));
+            QCOMPARE(w->findChild<QLabel*>("aminoAcidsValue")->text(), QLatin1String(text));
         }
         const auto command = [this](const char* action) {
             return w->findChild<QAction*>(action)->text().remove('&').section('\t', 0, 0);
         };
-        QCOMPARE(command("N6"), w->findChild<QPushButton*>("BMut")->text());
-        QVERIFY2(w->findChild<QLabel*>("Label20")->text().endsWith(command("N4").toLower()),
-                 qPrintable(command("N4")));
+        QCOMPARE(command("mutateAction"), w->findChild<QPushButton*>("mutationButton")->text());
+        QVERIFY2(w->findChild<QLabel*>("exitKeyLegend")
+                     ->text()
+                     .endsWith(command("exitAction").toLower()),
+                 qPrintable(command("exitAction")));
 
         RecordsView records;
         const QDateTime date(QDate(2027, 1, 4), QTime(9, 44));

@@ -15,7 +15,7 @@ namespace trivens::testing {
 inline bool LoadGameLook(SpriteSheets& sheets) {
     platform::InstallGameFonts();
     sheets = SpriteSheets::FromResources();
-    return !sheets.Im_m.isNull();
+    return !sheets.cells.isNull();
 }
 
 } // namespace trivens::testing

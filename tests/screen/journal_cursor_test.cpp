@@ -28,7 +28,7 @@ class JournalCursorTest : public QObject {
     void boardWithOwnCells(std::initializer_list<CellPos> own) {
         Game& game = *played;
         for (auto& column : game.board)
-            for (TCell& c : column)
+            for (Cell& c : column)
                 c.owner = FREE;
         for (CellPos p : own) {
             game.board[p.x][p.y].owner = PLAYER;

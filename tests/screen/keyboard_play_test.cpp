@@ -33,7 +33,7 @@
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "savegame/kept_game.h"
-#include "screen/UGame.h"
+#include "screen/game_window.h"
 #include "screen/journal_window.h"
 #include "screen/trait_captions.h"
 #include "tests/screen/game_look.h"
@@ -102,7 +102,7 @@ class KeyboardPlayTest : public QObject {
     const testing::TemporaryHome home;
     QTemporaryDir files;
     SpriteSheets sheets;
-    std::unique_ptr<TFGame> w;
+    std::unique_ptr<GameWindow> w;
 
     Game& game() { return w->game(); }
     BoardCursor& cursor() { return w->Pictures().Cursor; }
@@ -126,11 +126,11 @@ class KeyboardPlayTest : public QObject {
         for (int i = 0; i < n; ++i)
             press(key);
     }
-    QString hint() { return label("H1")->text(); }
+    QString hint() { return label("newerHint")->text(); }
     // The name of the cell that has the focus, as a screen reader reads it.
     QString focusedCell() {
         QAccessibleInterface* board =
-            QAccessible::queryAccessibleInterface(control<QWidget>("GameBox"));
+            QAccessible::queryAccessibleInterface(control<QWidget>("boardView"));
         QAccessibleInterface* cell = board->focusChild();
         return cell ? cell->text(QAccessible::Name) : QString();
     }
@@ -145,7 +145,7 @@ class KeyboardPlayTest : public QObject {
     // that attack, win and sabotage; written to a file and loaded as a player would.
     void loadBattleHeavyGame() {
         for (auto& column : game().board)
-            for (TCell& c : column) {
+            for (Cell& c : column) {
                 c.owner = FREE;
                 c.visible = 0;
             }
@@ -163,17 +163,17 @@ class KeyboardPlayTest : public QObject {
             own(20, i, 3);
         }
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
-            TGamer& g = game().organisms[k];
+            Organism& g = game().organisms[k];
             g.alive = 1;
             g.size = k == PLAYER ? 36 : 6;
-            g.agsize = k == PLAYER ? 36 : 200;
-            g.vital = k == PLAYER ? 1 : 20;
-            g.live = g.vital * 10;
+            g.aggression = k == PLAYER ? 36 : 200;
+            g.vitality = k == PLAYER ? 1 : 20;
+            g.life = g.vitality * 10;
             g.speed = k == PLAYER ? 1 : 4;
-            g.schip = g.lezvie = g.kleschni = k == PLAYER ? 0 : 30;
-            g.kolschup = 2;
-            g.urschup = 10;
-            g.schup[0].active = g.schup[1].active = 1;
+            g.spike = g.blades = g.claws = k == PLAYER ? 0 : 30;
+            g.tentacleCount = 2;
+            g.tentacleLevel = 10;
+            g.tentacles[0].active = g.tentacles[1].active = 1;
         }
         game().turn = 20;
         const QString path = files.filePath(QStringLiteral("battles.trv"));
@@ -221,7 +221,7 @@ private slots:
 
     void init() {
         platform::WriteSetting(platform::keys::NEWS_TO_JOURNAL, "false");
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         game().random.Seed(11);
         game().screen.PlaySound = [](Cue, Playback) {};
     }
@@ -242,8 +242,8 @@ private slots:
         const CellPos target{start.x + dx, start.y};
         game().board[target.x][target.y].owner = FREE;
         game().board[target.x][target.y].visible = 1;
-        game().organisms[PLAYER].agsize = 3;
-        game().organisms[PLAYER].amin = 140;
+        game().organisms[PLAYER].aggression = 3;
+        game().organisms[PLAYER].aminoAcids = 140;
 
         press(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), target);
@@ -258,19 +258,19 @@ private slots:
         QVERIFY(w->panel().mutationMode());
         QWidget* mark = control<QWidget>("MutFocus");
         QVERIFY(mark->isVisible());
-        QVERIFY(mark->geometry().intersects(label("Label3")->geometry()));
+        QVERIFY(mark->geometry().intersects(label("vitalityCaption")->geometry()));
         pressTimes(Qt::Key_Down, 2);
-        QVERIFY(mark->geometry().intersects(label("Label5")->geometry()));
+        QVERIFY(mark->geometry().intersects(label("speedCaption")->geometry()));
         QCOMPARE(hint(), QStringLiteral("Для мутации требуется 2000 аминокислот"));
         pressTimes(Qt::Key_Up, 5); // stops on the first caption
-        QVERIFY(mark->geometry().intersects(label("Label3")->geometry()));
+        QVERIFY(mark->geometry().intersects(label("vitalityCaption")->geometry()));
         QCOMPARE(hint(), QStringLiteral("Для мутации требуется 140 аминокислот"));
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), target); // the board's cursor stayed
         press(Qt::Key_Enter);
         QVERIFY(!w->panel().mutationMode());
         QVERIFY(mark->isHidden());
-        QCOMPARE(game().organisms[PLAYER].vital, 2);
-        QCOMPARE(game().organisms[PLAYER].amin, 0);
+        QCOMPARE(game().organisms[PLAYER].vitality, 2);
+        QCOMPARE(game().organisms[PLAYER].aminoAcids, 0);
 
         // Ctrl+S asks where to save, and the file holds the capture and the mutation.
         const QString path = files.filePath(QStringLiteral("keys.trv"));
@@ -283,7 +283,7 @@ private slots:
         SavedGame saved;
         QVERIFY(ParseFile(path, saved).accepted());
         QCOMPARE(saved.owner[target.x][target.y], PLAYER);
-        QCOMPARE(saved.org[PLAYER].vital, 2);
+        QCOMPARE(saved.org[PLAYER].vitality, 2);
         QCOMPARE(saved.org[PLAYER].size, 2);
         // And H ends the turn, as ever.
         press(Qt::Key_H);
@@ -343,19 +343,19 @@ private slots:
 
     void theMouseAndTheKeysShareOneSelection() {
         openWindow();
-        w->boardPlay().GameBoxMouseMove(10 * CELL_PX + 5, 20 * CELL_PX + 7);
+        w->boardPlay().hoverBoard(10 * CELL_PX + 5, 20 * CELL_PX + 7);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{10, 20}));
         press(Qt::Key_Right); // the keys go on from where the mouse left it
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{11, 20}));
         QCOMPARE(cursor().frame.x, 11 * CELL_PX);
-        w->boardPlay().GameBoxMouseMove(3 * CELL_PX, 4 * CELL_PX); // and the mouse takes it back
+        w->boardPlay().hoverBoard(3 * CELL_PX, 4 * CELL_PX); // and the mouse takes it back
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 4}));
         press(Qt::Key_Down);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
         // In mutation mode neither moves it, as the design has it for the mouse.
         press(Qt::Key_M);
         press(Qt::Key_Left);
-        w->boardPlay().GameBoxMouseMove(30 * CELL_PX, 30 * CELL_PX);
+        w->boardPlay().hoverBoard(30 * CELL_PX, 30 * CELL_PX);
         QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
     }
 
@@ -391,12 +391,12 @@ private slots:
         openWindow();
         // Away from the edge, so that a step left always moves.
         cursor().Select({5, 5});
-        QSignalSpy exitSpy(w.get(), &TFGame::exitRequested);
+        QSignalSpy exitSpy(w.get(), &GameWindow::exitRequested);
         press(Qt::Key(key));
         QCOMPARE(game().turn, turns);
         QCOMPARE(w->panel().mutationMode(), mutating);
         QCOMPARE(w->isVisible(), shown);
-        QCOMPARE(control<QWidget>("PHelp")->isVisible(), help);
+        QCOMPARE(control<QWidget>("helpPanel")->isVisible(), help);
         QCOMPARE(exitSpy.count(), exits);
         QCOMPARE(cursor().cell.x != 5 || cursor().cell.y != 5, cursorMoved);
         QCOMPARE(w->keeping().journalWindow().isVisible(), key == Qt::Key_J);
@@ -424,14 +424,14 @@ private slots:
                     !designKeys.contains(QChar(char16_t(mnemonic[0].key())).toUpper().unicode()),
                     qPrintable(a->text()));
         }
-        QCOMPARE(action("MSave")->shortcut().toString(), QStringLiteral("Ctrl+S"));
-        QCOMPARE(action("MOpen")->shortcut().toString(), QStringLiteral("Ctrl+O"));
+        QCOMPARE(action("saveAction")->shortcut().toString(), QStringLiteral("Ctrl+S"));
+        QCOMPARE(action("openAction")->shortcut().toString(), QStringLiteral("Ctrl+O"));
     }
 
     void theMenusOpenWithAltAndTheirLetterInEitherLayout() {
         openWindow();
-        auto* bar = control<QMenuBar>("MainMenu");
-        auto* game = control<QMenu>("N1");
+        auto* bar = control<QMenuBar>("menuBar");
+        auto* game = control<QMenu>("gameMenu");
         // Alt+B is where the Latin layout has the "И" of "Игра".
         press(Qt::Key_B, Qt::AltModifier);
         QTRY_VERIFY(game->isVisible());
@@ -444,7 +444,7 @@ private slots:
 
     void newsGoesToTheJournalWithoutABoxUntilTheEnd() {
         openWindow();
-        action("MNewsToJournal")->trigger();
+        action("newsToJournalAction")->trigger();
         QCOMPARE(platform::ReadSetting(platform::keys::NEWS_TO_JOURNAL),
                  std::optional<QString>("true"));
         const QStringList keptBefore = keptFiles();
@@ -478,7 +478,7 @@ private slots:
 
     void withoutTheSwitchTheBoxesComeAndTheJournalHasThemToo() {
         openWindow();
-        QVERIFY(!action("MNewsToJournal")->isChecked());
+        QVERIFY(!action("newsToJournalAction")->isChecked());
         loadBattleHeavyGame();
         BoxCloser boxes;
         const QList<JournalEntry> said = playUntilTheEnd();
@@ -494,11 +494,11 @@ private slots:
     }
 
     void theSwitchIsRememberedAndTheJournalKeptWithTheGame() {
-        action("MNewsToJournal")->trigger();
+        action("newsToJournalAction")->trigger();
         w.reset(); // the next start
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         game().random.Seed(11);
-        QVERIFY(action("MNewsToJournal")->isChecked());
+        QVERIFY(action("newsToJournalAction")->isChecked());
         game().screen.PlaySound = [](Cue, Playback) {};
         openWindow();
         loadBattleHeavyGame();
@@ -512,7 +512,7 @@ private slots:
         w->keeping().keptGame().waitForWrites();
         QCOMPARE(LoadJournal(JournalPathFor(kept), GameDigest(game())), entries);
         w->setGameReady(false);
-        w->FormActivate();
+        w->startShowing();
         QVERIFY(w->keeping().journal().entries().isEmpty());
         QVERIFY(w->files().LoadGame(kept));
         QCOMPARE(w->keeping().journal().entries(), entries);
@@ -529,23 +529,23 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), text);
         press(Qt::Key_J);
         QVERIFY(!w->keeping().journalWindow().isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("GameBox"));
+        QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("boardView"));
     }
 
     // The player's last cell lost: the board shows it taken before the box tells of it.
     void theDefeatIsToldOnceTheBoardShowsTheLostCell() {
         openWindow();
         for (auto& column : game().board)
-            for (TCell& c : column)
-                c = TCell{};
+            for (Cell& c : column)
+                c = Cell{};
         game().board[14][14].owner = PLAYER;
         game().board[14][13].owner = 0;
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
-            TGamer& g = game().organisms[k];
+            Organism& g = game().organisms[k];
             g.alive = k == PLAYER || k == 0;
             g.size = g.alive;
             g.speed = 4;
-            g.schip = k == 0 ? 1000 : 0;
+            g.spike = k == 0 ? 1000 : 0;
         }
         int cellsAtTheBox = -1;
         QTimer boxes;
@@ -571,10 +571,10 @@ private slots:
     // once, from the player's side.
     void eachBattleIsJournalledOnceInPlainSpacing() {
         openWindow();
-        action("MNewsToJournal")->trigger();
+        action("newsToJournalAction")->trigger();
         testing::ScriptedRandom draws(game().random);
         draws.Repeat(0);
-        TGamer* o = game().organisms;
+        Organism* o = game().organisms;
         o[PLAYER].name = "Ва  леонис";
         const QString player = QString::fromStdString(o[PLAYER].name);
         const QString first = QString::fromStdString(o[0].name);
@@ -582,7 +582,7 @@ private slots:
         for (int i = 0; i < ORGANISM_COUNT; ++i) {
             o[i].alive = 1;
             o[i].size = 10;
-            o[i].schip = 0;
+            o[i].spike = 0;
         }
         const struct {
             int attacker, defender;
@@ -594,16 +594,16 @@ private slots:
         };
         for (const auto& battle : battles) {
             const qsizetype before = w->keeping().journal().entries().size();
-            o[battle.attacker].schip = 1000;
+            o[battle.attacker].spike = 1000;
             Battle(game(), battle.attacker, battle.defender, true);
-            o[battle.attacker].schip = 0;
+            o[battle.attacker].spike = 0;
             QStringList lines;
             for (const JournalEntry& e : w->keeping().journal().entries().mid(before))
                 lines << e.text;
             QCOMPARE(lines, battle.lines);
             const QString designs = QString::fromStdString(FillIn(
                 "%1 напал на  %2 и ПОБЕДИЛ!", {o[battle.attacker].name, o[battle.defender].name}));
-            QVERIFY(label("H1")->text() == designs || label("H2")->text() == designs);
+            QVERIFY(label("newerHint")->text() == designs || label("olderHint")->text() == designs);
         }
     }
 };

@@ -21,8 +21,8 @@
 #include "rules/animation.h"
 #include "rules/game_state.h"
 #include "rules/visibility.h"
-#include "screen/UGame.h"
 #include "screen/game_summary.h"
+#include "screen/game_window.h"
 #include "screen/organism_marks.h"
 #include "screen/summary_chart.h"
 #include "tests/screen/game_look.h"
@@ -103,29 +103,29 @@ class OrganismMarksTest : public QObject {
     Q_OBJECT
 
     SpriteSheets sheets;
-    std::unique_ptr<TFGame> w;
+    std::unique_ptr<GameWindow> w;
 
-    QAction* marksItem() { return w->findChild<QAction*>(QStringLiteral("MMarks")); }
+    QAction* marksItem() { return w->findChild<QAction*>(QStringLiteral("marksAction")); }
     const QImage& board() { return w->Pictures().BoardBuffer().image(); }
 
     // A new window, as at a start of the program, with a game whose five organisms each
     // show a cell, on screen without a tick.
     void openWindow() {
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         w->game().random.Seed(5);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->Tim_Game().stop();
+        w->frameTimer().stop();
         Game& game = w->game();
         game.organisms[PLAYER].sensor = 35;
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
-            TCell& cell = game.board[MARKED_CELLS[k].x][MARKED_CELLS[k].y];
+            Cell& cell = game.board[MARKED_CELLS[k].x][MARKED_CELLS[k].y];
             cell.owner = k;
             SetCellSprites(game, cell, k);
         }
         UpdateVisibility(game);
-        w->FormActivate();
-        w->Tim_Game().stop();
+        w->startShowing();
+        w->frameTimer().stop();
     }
 
     // The screen pixel in the middle of a board pixel, at any scale factor.
@@ -154,7 +154,7 @@ private slots:
         marksItem()->trigger();
         QCOMPARE(platform::ReadSetting(platform::keys::ORGANISM_MARKS),
                  std::optional<QString>("true"));
-        const QImage grab = testing::Control(*w, "GameBox")->grab().toImage();
+        const QImage grab = testing::Control(*w, "boardView")->grab().toImage();
         std::set<InkPattern> marks;
         for (int k = 0; k < ORGANISM_COUNT; ++k) {
             const CellPos cell = MARKED_CELLS[k];

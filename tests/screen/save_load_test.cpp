@@ -29,7 +29,7 @@
 #include "rules/visibility.h"
 #include "savegame/game_file.h"
 #include "savegame/kept_game.h"
-#include "screen/UGame.h"
+#include "screen/game_window.h"
 #include "tests/screen/game_look.h"
 #include "tests/slow_disk.h"
 #include "tests/temporary_home.h"
@@ -46,12 +46,12 @@ struct Snapshot {
     QByteArray visible;
     QString caption;
 
-    static Snapshot Take(TFGame& w) {
+    static Snapshot Take(GameWindow& w) {
         Snapshot s{*EncodeGame(CaptureGame(w.game())),
                    {},
-                   testing::Control<QPushButton>(w, "HOD")->text()};
+                   testing::Control<QPushButton>(w, "turnButton")->text()};
         for (const auto& column : w.game().board)
-            for (const TCell& cell : column)
+            for (const Cell& cell : column)
                 s.visible.append(char(cell.visible));
         return s;
     }
@@ -80,7 +80,7 @@ class SaveLoadTest : public QObject {
 
     const testing::TemporaryHome home;
     SpriteSheets sheets;
-    std::unique_ptr<TFGame> w;
+    std::unique_ptr<GameWindow> w;
 
     Game& game() { return w->game(); }
     BoardCursor& cursor() { return w->Pictures().Cursor; }
@@ -101,11 +101,11 @@ class SaveLoadTest : public QObject {
 
     void save(const QString& where) {
         answer = where;
-        w->files().MSaveClick();
+        w->files().saveGame();
     }
     void load(const QString& from) {
         answer = from;
-        w->files().MOpenClick();
+        w->files().openGame();
     }
 
 private slots:
@@ -127,9 +127,9 @@ private slots:
         if (const QString kept = KeptGameFolder(); !kept.isEmpty())
             QVERIFY(QDir(kept).removeRecursively());
         dir = std::make_unique<QTemporaryDir>();
-        w = std::make_unique<TFGame>(sheets);
+        w = std::make_unique<GameWindow>(sheets);
         game().random.Seed(11);
-        w->FormActivate();
+        w->startShowing();
         messages.clear();
         cues.clear();
         kinds.clear();
@@ -152,17 +152,17 @@ private slots:
         QCOMPARE(Contents(path("game.trv")), saved.file);
 
         playTurns(15);
-        testing::Control<QWidget>(*w, "PHelp")->show();
+        testing::Control<QWidget>(*w, "helpPanel")->show();
         load(path("game.trv"));
         QVERIFY(messages.isEmpty());
         QCOMPARE(Snapshot::Take(*w), saved);
-        QCOMPARE(testing::Control<QPushButton>(*w, "HOD")->text(), QStringLiteral("Ход 41"));
-        QVERIFY(testing::Control<QWidget>(*w, "PHelp")->isHidden());
+        QCOMPARE(testing::Control<QPushButton>(*w, "turnButton")->text(), QStringLiteral("Ход 41"));
+        QVERIFY(testing::Control<QWidget>(*w, "helpPanel")->isHidden());
 
         // The per-turn flags came back: no second capture and no second purchase.
         w->runRule([this] { SwitchMutationMode(game()); });
-        w->runRule([this] { BuyLevel(game(), Trait::Agsize); });
-        QCOMPARE(game().organisms[PLAYER].agsize, CaptureGame(game()).org[PLAYER].agsize);
+        w->runRule([this] { BuyLevel(game(), Trait::Aggression); });
+        QCOMPARE(game().organisms[PLAYER].aggression, CaptureGame(game()).org[PLAYER].aggression);
         QVERIFY(w->panel().mutationMode());
     }
 
@@ -171,8 +171,9 @@ private slots:
         w->panel().setMutationMode(true);
         load(path("game.trv"));
         QVERIFY(!w->panel().mutationMode());
-        QVERIFY(testing::Control<QPushButton>(*w, "HOD")->isEnabled());
-        QCOMPARE(testing::Control<QPushButton>(*w, "BMut")->text(), QStringLiteral("Мутация +"));
+        QVERIFY(testing::Control<QPushButton>(*w, "turnButton")->isEnabled());
+        QCOMPARE(testing::Control<QPushButton>(*w, "mutationButton")->text(),
+                 QStringLiteral("Мутация +"));
         QVERIFY(cues.isEmpty());
     }
 
@@ -180,8 +181,8 @@ private slots:
         w->panel().setMutationMode(true);
         const Snapshot before = Snapshot::Take(*w);
         answer.reset();
-        w->files().MOpenClick();
-        w->files().MSaveClick();
+        w->files().openGame();
+        w->files().saveGame();
         QVERIFY(w->panel().mutationMode());
         QCOMPARE(Snapshot::Take(*w), before);
         QVERIFY(messages.isEmpty());

@@ -19,7 +19,7 @@ class SpokenTextsTest : public QObject {
     static Game Board() {
         Game game;
         for (auto& column : game.board)
-            for (TCell& c : column) {
+            for (Cell& c : column) {
                 c.owner = FREE;
                 c.visible = 0;
             }
@@ -32,9 +32,9 @@ class SpokenTextsTest : public QObject {
         set(5, 6, 0, true);
         set(9, 9, FREE, true);
         game.organisms[0].name = "Хищник";
-        TGamer& player = game.organisms[PLAYER];
+        Organism& player = game.organisms[PLAYER];
         player.size = 1;
-        player.agsize = 2;
+        player.aggression = 2;
         return game;
     }
 
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, description);
         Game game = Board();
         if (change == "agsize")
-            game.organisms[PLAYER].agsize = 1;
+            game.organisms[PLAYER].aggression = 1;
         if (change == "captured")
             game.organisms[PLAYER].captured = 1;
         if (change == "mutating")
@@ -91,29 +91,29 @@ private slots:
 
     void aCaptionTellsItsLevelPriceAndWhetherItIsAffordable() {
         Game game = Board();
-        TGamer& player = game.organisms[PLAYER];
-        player.amin = 20;
-        const int aggression = int(Trait::Agsize);
+        Organism& player = game.organisms[PLAYER];
+        player.aminoAcids = 20;
+        const int aggression = int(Trait::Aggression);
         QCOMPARE(MutationCaptionText(game, aggression),
                  "Уровень агрессии, уровень 2, цена 5 аминокислот, есть 20: хватает");
-        QCOMPARE(MutationCaptionText(game, int(Trait::Schip)),
+        QCOMPARE(MutationCaptionText(game, int(Trait::Spike)),
                  "Уровень шипа, уровень 0, цена 30 аминокислот, есть 20: не хватает");
-        player.urschup = 10;
-        QCOMPARE(MutationCaptionText(game, int(Trait::Urschup)),
+        player.tentacleLevel = 10;
+        QCOMPARE(MutationCaptionText(game, int(Trait::TentacleLevel)),
                  "Уровень щупалец, уровень 10, выше не поднять");
 
         // After the purchase: the new level, or why nothing was bought.
-        player.agsize = 3;
-        player.amin = 15;
+        player.aggression = 3;
+        player.aminoAcids = 15;
         QCOMPARE(PurchaseResult(game, aggression, 2, 20),
                  "Куплено: Уровень агрессии, уровень 3, осталось 15 аминокислот");
-        QCOMPARE(PurchaseResult(game, int(Trait::Schip), 0, 15),
+        QCOMPARE(PurchaseResult(game, int(Trait::Spike), 0, 15),
                  "Не куплено: Уровень шипа стоит 30 аминокислот, есть 15");
-        QCOMPARE(PurchaseResult(game, int(Trait::Urschup), 10, 15),
+        QCOMPARE(PurchaseResult(game, int(Trait::TentacleLevel), 10, 15),
                  "Не куплено: Уровень щупалец выше не поднять");
         // Still in mutation mode: the second purchase of a turn, whose hint is spoken.
         game.mutationMode = true;
-        QCOMPARE(PurchaseResult(game, int(Trait::Schip), 0, 15), "");
+        QCOMPARE(PurchaseResult(game, int(Trait::Spike), 0, 15), "");
     }
 };
 

@@ -40,10 +40,10 @@ GameHistory MadeHistory() {
         for (int k = 0; k < 4; ++k) {
             const int end = 6 + 3 * k;
             r.cells[std::size_t(k)] = std::uint16_t(turn >= end ? 0 : 4 + turn * (k + 1) % 9);
-            r.amin[std::size_t(k)] = turn * 10 * (k + 1);
+            r.aminoAcids[std::size_t(k)] = turn * 10 * (k + 1);
         }
         r.cells[PLAYER] = std::uint16_t(1 + turn);
-        r.amin[PLAYER] = 1000 - turn;
+        r.aminoAcids[PLAYER] = 1000 - turn;
         if (turn == 5) {
             events.push_back({Happening::AttackWon, PLAYER, 1});
             events.push_back({Happening::Capture, PLAYER, 1});
@@ -71,7 +71,7 @@ SummaryFacts MadeFacts(const GameHistory& history) {
     f.names = {"Зеномиус", "Акиус", "Уренус", "Свиус", "Валеонис"};
     for (const TurnRecord& r : history.Turns())
         for (std::size_t k = 0; k < ORGANISM_COUNT; ++k)
-            f.mostAmin[k] = std::max(f.mostAmin[k], r.amin[k]);
+            f.mostAminoAcids[k] = std::max(f.mostAminoAcids[k], r.aminoAcids[k]);
     return f;
 }
 

@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
     game.random.Seed(39);
     NewGame(game, "Слушатель");
     EndTurn(game);
-    game.organisms[PLAYER].amin = 20;
+    game.organisms[PLAYER].aminoAcids = 20;
     return SaveGameToFile(game, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

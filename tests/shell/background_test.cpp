@@ -12,15 +12,15 @@ using namespace trivens;
 using trivens::testing::ScriptedRandom;
 
 namespace {
-TWanderer WandererAt(int x, int y, int frame, int elapsed, int delay) {
-    TWanderer w;
-    w.anim = TAnim{x, y, frame, elapsed, delay};
+MenuWanderer WandererAt(int x, int y, int frame, int elapsed, int delay) {
+    MenuWanderer w;
+    w.anim = Animation{x, y, frame, elapsed, delay};
     return w;
 }
 
-void CheckFrames(const TSprite* frames, int count, Sheet sheet, int size, int row) {
+void CheckFrames(const SpriteFrame* frames, int count, Sheet sheet, int size, int row) {
     for (int i = 0; i < count; ++i) {
-        const TSprite& f = frames[i];
+        const SpriteFrame& f = frames[i];
         QCOMPARE(f.source, sheet);
         QCOMPARE(f.imgX, i * size);
         QCOMPARE(f.imgY, row);
@@ -31,7 +31,7 @@ void CheckFrames(const TSprite* frames, int count, Sheet sheet, int size, int ro
     }
 }
 
-int TicksToFrameChange(RandomDraws& draws, TWanderer& w) {
+int TicksToFrameChange(RandomDraws& draws, MenuWanderer& w) {
     const int frame = w.anim.frame;
     for (int ticks = 1; ticks <= 100; ++ticks) {
         StepWanderer(draws, w);
@@ -60,7 +60,7 @@ private slots:
 void BackgroundTest::placeWandererDrawsInOrderAndPicksARow() {
     ScriptedRandom random(draws);
     random.Script({199, 229, 5, 799, 3});
-    TWanderer w = WandererAt(1, 1, 1, 77, 1);
+    MenuWanderer w = WandererAt(1, 1, 1, 77, 1);
     PlaceWanderer(draws, w);
     QCOMPARE(random.bounds, (std::vector<int>{200, 230, 6, 800, 6}));
     QCOMPARE(w.anim.x, 199);
@@ -68,29 +68,29 @@ void BackgroundTest::placeWandererDrawsInOrderAndPicksARow() {
     QCOMPARE(w.anim.frame, 5);
     QCOMPARE(w.anim.elapsed, 0);
     QCOMPARE(w.anim.delay, 839);
-    CheckFrames(w.frames, 6, Sheet::Im_m, 12, 72);
+    CheckFrames(w.frames, 6, Sheet::Cells, 12, 72);
     random.Script({0, 0, 0, 0, 0});
     PlaceWanderer(draws, w);
     QCOMPARE(w.anim.delay, 40);
-    CheckFrames(w.frames, 6, Sheet::Im_m, 12, 0); // the free-cell picture
+    CheckFrames(w.frames, 6, Sheet::Cells, 12, 0); // the free-cell picture
 }
 
 void BackgroundTest::placeSparkDrawsInOrder() {
     ScriptedRandom random(draws);
     random.Script({10, 20, 7, 349});
-    TSpark s;
+    MenuSpark s;
     PlaceSpark(draws, s);
     QCOMPARE(random.bounds, (std::vector<int>{200, 230, 8, 350}));
     QCOMPARE(s.anim.x, 10);
     QCOMPARE(s.anim.y, 20);
     QCOMPARE(s.anim.frame, 7);
     QCOMPARE(s.anim.delay, 389);
-    CheckFrames(s.frames, 8, Sheet::Im_z, 7, 0);
+    CheckFrames(s.frames, 8, Sheet::Spark, 7, 0);
 }
 
 void BackgroundTest::wandererWaitsUntilElapsedExceedsDelay() {
     ScriptedRandom random(draws); // no draws may happen
-    TWanderer w = WandererAt(50, 60, 2, 0, 104);
+    MenuWanderer w = WandererAt(50, 60, 2, 0, 104);
     StepWanderer(draws, w);
     StepWanderer(draws, w);
     QCOMPARE(w.anim.elapsed, 104); // equal is not enough
@@ -133,7 +133,7 @@ void BackgroundTest::wandererDriftsAtAFrameChange() {
     random.Script({dx, dy});
     if (replaced)
         random.Script({33, 44});
-    TWanderer w = WandererAt(x, y, 0, 0, 40);
+    MenuWanderer w = WandererAt(x, y, 0, 0, 40);
     StepWanderer(draws, w);
     QVERIFY(random.Exhausted());
     QCOMPARE(w.anim.frame, 1);
@@ -152,7 +152,7 @@ void BackgroundTest::wandererDriftsAtAFrameChange() {
 void BackgroundTest::wandererFrameWrapsAfterFive() {
     ScriptedRandom random(draws);
     random.Script({6, 4});
-    TWanderer w = WandererAt(20, 20, 5, 0, 40);
+    MenuWanderer w = WandererAt(20, 20, 5, 0, 40);
     StepWanderer(draws, w);
     QCOMPARE(w.anim.frame, 0);
     QCOMPARE(w.anim.x, 21); // it still moves on the wrapping change
@@ -173,7 +173,7 @@ void BackgroundTest::wandererKeepsItsPace() {
     QFETCH(int, ticks);
     ScriptedRandom random(draws);
     random.Repeat(5); // steps of 0: the wanderer stays in place
-    TWanderer w = WandererAt(100, 100, 0, 0, delay);
+    MenuWanderer w = WandererAt(100, 100, 0, 0, delay);
     for (int cycle = 0; cycle < 8; ++cycle) // across a wrap too
         QCOMPARE(TicksToFrameChange(draws, w), ticks);
     QCOMPARE(w.anim.delay, delay);
@@ -182,8 +182,8 @@ void BackgroundTest::wandererKeepsItsPace() {
 
 void BackgroundTest::sparkStaysPutUntilItsCycleWraps() {
     ScriptedRandom random(draws);
-    TSpark s;
-    s.anim = TAnim{30, 40, 0, 0, 40};
+    MenuSpark s;
+    s.anim = Animation{30, 40, 0, 0, 40};
     for (int frame = 1; frame <= 7; ++frame) {
         StepSpark(draws, s);
         QCOMPARE(s.anim.frame, frame);

@@ -19,10 +19,10 @@
 
 #include <cstdlib>
 
-#include "screen/UGame.h"
 #include "screen/game_keeping.h"
+#include "screen/game_window.h"
 #include "screen/journal_window.h"
-#include "shell/UMenu.h"
+#include "shell/menu_window.h"
 #include "shell/program.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
@@ -60,10 +60,10 @@ class DesktopTest : public QObject {
     testing::TemporaryHome home;
     ProgramWindows windows;
 
-    TFGame& shownGame() {
-        TFGame& game = *windows.FGame;
+    GameWindow& shownGame() {
+        GameWindow& game = *windows.gameWindow;
         // Esc would end the program with the menu window.
-        disconnect(&game, &TFGame::exitRequested, nullptr, nullptr);
+        disconnect(&game, &GameWindow::exitRequested, nullptr, nullptr);
         game.show();
         if (!QTest::qWaitForWindowActive(&game))
             qFatal("the game window never became active");
@@ -75,18 +75,18 @@ class DesktopTest : public QObject {
 private slots:
     void init() { windows = CreateProgramWindows(); }
     void cleanup() {
-        windows.FOProgramme.reset();
-        windows.FNastroiki.reset();
-        windows.FGame.reset();
-        windows.menu_triven.reset();
+        windows.aboutBox.reset();
+        windows.nameDialog.reset();
+        windows.gameWindow.reset();
+        windows.menuWindow.reset();
     }
 
     // Alt alone and a menu closed with Esc leave the bar with the keys and a menu title
     // highlighted; F10 opens the first menu; each Esc goes back one step, and once out of
     // the bar the game's own keys act at once.
     void theMenuBarShowsWhenItHasTheKeys() {
-        TFGame& game = shownGame();
-        auto* bar = Control<QMenuBar>(game, "MainMenu");
+        GameWindow& game = shownGame();
+        auto* bar = Control<QMenuBar>(game, "menuBar");
         QAction* first = bar->actions().constFirst();
         const auto title = [&] { return bar->grab(bar->actionGeometry(first)).toImage(); };
         const QImage plain = title();
@@ -111,7 +111,7 @@ private slots:
         QTRY_VERIFY(!bar->hasFocus());
         Type("h");
         QTRY_COMPARE(game.game().turn, turn + 2);
-        QSignalSpy exits(&game, &TFGame::exitRequested);
+        QSignalSpy exits(&game, &GameWindow::exitRequested);
         Type("Escape");
         QTRY_COMPARE(exits.count(), 1);
     }
@@ -120,7 +120,7 @@ private slots:
     // the game aside if it must, at its newest entry; it takes the keys, passes the game's
     // own on to the game, and the game goes back when the journal closes.
     void theJournalStandsBesideTheGameWindow() {
-        TFGame& game = shownGame();
+        GameWindow& game = shownGame();
         const QPoint from = game.pos();
         QList<JournalEntry> entries;
         for (int i = 0; i < 300; ++i)
@@ -169,7 +169,7 @@ private slots:
             xcb_disconnect(manager);
             QSKIP("another window manager runs");
         }
-        Tmenu_triven& menu = *windows.menu_triven;
+        MenuWindow& menu = *windows.menuWindow;
         menu.show();
         bool requested = false;
         QTRY_VERIFY(requested = requested || MapRequested(manager));

@@ -11,8 +11,8 @@
 #include <QValidator>
 
 #include "platform/language.h"
-#include "shell/UNastroiki.h"
-#include "shell/UOProgramme.h"
+#include "shell/about_box.h"
+#include "shell/name_dialog.h"
 #include "shell/title_bar_room.h"
 
 using namespace trivens;
@@ -64,10 +64,10 @@ void DialogsTest::nameDialogIsAsWideAsItsTitleNeeds() {
 }
 
 void DialogsTest::nameDialogKeepsItsControlsCentred() {
-    TFNastroiki dialog;
+    NameDialog dialog;
     QCOMPARE(dialog.width(), DialogWidthForTitle(216, dialog.windowTitle(), 1));
     QVERIFY(dialog.width() > 216);
-    for (const char* name : {"EName", "Button1"}) {
+    for (const char* name : {"nameEdit", "okButton"}) {
         const auto* control = dialog.findChild<QWidget*>(name);
         // As far off the middle as the design had them: half a pixel and five.
         const int off = control->geometry().center().x() - dialog.width() / 2;
@@ -79,18 +79,18 @@ void DialogsTest::nameDialogKeepsItsControlsCentred() {
 void DialogsTest::nameDialogsButtonIsAPlainOkInEnglish() {
     platform::InstallTranslations(platform::ENGLISH);
     const auto russian = qScopeGuard([] { platform::InstallTranslations(platform::RUSSIAN); });
-    const TFNastroiki dialog;
-    QCOMPARE(dialog.findChild<QPushButton*>("Button1")->text(), QStringLiteral("OK"));
+    const NameDialog dialog;
+    QCOMPARE(dialog.findChild<QPushButton*>("okButton")->text(), QStringLiteral("OK"));
 }
 
 void DialogsTest::nameStartsAsTheDefaultAndHoldsFifteen() {
-    TFNastroiki dialog;
-    QCOMPARE(dialog.EName()->text(), QString("Валеонис"));
-    dialog.EName()->clear();
-    Type(dialog.EName(), "Абвгдежзийклмнопрст");
-    QCOMPARE(dialog.EName()->text(), QString("Абвгдежзийклмно"));
-    dialog.EName()->clear();
-    QVERIFY(dialog.EName()->hasAcceptableInput()); // an empty name is allowed
+    NameDialog dialog;
+    QCOMPARE(dialog.nameEdit()->text(), QString("Валеонис"));
+    dialog.nameEdit()->clear();
+    Type(dialog.nameEdit(), "Абвгдежзийклмнопрст");
+    QCOMPARE(dialog.nameEdit()->text(), QString("Абвгдежзийклмно"));
+    dialog.nameEdit()->clear();
+    QVERIFY(dialog.nameEdit()->hasAcceptableInput()); // an empty name is allowed
 }
 
 void DialogsTest::nameTakesOnlyWhatASavedGameCanHold_data() {
@@ -113,11 +113,11 @@ void DialogsTest::nameTakesOnlyWhatASavedGameCanHold_data() {
 void DialogsTest::nameTakesOnlyWhatASavedGameCanHold() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    TFNastroiki dialog;
-    dialog.EName()->clear();
-    Type(dialog.EName(), typed);
+    NameDialog dialog;
+    dialog.nameEdit()->clear();
+    Type(dialog.nameEdit(), typed);
     // A pasted text is refused as a whole when one character does not fit.
-    QLineEdit* edit = dialog.EName();
+    QLineEdit* edit = dialog.nameEdit();
     int pos = 0;
     QString whole = typed;
     const bool fits = typed == kept;
@@ -135,35 +135,35 @@ void DialogsTest::bothWaysOutKeepTheName_data() {
 void DialogsTest::bothWaysOutKeepTheName() {
     QFETCH(QString, way);
     const bool accepts = way != "close";
-    TFNastroiki dialog;
+    NameDialog dialog;
     dialog.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.EName()->selectAll();
-    Type(dialog.EName(), "Тим");
+    dialog.nameEdit()->selectAll();
+    Type(dialog.nameEdit(), "Тим");
     if (way == "button")
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     else if (way == "Enter")
-        QTest::keyClick(dialog.EName(), Qt::Key_Return);
+        QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
     else
         dialog.close();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), accepts ? QDialog::Accepted : QDialog::Rejected);
-    QCOMPARE(dialog.EName()->text(), QString("Тим"));
+    QCOMPARE(dialog.nameEdit()->text(), QString("Тим"));
     dialog.open();
-    QCOMPARE(dialog.EName()->text(), QString("Тим"));
+    QCOMPARE(dialog.nameEdit()->text(), QString("Тим"));
 }
 
 void DialogsTest::linksAskTheOpenerForOurAddresses() {
-    TFOProgramme about;
+    AboutBox about;
     QList<QUrl> opened;
     about.OpenUrl = [&opened](const QUrl& url) { opened.append(url); };
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QTest::mouseClick(about.findChild<QLabel*>("Label1"), Qt::LeftButton);
-    QTest::mouseClick(about.findChild<QLabel*>("Label2"), Qt::LeftButton);
-    QTest::mouseClick(about.findChild<QWidget*>("Memo1"), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QLabel*>("webLink"), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QLabel*>("mailLink"), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QWidget*>("aboutText"), Qt::LeftButton);
     // Tab reaches the links, and Enter or Space opens them as a click does.
-    for (auto [link, key] : {std::pair{"Label1", Qt::Key_Return}, {"Label2", Qt::Key_Space}}) {
+    for (auto [link, key] : {std::pair{"webLink", Qt::Key_Return}, {"mailLink", Qt::Key_Space}}) {
         auto* label = about.findChild<QLabel*>(link);
         QVERIFY(label->focusPolicy() & Qt::TabFocus);
         label->setFocus();

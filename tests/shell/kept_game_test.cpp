@@ -58,7 +58,7 @@ using testing::Contents;
 using testing::Node;
 
 QByteArray GameNow(const ProgramWindows& w) {
-    return *EncodeGame(CaptureGame(w.FGame->game()));
+    return *EncodeGame(CaptureGame(w.gameWindow->game()));
 }
 
 std::int32_t TurnIn(const QByteArray& file) {
@@ -68,7 +68,7 @@ std::int32_t TurnIn(const QByteArray& file) {
 
 // The game kept by the window, once its writes are done; the file, when asked.
 QByteArray Kept(const ProgramWindows& w, QString* file = nullptr) {
-    KeptGame& kept = w.FGame->keeping().keptGame();
+    KeptGame& kept = w.gameWindow->keeping().keptGame();
     kept.waitForWrites();
     if (file)
         *file = kept.path();
@@ -76,11 +76,11 @@ QByteArray Kept(const ProgramWindows& w, QString* file = nullptr) {
 }
 
 QString HintLine(const ProgramWindows& w) {
-    return testing::Control<QLabel>(*w.FGame, "H1")->text();
+    return testing::Control<QLabel>(*w.gameWindow, "newerHint")->text();
 }
 
 bool GameOpen(const ProgramWindows& w) {
-    return w.FGame->isVisible() && w.FGame->gameReady();
+    return w.gameWindow->isVisible() && w.gameWindow->gameReady();
 }
 
 // The program's windows with the game's draws fixed, and the messages of the rules noted
@@ -89,34 +89,34 @@ struct Program {
     ProgramWindows w = CreateProgramWindows();
     QStringList messages;
     Program() {
-        w.FGame->game().random.Seed(5);
-        w.FGame->game().screen.ShowMessage = [this](const std::string& text) {
+        w.gameWindow->game().random.Seed(5);
+        w.gameWindow->game().screen.ShowMessage = [this](const std::string& text) {
             messages << QString::fromStdString(text);
         };
     }
     // Shown and active, so the first activation has set up a game.
     void openGame() {
-        w.FGame->show();
-        QVERIFY(QTest::qWaitForWindowActive(w.FGame.get()));
-        QVERIFY(w.FGame->gameReady());
+        w.gameWindow->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.gameWindow.get()));
+        QVERIFY(w.gameWindow->gameReady());
     }
 };
 
 void PlayTurns(const ProgramWindows& w, int n) {
     for (int i = 0; i < n; ++i)
-        w.FGame->HODClick();
+        w.gameWindow->endTurn();
 }
 
 // A capture after the last turn, so that what is kept on leaving differs from what the
 // turn kept.
 void CaptureAFreeCell(const ProgramWindows& w) {
-    Game& game = w.FGame->game();
-    game.organisms[PLAYER].agsize = game.organisms[PLAYER].size + 1; // room to grow
+    Game& game = w.gameWindow->game();
+    game.organisms[PLAYER].aggression = game.organisms[PLAYER].size + 1; // room to grow
     for (int x = 0; x < BOARD_SIZE; ++x)
         for (int y = 0; y < BOARD_SIZE; ++y)
             if (game.board[x][y].owner == FREE && game.board[x][y].visible &&
                 HasNeighbourOwnedBy(game, x, y, PLAYER)) {
-                w.FGame->boardPlay().GameBoxMouseDown(x * CELL_PX + 1, y * CELL_PX + 1);
+                w.gameWindow->boardPlay().clickBoard(x * CELL_PX + 1, y * CELL_PX + 1);
                 QCOMPARE(game.board[x][y].owner, PLAYER);
                 return;
             }
@@ -126,19 +126,19 @@ void CaptureAFreeCell(const ProgramWindows& w) {
 enum class WayOut { Esc, Exit, Delete, Menu, CloseButton, SessionEnd, Signal };
 
 void Leave(const ProgramWindows& w, WayOut way, int signal) {
-    TFGame* game = w.FGame.get();
+    GameWindow* game = w.gameWindow.get();
     switch (way) {
     case WayOut::Esc:
         QTest::keyClick(game, Qt::Key_Escape);
         break;
     case WayOut::Exit:
-        testing::Control<QAction>(*game, "N4")->trigger();
+        testing::Control<QAction>(*game, "exitAction")->trigger();
         break;
     case WayOut::Delete:
         QTest::keyClick(game, Qt::Key_Delete);
         break;
     case WayOut::Menu:
-        testing::Control<QAction>(*game, "N2")->trigger();
+        testing::Control<QAction>(*game, "backToMenuAction")->trigger();
         break;
     case WayOut::CloseButton:
         game->close();
@@ -155,13 +155,13 @@ void Leave(const ProgramWindows& w, WayOut way, int signal) {
 // Plays the game's own file dialogs with a cancel, noting what each proposed.
 struct Proposals {
     QString save, open;
-    explicit Proposals(TFGame& game) {
+    explicit Proposals(GameWindow& game) {
         FileDialog::SetAnswerer([this](const FileDialog& d) {
             (d.kind() == FileDialog::Kind::Save ? save : open) = d.proposedPath();
             return std::optional<QString>();
         });
-        game.files().MSaveClick();
-        game.files().MOpenClick();
+        game.files().saveGame();
+        game.files().openGame();
         FileDialog::SetAnswerer({});
     }
 };
@@ -222,9 +222,9 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
     const Program program;
     const ProgramWindows& w = program.w;
     const KeptGameWatch watch(w);
-    Tmenu_triven& menu = *w.menu_triven;
+    MenuWindow& menu = *w.menuWindow;
     menu.show();
-    QTimer::singleShot(0, &menu, &Tmenu_triven::BNewGameClick);
+    QTimer::singleShot(0, &menu, &MenuWindow::playGame);
     QByteArray atTheTurn, atTheEnd;
     QString file;
     WhenReady([&] { return GameOpen(w); },
@@ -239,12 +239,12 @@ void KeptGameTest::everyWayOutKeepsTheGame() {
                                 [] { QCoreApplication::exit(0); });
               });
     QCOMPARE(QCoreApplication::exec(), 0);
-    w.FGame->keeping().keptGame().waitForWrites();
+    w.gameWindow->keeping().keptGame().waitForWrites();
     QCOMPARE(TurnIn(atTheTurn), 5);
     QCOMPARE(TurnIn(Contents(file)), 5);
     QVERIFY(atTheEnd != atTheTurn);
     QCOMPARE(Contents(file), atTheEnd);
-    QVERIFY(!w.FGame->isVisible());
+    QVERIFY(!w.gameWindow->isVisible());
     if (backToMenu)
         QVERIFY(menu.isVisible());
     QVERIFY(program.messages.isEmpty());
@@ -261,22 +261,23 @@ void KeptGameTest::theKeptGameIsOneClickAway() {
         first.openGame();
         PlayTurns(first.w, 5);
         kept = GameNow(first.w);
-        history = first.w.FGame->game().history;
-        QTest::keyClick(first.w.FGame.get(), Qt::Key_Delete);
+        history = first.w.gameWindow->game().history;
+        QTest::keyClick(first.w.gameWindow.get(), Qt::Key_Delete);
         Kept(first.w, &file);
     }
     Program second;
     const ProgramWindows& w = second.w;
     second.openGame();
-    QCOMPARE(Proposals(*w.FGame).open, file);
+    QCOMPARE(Proposals(*w.gameWindow).open, file);
     QVERIFY(QFileInfo(file).fileName().startsWith(QStringLiteral("Игра 20")));
     FileDialog::SetAnswerer([](const FileDialog& d) { return d.proposedPath(); });
-    w.FGame->files().MOpenClick();
+    w.gameWindow->files().openGame();
     FileDialog::SetAnswerer({});
-    QCOMPARE(testing::Control<QPushButton>(*w.FGame, "HOD")->text(), QStringLiteral("Ход 6"));
+    QCOMPARE(testing::Control<QPushButton>(*w.gameWindow, "turnButton")->text(),
+             QStringLiteral("Ход 6"));
     QCOMPARE(GameNow(w), kept);
     // The game goes on with its history from the first turn.
-    QCOMPARE(w.FGame->game().history, history);
+    QCOMPARE(w.gameWindow->game().history, history);
     PlayTurns(w, 1);
     QCOMPARE(TurnIn(Kept(w)), 6);
     QCOMPARE(KeptGameFiles(), QStringList{file});
@@ -294,24 +295,24 @@ void KeptGameTest::theLoadDialogLeadsToTheKeptGames() {
     Kept(w, &first);
     QVERIFY2(QFileInfo(first).fileName().endsWith(QStringLiteral(" - Валеонис.trv")),
              qPrintable(first));
-    QCOMPARE(Proposals(*w.FGame).open, KeptGameFolder() + '/');
+    QCOMPARE(Proposals(*w.gameWindow).open, KeptGameFolder() + '/');
     QString place;
     FileDialog::SetAnswerer([&place](const FileDialog& d) {
         place = d.place();
         return std::optional<QString>();
     });
-    w.FGame->files().MOpenClick();
+    w.gameWindow->files().openGame();
     FileDialog::SetAnswerer({});
     QCOMPARE(place, KeptGameFolder());
 
-    w.FGame->N2Click();
-    w.FGame->setGameReady(false);
-    w.FGame->FormActivate();
+    w.gameWindow->backToMenu();
+    w.gameWindow->setGameReady(false);
+    w.gameWindow->startShowing();
     PlayTurns(w, 1);
     QString second;
     Kept(w, &second);
     QVERIFY(second != first);
-    QCOMPARE(Proposals(*w.FGame).open, first);
+    QCOMPARE(Proposals(*w.gameWindow).open, first);
 
     QTemporaryDir elsewhere;
     const QString broken = elsewhere.filePath("сломанная.trv");
@@ -321,10 +322,10 @@ void KeptGameTest::theLoadDialogLeadsToTheKeptGames() {
         f.write("not a game");
     }
     FileDialog::SetAnswerer([&broken](const FileDialog&) { return broken; });
-    w.FGame->files().MOpenClick();
+    w.gameWindow->files().openGame();
     FileDialog::SetAnswerer({});
     QCOMPARE(program.messages.size(), 1);
-    QCOMPARE(Proposals(*w.FGame).open, first);
+    QCOMPARE(Proposals(*w.gameWindow).open, first);
     QCOMPARE(platform::ReadSetting(platform::keys::OPEN_FOLDER), std::nullopt);
 }
 
@@ -335,17 +336,17 @@ void KeptGameTest::aNewGameKeepsTheEarlierOne() {
     const ProgramWindows& w = program.w;
     program.openGame();
     PlayTurns(w, 30);
-    w.FGame->N2Click();
+    w.gameWindow->backToMenu();
     QString longGame;
     const QByteArray earlier = Kept(w, &longGame);
     QCOMPARE(TurnIn(earlier), 30);
     for (const bool played : {false, true}) {
-        w.FGame->setGameReady(false);
-        w.FGame->FormActivate();
-        QCOMPARE(w.FGame->game().turn, 0);
+        w.gameWindow->setGameReady(false);
+        w.gameWindow->startShowing();
+        QCOMPARE(w.gameWindow->game().turn, 0);
         if (played)
             PlayTurns(w, 1);
-        w.FGame->N2Click();
+        w.gameWindow->backToMenu();
         QString file;
         Kept(w, &file);
         QCOMPARE(Contents(longGame), earlier);
@@ -366,13 +367,13 @@ void KeptGameTest::aWayOutDuringARuleKeepsTheStateAfterIt() {
     PlayTurns(w, 2);
     const QByteArray before = Kept(w);
     QByteArray halfway;
-    Game& game = w.FGame->game();
-    w.FGame->runRule([&] {
-        game.organisms[PLAYER].amin += 100;
+    Game& game = w.gameWindow->game();
+    w.gameWindow->runRule([&] {
+        game.organisms[PLAYER].aminoAcids += 100;
         halfway = GameNow(w);
-        w.FGame->keeping().keepGame();
+        w.gameWindow->keeping().keepGame();
         QCOMPARE(Kept(w), before);
-        game.organisms[PLAYER].amin += 100;
+        game.organisms[PLAYER].aminoAcids += 100;
     });
     QVERIFY(GameNow(w) != halfway);
     QCOMPARE(Kept(w), GameNow(w));
@@ -412,25 +413,25 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     bool summarised = false;
     WhenReady([] { return qobject_cast<GameSummary*>(QApplication::activeModalWidget()); },
               [&] {
-                  summarised = !program.messages.isEmpty() && w.FGame->isVisible();
+                  summarised = !program.messages.isEmpty() && w.gameWindow->isVisible();
                   QApplication::activeModalWidget()->findChild<QPushButton*>("BClose")->click();
               });
-    Game& game = w.FGame->game();
+    Game& game = w.gameWindow->game();
     if (won) {
         // Every opponent's cells are freed; the next turn finds them all dead.
         for (auto& column : game.board)
-            for (TCell& cell : column)
+            for (Cell& cell : column)
                 if (cell.owner != PLAYER)
                     cell.owner = FREE;
-        w.FGame->HODClick();
+        w.gameWindow->endTurn();
     } else {
         // An overwhelming opponent takes the player's last cell.
-        game.organisms[0].schip = game.organisms[0].lezvie = 500;
+        game.organisms[0].spike = game.organisms[0].blades = 500;
         game.organisms[PLAYER].size = 1;
-        w.FGame->runRule([&game] { Battle(game, 0, PLAYER, true); });
+        w.gameWindow->runRule([&game] { Battle(game, 0, PLAYER, true); });
     }
     QVERIFY(summarised);
-    QVERIFY(!w.FGame->isVisible());
+    QVERIFY(!w.gameWindow->isVisible());
     WaitForRecords();
     QCoreApplication::processEvents();
     // The end of the game is the last message, but for records that cannot be written,
@@ -446,7 +447,7 @@ void KeptGameTest::aWonOrLostGameIsNotKept() {
     Kept(w);
     QVERIFY(!QFile::exists(file));
     QVERIFY(!QFile::exists(HistoryPathBeside(file)));
-    w.FGame->keeping().keepGame(); // a way out after the end keeps nothing either
+    w.gameWindow->keeping().keepGame(); // a way out after the end keeps nothing either
     Kept(w);
     QVERIFY(!QFile::exists(file));
     QCOMPARE(KeptGameFiles(), QStringList());
@@ -471,7 +472,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     const QString folder = KeptGameFolder();
     QString file;
     const QByteArray kept = Kept(w, &file);
-    const GameHistory keptHistory = w.FGame->game().history;
+    const GameHistory keptHistory = w.gameWindow->game().history;
     QCOMPARE(TurnIn(kept), 2);
 
     {
@@ -486,7 +487,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QCOMPARE(program.messages.size(), 1);
     QCOMPARE(program.messages[0], HintLine(w));
     QVERIFY2(HintLine(w).contains(reason) && HintLine(w).contains(file), qPrintable(HintLine(w)));
-    QCOMPARE(w.FGame->game().turn, 5);
+    QCOMPARE(w.gameWindow->game().turn, 5);
     QCOMPARE(Contents(file), kept);
     // The history may have grown ahead of the game that could not be written; the game kept
     // before still finds its own.
@@ -495,7 +496,7 @@ void KeptGameTest::aDiskThatRefusesTheFileIsTold() {
     QVERIFY(taken == keptHistory);
     QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').contains(".tmp-"));
 
-    QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+    QTest::keyClick(w.gameWindow.get(), Qt::Key_Delete);
     QCOMPARE(TurnIn(Kept(w)), 5);
     QTRY_VERIFY(!HintLine(w).startsWith(QStringLiteral("Игру не удаётся")));
     QCOMPARE(program.messages.size(), 1);
@@ -533,7 +534,7 @@ void KeptGameTest::aGamePlayedInAnotherWindowIsKeptAsANewOne() {
         Program program;
         const ProgramWindows& w = program.w;
         program.openGame();
-        QVERIFY(w.FGame->files().LoadGame(file));
+        QVERIFY(w.gameWindow->files().LoadGame(file));
         QCOMPARE(HintLine(w),
                  QStringLiteral("Эта игра идёт в другом окне: здесь она сохраняется как новая"));
         PlayTurns(w, 1);
@@ -566,27 +567,27 @@ void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
         const Program first;
         const ProgramWindows& w = first.w;
         const KeptGameWatch watch(w);
-        w.FGame->FormActivate();
+        w.gameWindow->startShowing();
         FileDialog::SetAnswerer([&](const FileDialog& d) {
             return d.kind() == FileDialog::Kind::Save ? saves.filePath("мой.trv")
                                                       : opened.filePath("чужой.trv");
         });
-        w.FGame->files().MSaveClick();
+        w.gameWindow->files().saveGame();
         QVERIFY(QFile::copy(saves.filePath("мой.trv"), opened.filePath("чужой.trv")));
-        w.FGame->files().MOpenClick();
+        w.gameWindow->files().openGame();
         FileDialog::SetAnswerer({});
 
-        QLineEdit* edit = w.FNastroiki->EName();
+        QLineEdit* edit = w.nameDialog->nameEdit();
         QCOMPARE(edit->text(), QStringLiteral("Валеонис"));
-        w.menu_triven->show();
-        QTimer::singleShot(0, w.menu_triven.get(), &Tmenu_triven::BNastroikiClick);
-        WhenReady([&] { return w.FNastroiki->isVisible(); },
+        w.menuWindow->show();
+        QTimer::singleShot(0, w.menuWindow.get(), &MenuWindow::askName);
+        WhenReady([&] { return w.nameDialog->isVisible(); },
                   [&] {
                       edit->setText(QStringLiteral("Ёжик"));
                       if (stopped) {
                           std::raise(SIGTERM);
                       } else {
-                          w.FNastroiki->close(); // the close button keeps it as "Ок!" does
+                          w.nameDialog->close(); // the close button keeps it as "Ок!" does
                           QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
                       }
                   });
@@ -594,11 +595,11 @@ void KeptGameTest::theNameAndTheFoldersOutliveTheRun() {
     }
     const Program second;
     const ProgramWindows& w = second.w;
-    QCOMPARE(w.FNastroiki->EName()->text(), QStringLiteral("Ёжик"));
-    w.FGame->FormActivate();
-    QCOMPARE(QString::fromStdString(w.FGame->game().organisms[PLAYER].name),
+    QCOMPARE(w.nameDialog->nameEdit()->text(), QStringLiteral("Ёжик"));
+    w.gameWindow->startShowing();
+    QCOMPARE(QString::fromStdString(w.gameWindow->game().organisms[PLAYER].name),
              QStringLiteral("Ёжик"));
-    const Proposals proposed(*w.FGame);
+    const Proposals proposed(*w.gameWindow);
     QCOMPARE(proposed.save, QDir(saves.path()).filePath("NewTriven"));
     QCOMPARE(proposed.open, opened.path() + '/');
 }
@@ -628,9 +629,9 @@ void KeptGameTest::nonsenseSettingsGiveTheDefaults() {
     }
     const Program program;
     const ProgramWindows& w = program.w;
-    QCOMPARE(w.FNastroiki->EName()->text(), QStringLiteral("Валеонис"));
-    w.FGame->FormActivate();
-    const Proposals proposed(*w.FGame);
+    QCOMPARE(w.nameDialog->nameEdit()->text(), QStringLiteral("Валеонис"));
+    w.gameWindow->startShowing();
+    const Proposals proposed(*w.gameWindow);
     QCOMPARE(proposed.save, QDir::home().filePath("NewTriven"));
     QCOMPARE(proposed.open, QString());
     if (contents.isEmpty())

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
         return *exit;
     QCoreApplication app(argc, argv);
     trivens::platform::InstallTranslations(trivens::StartLanguage(options.language));
-    QTextStream(stdout) << QCoreApplication::translate("Tmenu_triven", "Тривены v1.0") << '\n';
+    QTextStream(stdout) << QCoreApplication::translate("MenuWindow", "Тривены v1.0") << '\n';
     return 0;
 }

@@ -233,8 +233,8 @@ class LetteringTest : public QObject {
     ProgramWindows windows;
 
     QList<QWidget*> allWindows() const {
-        return {windows.menu_triven.get(), windows.FGame.get(), windows.FNastroiki.get(),
-                windows.FOProgramme.get()};
+        return {windows.menuWindow.get(), windows.gameWindow.get(), windows.nameDialog.get(),
+                windows.aboutBox.get()};
     }
     QWidget* control(const QString& path) const {
         const QString window = path.section('/', 0, 0);
@@ -245,7 +245,7 @@ class LetteringTest : public QObject {
         return nullptr;
     }
 
-    QLabel* label(const char* name) const { return windows.FGame->findChild<QLabel*>(name); }
+    QLabel* label(const char* name) const { return windows.gameWindow->findChild<QLabel*>(name); }
 
     // The bundled face at every size and weight the windows draw it in.
     QList<QFont> facesOfTheWindows() const {
@@ -289,7 +289,7 @@ class LetteringTest : public QObject {
             .arg(font.bold() ? QStringLiteral(" bold") : QString())
             .arg(qApp->devicePixelRatio());
     }
-    QFont boldCaptionFont() const { return label("L1")->font(); }
+    QFont boldCaptionFont() const { return label("boldSample")->font(); }
 
     // Each control's path ("window/control") and each line of its text.
     QList<std::pair<QString, QString>> shownTexts() const {
@@ -307,7 +307,7 @@ private slots:
         platform::InstallTranslations(InEnglish() ? platform::ENGLISH : platform::RUSSIAN);
         windows = CreateProgramWindows();
         // The English run really shows the translation.
-        QCOMPARE(windows.menu_triven->windowTitle(),
+        QCOMPARE(windows.menuWindow->windowTitle(),
                  InEnglish() ? QStringLiteral("Trivens v1.0") : QStringLiteral("Тривены v1.0"));
         for (QWidget* w : allWindows())
             w->ensurePolished();
@@ -346,16 +346,16 @@ private slots:
             const char* text;
             QStringList values;
         } later[] = {
-            {"TFGame/HOD", "Ход %1", {"10000"}},
-            {"TFGame/BMut", "Отмена", {}},
-            {"TFGame/Label2", "%1", {name}},
-            {"TFGame/Llive", "%1/%2 ед.", {"100000", "100000"}},
-            {"TFGame/Lamin", "%1 ед.", {"1000000"}},
-            {"TFGame/H1", "Мои сенсоры не позволяют сканировать этот сектор!", {}},
-            {"TFGame/H1", "Для мутации требуется %1 аминокислот", {"1000000"}},
-            {"TFGame/H1", "%1 напал на  %2 и ПОБЕДИЛ!", {name, name}},
-            {"TFGame/H1", "Язык изменится при следующем запуске", {}},
-            {"FNastroiki/EName", "%1", {name}},
+            {"GameWindow/turnButton", "Ход %1", {"10000"}},
+            {"GameWindow/mutationButton", "Отмена", {}},
+            {"GameWindow/organismName", "%1", {name}},
+            {"GameWindow/lifeValue", "%1/%2 ед.", {"100000", "100000"}},
+            {"GameWindow/aminoAcidsValue", "%1 ед.", {"1000000"}},
+            {"GameWindow/newerHint", "Мои сенсоры не позволяют сканировать этот сектор!", {}},
+            {"GameWindow/newerHint", "Для мутации требуется %1 аминокислот", {"1000000"}},
+            {"GameWindow/newerHint", "%1 напал на  %2 и ПОБЕДИЛ!", {name, name}},
+            {"GameWindow/newerHint", "Язык изменится при следующем запуске", {}},
+            {"nameDialog/nameEdit", "%1", {name}},
         };
         for (const auto& row : later) {
             const QString shown = QString::fromStdString(
@@ -379,8 +379,8 @@ private slots:
 
     // The heading ends well before the name that follows it on the same line.
     void theNameStandsApartFromItsHeading() {
-        const auto* heading = windows.FGame->findChild<QLabel*>("Label1");
-        const auto* name = windows.FGame->findChild<QLabel*>("Label2");
+        const auto* heading = windows.gameWindow->findChild<QLabel*>("traitsHeading");
+        const auto* name = windows.gameWindow->findChild<QLabel*>("organismName");
         const int headingEnd =
             heading->x() + QFontMetrics(heading->font()).horizontalAdvance(heading->text());
         QVERIFY2(name->x() - headingEnd >= 8, qPrintable(QString::number(name->x() - headingEnd)));
@@ -394,7 +394,7 @@ private slots:
             if (TraitOfCaption(path.section('/', 1).toStdString()))
                 QTest::newRow(qPrintable(path + " bold")) << boldCaptionFont() << text;
         }
-        for (QMenu* menu : windows.FGame->findChildren<QMenu*>()) {
+        for (QMenu* menu : windows.gameWindow->findChildren<QMenu*>()) {
             QString items = menu->title();
             for (const QAction* item : menu->actions())
                 items += item->text();
@@ -406,9 +406,9 @@ private slots:
         QVERIFY(literals.contains(QStringLiteral("Всэх зарэзаль!")));
         if (InEnglish())
             literals += TranslatedTexts();
-        QTest::newRow("texts in the hint lines") << label("H1")->font() << literals;
+        QTest::newRow("texts in the hint lines") << label("newerHint")->font() << literals;
         QTest::newRow("texts in bold captions") << boldCaptionFont() << literals;
-        QTest::newRow("texts in the name label") << label("Label2")->font() << literals;
+        QTest::newRow("texts in the name label") << label("organismName")->font() << literals;
         QTest::newRow("texts in message boxes") << QApplication::font("QMessageBox") << literals;
     }
     void everyCharacterIsInTheFontThatShowsIt() {
@@ -421,8 +421,8 @@ private slots:
     void aBoldCaptionCarriesClearlyMoreInk() {
         for (const TraitCaption& row : TRAIT_CAPTIONS) {
             const QString caption = QString::fromUtf8(row.text);
-            const double ratio =
-                double(Ink(boldCaptionFont(), caption)) / Ink(label("L2")->font(), caption);
+            const double ratio = double(Ink(boldCaptionFont(), caption)) /
+                                 Ink(label("regularSample")->font(), caption);
             QVERIFY2(ratio >= 1.3, qPrintable(caption + ": " + QString::number(ratio)));
         }
     }

@@ -16,7 +16,7 @@
 
 #include "screen/board_drawing.h"
 #include "scripted_random.h"
-#include "shell/UMenu.h"
+#include "shell/menu_window.h"
 #include "shell/resting_button.h"
 
 using namespace trivens;
@@ -33,16 +33,16 @@ QImage Store(QWidget& w) {
 
 // The picture as a tick composes it whole, from the state before its step: the texture,
 // then every wanderer and spark over it.
-QImage WholePicture(const Tmenu_triven& menu) {
+QImage WholePicture(const MenuWindow& menu) {
     platform::Canvas picture(MENU_BUFFER_W, MENU_BUFFER_H);
-    picture.setBrushPattern(menu.Sheets().Im_texture);
+    picture.setBrushPattern(menu.Sheets().texture);
     picture.fillRect(QRect(0, 0, MENU_BUFFER_W, MENU_BUFFER_H));
     for (int i = 0; i < WANDERER_COUNT; ++i) {
-        const TWanderer& w = menu.Wanderer(i);
+        const MenuWanderer& w = menu.Wanderer(i);
         DrawSprite(w.frames[w.anim.frame], menu.Sheets(), picture, w.anim.x, w.anim.y);
     }
     for (int k = 0; k < SPARK_COUNT; ++k) {
-        const TSpark& s = menu.Spark(k);
+        const MenuSpark& s = menu.Spark(k);
         DrawSprite(s.frames[s.anim.frame], menu.Sheets(), picture, s.anim.x, s.anim.y);
     }
     return picture.image();
@@ -102,13 +102,13 @@ private slots:
 };
 
 void MenuPaintTest::everyFrameIsTheWholeRepaint() {
-    Tmenu_triven menu;
-    menu.Timer.stop();
+    MenuWindow menu;
+    menu.backgroundTimer.stop();
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCoreApplication::processEvents();
-    RestingButton* buttons[] = {Resting(menu.BNewGame()), Resting(menu.BNastroiki()),
-                                Resting(menu.BExit())};
+    RestingButton* buttons[] = {Resting(menu.newGameButton()), Resting(menu.settingsButton()),
+                                Resting(menu.exitButton())};
     for (RestingButton* b : buttons)
         QVERIFY(b);
     int framesThatChanged = 0;
@@ -123,7 +123,7 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
             QTest::keyClick(&menu, Qt::Key_Tab);
         const QImage before = Store(menu);
         const QImage picture = WholePicture(menu);
-        menu.TimerTimer();
+        menu.stepBackground();
         QCoreApplication::processEvents();
         if (menu.MenuBuffer().image() != picture)
             QFAIL(qPrintable(QString("tick %1 composed another picture").arg(tick)));
@@ -157,9 +157,9 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
 
 void MenuPaintTest::restingButtonsLeaveTheStyleAlone() {
     CountingStyle style;
-    Tmenu_triven menu;
-    menu.Timer.stop();
-    for (QPushButton* b : {menu.BNewGame(), menu.BNastroiki(), menu.BExit()})
+    MenuWindow menu;
+    menu.backgroundTimer.stop();
+    for (QPushButton* b : {menu.newGameButton(), menu.settingsButton(), menu.exitButton()})
         b->setStyle(&style);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -167,12 +167,12 @@ void MenuPaintTest::restingButtonsLeaveTheStyleAlone() {
         QSKIP("a button keeps its look only over a premultiplied backing store");
     if (const qreal ratio = menu.devicePixelRatioF(); ratio != std::floor(ratio))
         QSKIP("a button keeps its look only at a whole factor");
-    menu.TimerTimer();
+    menu.stepBackground();
     QCoreApplication::processEvents();
-    PaintCounter button(menu.BNastroiki());
+    PaintCounter button(menu.settingsButton());
     style.draws = 0;
     for (int tick = 0; tick < 200; ++tick) {
-        menu.TimerTimer();
+        menu.stepBackground();
         QCoreApplication::processEvents();
     }
     QVERIFY(button.paints > 10);
@@ -180,7 +180,7 @@ void MenuPaintTest::restingButtonsLeaveTheStyleAlone() {
 }
 
 void MenuPaintTest::aQuietTickPaintsNothing() {
-    Tmenu_triven menu;
+    MenuWindow menu;
     testing::ScriptedRandom random(menu.Draws());
     // Every wanderer and spark at the slowest pace: none changes frame for 16 ticks.
     for (int i = 0; i < WANDERER_COUNT; ++i)
@@ -188,16 +188,16 @@ void MenuPaintTest::aQuietTickPaintsNothing() {
     for (int k = 0; k < SPARK_COUNT; ++k)
         random.Script({20 + k * 50, 200, k, 349});
     menu.PlaceBackground();
-    menu.Timer.stop();
+    menu.backgroundTimer.stop();
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    menu.TimerTimer();
+    menu.stepBackground();
     QCoreApplication::processEvents();
     const QImage shown = Store(menu);
     PaintCounter window(&menu);
-    PaintCounter button(menu.BNewGame());
+    PaintCounter button(menu.newGameButton());
     for (int tick = 1; tick < 7; ++tick) {
-        menu.TimerTimer();
+        menu.stepBackground();
         QCoreApplication::processEvents();
     }
     QCOMPARE(window.paints, 0);

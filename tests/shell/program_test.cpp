@@ -42,20 +42,20 @@ using testing::WhenReady;
 namespace {
 
 bool GameOpen(const ProgramWindows& w) {
-    return w.FGame->isVisible() && w.FGame->gameReady();
+    return w.gameWindow->isVisible() && w.gameWindow->gameReady();
 }
 
 std::vector<int> Owners(const Game& game) {
     std::vector<int> owners;
     for (const auto& column : game.board)
-        for (const TCell& cell : column)
+        for (const Cell& cell : column)
             owners.push_back(cell.owner);
     return owners;
 }
 
 // A control of the game window by its name in the design.
 template <class T> T* Child(const ProgramWindows& w, const char* name) {
-    T* child = w.FGame->findChild<T*>(name);
+    T* child = w.gameWindow->findChild<T*>(name);
     if (!child)
         qFatal("the game window has no %s", name);
     return child;
@@ -91,23 +91,23 @@ private slots:
 
 void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
     const ProgramWindows w = CreateProgramWindows();
-    QVERIFY(!w.FGame->gameReady());
-    QVERIFY(w.menu_triven->Timer.isActive());
-    QCOMPARE(w.menu_triven->Timer.interval(), 30);
+    QVERIFY(!w.gameWindow->gameReady());
+    QVERIFY(w.menuWindow->backgroundTimer.isActive());
+    QCOMPARE(w.menuWindow->backgroundTimer.interval(), 30);
 
     const QImage curs = platform::LoadCursorByName("CURS").pixmap().toImage();
     const QImage pole = platform::LoadCursorByName("CURSPOLE").pixmap().toImage();
     QVERIFY(!curs.isNull() && !pole.isNull() && curs != pole);
-    QCOMPARE(CursorPicture(w.menu_triven.get()), curs);
-    QCOMPARE(w.menu_triven->cursor().hotSpot(), QPoint(0, 0));
-    for (const QWidget* button :
-         {w.menu_triven->BNewGame(), w.menu_triven->BNastroiki(), w.menu_triven->BExit()})
+    QCOMPARE(CursorPicture(w.menuWindow.get()), curs);
+    QCOMPARE(w.menuWindow->cursor().hotSpot(), QPoint(0, 0));
+    for (const QWidget* button : {w.menuWindow->newGameButton(), w.menuWindow->settingsButton(),
+                                  w.menuWindow->exitButton()})
         QCOMPARE(CursorPicture(button), pole);
-    QCOMPARE(CursorPicture(Child<QPushButton>(w, "HOD")), pole);
+    QCOMPARE(CursorPicture(Child<QPushButton>(w, "turnButton")), pole);
 
     // The game window draws its heart from the menu's sheet: red on the silver ground.
-    w.FGame->Tim_GameTimer();
-    const QImage heart = Child<PixelBox>(w, "SerdceBox")->picture();
+    w.gameWindow->stepFrames();
+    const QImage heart = Child<PixelBox>(w, "rightHeart")->picture();
     QCOMPARE(heart.pixel(0, 0), qRgb(192, 192, 192));
     QVERIFY(qRed(heart.pixel(16, 16)) > 150 && qGreen(heart.pixel(16, 16)) < 100);
 }
@@ -116,7 +116,7 @@ void ProgramTest::windowsFindWhatTheEarlierOnesMade() {
 // kind named loads every image plugin to ask it, a cost the start must not pay before the
 // menu is on screen. (The game window's menu bar has Qt's style load them.)
 void ProgramTest::theMenuLoadsNoImagePlugin() {
-    Tmenu_triven menu;
+    MenuWindow menu;
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -130,14 +130,14 @@ void ProgramTest::theMenuLoadsNoImagePlugin() {
 // opaque; the window shows the buffer's top-left part behind the buttons.
 void ProgramTest::backgroundIsComposedAndShownWhole() {
     const ProgramWindows w = CreateProgramWindows();
-    Tmenu_triven& menu = *w.menu_triven;
-    menu.Timer.stop();
-    const TSpark spark = menu.Spark(SPARK_COUNT - 1);
-    menu.TimerTimer();
+    MenuWindow& menu = *w.menuWindow;
+    menu.backgroundTimer.stop();
+    const MenuSpark spark = menu.Spark(SPARK_COUNT - 1);
+    menu.stepBackground();
     const QImage& buffer = menu.MenuBuffer().image();
     QCOMPARE(buffer.size(), QSize(200, 230));
-    const QImage& sheet = menu.Sheets().Im_z;
-    const TSprite& f = spark.frames[spark.anim.frame];
+    const QImage& sheet = menu.Sheets().spark;
+    const SpriteFrame& f = spark.frames[spark.anim.frame];
     // The spark starts at a random place: at an edge only its transparent border may
     // reach the buffer, and then there is nothing of it to see.
     for (int y = 0; y < 7; ++y)
@@ -158,26 +158,26 @@ void ProgramTest::backgroundIsComposedAndShownWhole() {
 
 void ProgramTest::eachGameFromTheMenuIsANewOne() {
     const ProgramWindows w = CreateProgramWindows();
-    Tmenu_triven& menu = *w.menu_triven;
+    MenuWindow& menu = *w.menuWindow;
     menu.show();
     std::vector<std::vector<int>> boards;
     for (int game = 0; game < 2; ++game) {
         WhenReady([&] { return GameOpen(w); },
                   [&] {
                       QVERIFY(!menu.isVisible());
-                      QVERIFY(!menu.Timer.isActive());
-                      QCOMPARE(w.FGame->game().turn, 0);
-                      QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 1"));
-                      boards.push_back(Owners(w.FGame->game()));
-                      w.FGame->HODClick(); // a game under way, abandoned below
-                      QCOMPARE(w.FGame->game().turn, 1);
-                      QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+                      QVERIFY(!menu.backgroundTimer.isActive());
+                      QCOMPARE(w.gameWindow->game().turn, 0);
+                      QCOMPARE(Child<QPushButton>(w, "turnButton")->text(), QString("Ход 1"));
+                      boards.push_back(Owners(w.gameWindow->game()));
+                      w.gameWindow->endTurn(); // a game under way, abandoned below
+                      QCOMPARE(w.gameWindow->game().turn, 1);
+                      QTest::keyClick(w.gameWindow.get(), Qt::Key_Delete);
                   });
-        menu.BNewGameClick();
+        menu.playGame();
         QVERIFY(menu.isVisible());
-        QVERIFY(menu.Timer.isActive());
-        QVERIFY(!w.FGame->isVisible());
-        QVERIFY(!w.FGame->gameReady());
+        QVERIFY(menu.backgroundTimer.isActive());
+        QVERIFY(!w.gameWindow->isVisible());
+        QVERIFY(!w.gameWindow->gameReady());
     }
     QCOMPARE(boards.size(), size_t(2));
     QVERIFY(boards[0] != boards[1]);
@@ -185,23 +185,23 @@ void ProgramTest::eachGameFromTheMenuIsANewOne() {
 
 void ProgramTest::theNameReachesTheNextGameAndStays() {
     const ProgramWindows w = CreateProgramWindows();
-    Tmenu_triven& menu = *w.menu_triven;
+    MenuWindow& menu = *w.menuWindow;
     menu.show();
-    QLineEdit* edit = w.FNastroiki->EName();
-    WhenReady([&] { return w.FNastroiki->isVisible(); },
+    QLineEdit* edit = w.nameDialog->nameEdit();
+    WhenReady([&] { return w.nameDialog->isVisible(); },
               [&] {
                   edit->setText("Тестер");
-                  QTest::mouseClick(w.FNastroiki->findChild<QPushButton*>("Button1"),
+                  QTest::mouseClick(w.nameDialog->findChild<QPushButton*>("okButton"),
                                     Qt::LeftButton);
               });
-    menu.BNastroikiClick();
+    menu.askName();
     std::string named;
     WhenReady([&] { return GameOpen(w); },
               [&] {
-                  named = w.FGame->game().organisms[PLAYER].name;
-                  w.FGame->N2Click();
+                  named = w.gameWindow->game().organisms[PLAYER].name;
+                  w.gameWindow->backToMenu();
               });
-    menu.BNewGameClick();
+    menu.playGame();
     QCOMPARE(QString::fromStdString(named), QString("Тестер"));
     QCOMPARE(edit->text(), QString("Тестер"));
 }
@@ -216,28 +216,28 @@ void ProgramTest::leavingFromTheGameEndsTheProgram_data() {
 void ProgramTest::leavingFromTheGameEndsTheProgram() {
     QFETCH(bool, byKey);
     const ProgramWindows w = CreateProgramWindows();
-    Tmenu_triven& menu = *w.menu_triven;
+    MenuWindow& menu = *w.menuWindow;
     menu.show();
-    QTimer::singleShot(0, &menu, &Tmenu_triven::BNewGameClick);
+    QTimer::singleShot(0, &menu, &MenuWindow::playGame);
     WhenReady([&] { return GameOpen(w); },
               [&] {
                   if (byKey)
-                      QTest::keyClick(w.FGame.get(), Qt::Key_Escape);
+                      QTest::keyClick(w.gameWindow.get(), Qt::Key_Escape);
                   else
-                      Child<QAction>(w, "N4")->trigger();
+                      Child<QAction>(w, "exitAction")->trigger();
               });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!menu.isVisible());
-    QVERIFY(!w.FGame->isVisible());
-    QVERIFY(!menu.Timer.isActive());
+    QVERIFY(!w.gameWindow->isVisible());
+    QVERIFY(!menu.backgroundTimer.isActive());
 }
 
 void ProgramTest::exitButtonEndsTheProgram() {
     const ProgramWindows w = CreateProgramWindows();
-    w.menu_triven->show();
-    QTimer::singleShot(0, w.menu_triven->BExit(), &QPushButton::click);
+    w.menuWindow->show();
+    QTimer::singleShot(0, w.menuWindow->exitButton(), &QPushButton::click);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!w.menu_triven->isVisible());
+    QVERIFY(!w.menuWindow->isVisible());
 }
 
 namespace {
@@ -295,21 +295,23 @@ void ProgramTest::cuesAreFoundWhereverTheGameIsStarted() {
 // with the next start.
 void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
     platform::RemoveSetting("display/scale");
-    const char* const items[] = {"MScaleAuto", "MScale1", "MScale2", "MScale3", "MScale4"};
+    const char* const items[] = {"scaleAutoAction", "scale1Action", "scale2Action", "scale3Action",
+                                 "scale4Action"};
     {
         const ProgramWindows w = CreateProgramWindows();
-        const QList<QAction*> game = Child<QMenu>(w, "N1")->actions();
-        auto* scale = Child<QMenu>(w, "MScale");
+        const QList<QAction*> game = Child<QMenu>(w, "gameMenu")->actions();
+        auto* scale = Child<QMenu>(w, "scaleMenu");
         QCOMPARE(scale->title().remove('&'), QString("Масштаб"));
-        QCOMPARE(game.indexOf(scale->menuAction()), game.indexOf(Child<QAction>(w, "N2")) + 1);
+        QCOMPARE(game.indexOf(scale->menuAction()),
+                 game.indexOf(Child<QAction>(w, "backToMenuAction")) + 1);
         QStringList texts;
         for (QAction* item : scale->actions())
             texts << item->text();
         QCOMPARE(texts, QStringList({"Автоматически", "1×", "2×", "3×", "4×"}));
-        QVERIFY(Child<QAction>(w, "MScaleAuto")->isChecked());
+        QVERIFY(Child<QAction>(w, "scaleAutoAction")->isChecked());
 
-        Child<QAction>(w, "MScale3")->trigger();
-        QCOMPARE(Child<QLabel>(w, "H1")->text(),
+        Child<QAction>(w, "scale3Action")->trigger();
+        QCOMPARE(Child<QLabel>(w, "newerHint")->text(),
                  QString("Масштаб изменится при следующем запуске"));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(Child<QAction>(w, items[i])->isChecked(), i == 3);
@@ -317,8 +319,8 @@ void ProgramTest::scaleChoiceIsKeptForTheNextStart() {
     }
     {
         const ProgramWindows w = CreateProgramWindows();
-        QVERIFY(Child<QAction>(w, "MScale3")->isChecked());
-        Child<QAction>(w, "MScaleAuto")->trigger();
+        QVERIFY(Child<QAction>(w, "scale3Action")->isChecked());
+        Child<QAction>(w, "scaleAutoAction")->trigger();
         QCOMPARE(SavedScale(), AUTOMATIC_SCALE);
     }
 }
@@ -329,9 +331,9 @@ void ProgramTest::soundSwitchIsKeptForTheNextStart() {
     platform::RemoveSetting(platform::keys::SOUND);
     {
         const ProgramWindows w = CreateProgramWindows();
-        auto* sound = Child<QAction>(w, "MSound");
+        auto* sound = Child<QAction>(w, "soundAction");
         QCOMPARE(sound->text(), QString("Звук"));
-        QVERIFY(Child<QMenu>(w, "N1")->actions().contains(sound));
+        QVERIFY(Child<QMenu>(w, "gameMenu")->actions().contains(sound));
         QVERIFY(sound->isCheckable() && sound->isChecked());
         QVERIFY(platform::SoundOn());
         sound->trigger();
@@ -339,7 +341,7 @@ void ProgramTest::soundSwitchIsKeptForTheNextStart() {
     }
     {
         const ProgramWindows w = CreateProgramWindows();
-        auto* sound = Child<QAction>(w, "MSound");
+        auto* sound = Child<QAction>(w, "soundAction");
         QVERIFY(!sound->isChecked());
         QVERIFY(!platform::SoundOn());
         sound->trigger();
@@ -391,7 +393,7 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     if (contents == "lost") {
         // The player's cells taken, as the last lost battle leaves a game.
         for (auto& column : game.board)
-            for (TCell& cell : column)
+            for (Cell& cell : column)
                 if (cell.owner == PLAYER)
                     cell.owner = FREE;
         game.organisms[PLAYER].size = 0;
@@ -406,7 +408,7 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     }
 
     const ProgramWindows w = CreateProgramWindows();
-    w.menu_triven->show();
+    w.menuWindow->show();
     // Watches for the game window and for a message box in every case, so that one
     // opened by mistake is closed again rather than waited for.
     QStringList messages;
@@ -414,8 +416,8 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            QCOMPARE(box->parentWidget(), w.menu_triven.get());
-            QVERIFY(w.menu_triven->isVisible());
+            QCOMPARE(box->parentWidget(), w.menuWindow.get());
+            QVERIFY(w.menuWindow->isVisible());
             messages << box->text();
             box->accept();
             return;
@@ -424,15 +426,16 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
             return;
         watch.stop();
         shown = true;
-        QVERIFY(!w.menu_triven->isVisible());
-        QCOMPARE(w.FGame->game().turn, 6);
-        QCOMPARE(Owners(w.FGame->game()), saved);
-        QCOMPARE(QString::fromStdString(w.FGame->game().organisms[PLAYER].name), QString("Тестер"));
-        QCOMPARE(Child<QPushButton>(w, "HOD")->text(), QString("Ход 7"));
-        QTest::keyClick(w.FGame.get(), Qt::Key_Delete);
+        QVERIFY(!w.menuWindow->isVisible());
+        QCOMPARE(w.gameWindow->game().turn, 6);
+        QCOMPARE(Owners(w.gameWindow->game()), saved);
+        QCOMPARE(QString::fromStdString(w.gameWindow->game().organisms[PLAYER].name),
+                 QString("Тестер"));
+        QCOMPARE(Child<QPushButton>(w, "turnButton")->text(), QString("Ход 7"));
+        QTest::keyClick(w.gameWindow.get(), Qt::Key_Delete);
     });
     watch.start(5);
-    w.menu_triven->OpenGameFile(path);
+    w.menuWindow->OpenGameFile(path);
     QCOMPARE(shown, opens);
     if (opens)
         QCOMPARE(messages, QStringList());
@@ -440,9 +443,9 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
         QCOMPARE(messages, QStringList{says});
     else
         QCOMPARE(messages, QStringList{"Файл не удается открыть... :(\n" + path + '\n' + says});
-    QVERIFY(w.menu_triven->isVisible());
-    QVERIFY(!w.FGame->isVisible());
-    QVERIFY(!w.FGame->gameReady());
+    QVERIFY(w.menuWindow->isVisible());
+    QVERIFY(!w.gameWindow->isVisible());
+    QVERIFY(!w.gameWindow->gameReady());
 }
 
 // A name and a description for every control of the four windows, what a screen reader
@@ -450,18 +453,18 @@ void ProgramTest::aSavedGameNamedAtStartOpensInTheGame() {
 // left out.
 void ProgramTest::everyControlTellsAScreenReaderWhatItIs() {
     const ProgramWindows w = CreateProgramWindows();
-    w.FGame->show();
-    QVERIFY(QTest::qWaitForWindowActive(w.FGame.get()));
-    w.FGame->panel().ShowHint("подсказка");
-    w.FGame->panel().ShowHint("ещё одна");
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             w.menu_triven.get(), w.FGame.get(), w.FNastroiki.get(), w.FOProgramme.get()}) {
+    w.gameWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.gameWindow.get()));
+    w.gameWindow->panel().ShowHint("подсказка");
+    w.gameWindow->panel().ShowHint("ещё одна");
+    for (QWidget* window : std::initializer_list<QWidget*>{w.menuWindow.get(), w.gameWindow.get(),
+                                                           w.nameDialog.get(), w.aboutBox.get()}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const bool isControl =
                 qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
                 qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
                 qobject_cast<PixelBox*>(control) || qobject_cast<QMenuBar*>(control);
-            const QWidget* samples = window->findChild<QWidget*>("Panel5");
+            const QWidget* samples = window->findChild<QWidget*>("fontSamples");
             // Qt's own parts (qt_menubar_ext_button, ...) speak for themselves.
             if (!isControl || control->objectName().startsWith("qt_") ||
                 (samples && samples->isAncestorOf(control)))

@@ -11,8 +11,8 @@
 #include <QWindow>
 
 #include "rules/game.h"
-#include "screen/UGame.h"
-#include "shell/UMenu.h"
+#include "screen/game_window.h"
+#include "shell/menu_window.h"
 #include "shell/program.h"
 #include "tests/temporary_home.h"
 #include "when_ready.h"
@@ -41,32 +41,32 @@ private slots:
 
     void aGameIsPlayedThroughTheWindows() {
         const ProgramWindows w = CreateProgramWindows();
-        Tmenu_triven& menu = *w.menu_triven;
+        MenuWindow& menu = *w.menuWindow;
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         bool played = false;
-        WhenReady([&] { return w.FGame->gameReady() && Exposed(w.FGame.get()); },
-                  [&] {
-                      TFGame& window = *w.FGame;
-                      Game& game = window.game();
-                      const CellPos start = window.Pictures().Cursor.cell;
-                      QWidget* board = window.findChild<QWidget*>("GameBox");
-                      const int x = start.x < BOARD_SIZE - 1 ? start.x + 1 : start.x - 1;
-                      game.board[x][start.y].visible = 1;
-                      game.organisms[PLAYER].agsize = 2;
-                      QTest::mousePress(board, Qt::LeftButton, {},
-                                        QPoint(x * 12 + 6, start.y * 12 + 6));
-                      QCOMPARE(game.board[x][start.y].owner, PLAYER);
-                      for (int turn = 1; turn <= 3; ++turn)
-                          QTest::keyClick(&window, Qt::Key_H);
-                      QCOMPARE(game.turn, 3);
-                      QCOMPARE(window.findChild<QPushButton*>("HOD")->text(), QString("Ход 4"));
-                      played = true;
-                      QTest::keyClick(&window, Qt::Key_Delete);
-                  });
-        QTest::mouseClick(menu.BNewGame(), Qt::LeftButton);
+        WhenReady(
+            [&] { return w.gameWindow->gameReady() && Exposed(w.gameWindow.get()); },
+            [&] {
+                GameWindow& window = *w.gameWindow;
+                Game& game = window.game();
+                const CellPos start = window.Pictures().Cursor.cell;
+                QWidget* board = window.findChild<QWidget*>("boardView");
+                const int x = start.x < BOARD_SIZE - 1 ? start.x + 1 : start.x - 1;
+                game.board[x][start.y].visible = 1;
+                game.organisms[PLAYER].aggression = 2;
+                QTest::mousePress(board, Qt::LeftButton, {}, QPoint(x * 12 + 6, start.y * 12 + 6));
+                QCOMPARE(game.board[x][start.y].owner, PLAYER);
+                for (int turn = 1; turn <= 3; ++turn)
+                    QTest::keyClick(&window, Qt::Key_H);
+                QCOMPARE(game.turn, 3);
+                QCOMPARE(window.findChild<QPushButton*>("turnButton")->text(), QString("Ход 4"));
+                played = true;
+                QTest::keyClick(&window, Qt::Key_Delete);
+            });
+        QTest::mouseClick(menu.newGameButton(), Qt::LeftButton);
         QVERIFY(played);
-        QVERIFY(!w.FGame->isVisible());
+        QVERIFY(!w.gameWindow->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
     }
 };

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "platform/settings.h"
-#include "screen/UGame.h"
+#include "screen/game_window.h"
 #include "shell/scale.h"
 #include "shell/start_options.h"
 #include "tests/temporary_home.h"
@@ -201,7 +201,7 @@ void ScaleTest::savedChoiceRoundTrip() {
 // The start fits a size it cannot measure yet; it must be the game window's own.
 void ScaleTest::fittedSizeIsTheGameWindows() {
     const SpriteSheets sheets = SpriteSheets::FromResources();
-    TFGame game(sheets);
+    GameWindow game(sheets);
     game.show();
     QVERIFY(QTest::qWaitForWindowExposed(&game));
     QCOMPARE(game.size(), GAME_WINDOW_SIZE);

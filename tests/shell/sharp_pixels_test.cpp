@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "platform/cursors.h"
-#include "screen/UGame.h"
+#include "screen/game_window.h"
 #include "screen/pixel_box.h"
-#include "shell/UMenu.h"
+#include "shell/menu_window.h"
 
 using namespace trivens;
 
@@ -61,12 +61,12 @@ private slots:
     }
 
     void boardAndHearts() {
-        TFGame game(sheets);
+        GameWindow game(sheets);
         game.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game));
-        game.FormActivate();
-        game.Tim_GameTimer();
-        for (const char* name : {"GameBox", "SerdceBox", "SerdceBox2"}) {
+        game.startShowing();
+        game.stepFrames();
+        for (const char* name : {"boardView", "rightHeart", "leftHeart"}) {
             auto* box = game.findChild<PixelBox*>(name);
             QVERIFY(box);
             const QImage shown = box->grab().toImage();
@@ -78,13 +78,13 @@ private slots:
     }
 
     void menuBackground() {
-        Tmenu_triven menu;
+        MenuWindow menu;
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        menu.TimerTimer();
+        menu.stepBackground();
         const QImage shown = menu.grab().toImage();
         // Above the first button the window shows nothing but the background.
-        const int buttonsTop = menu.BNewGame()->y();
+        const int buttonsTop = menu.newGameButton()->y();
         QCOMPARE(FirstBlur(shown, menu.MenuBuffer().image(), factor,
                            QRect(0, 0, menu.width() * factor, buttonsTop * factor)),
                  QString());
@@ -107,9 +107,10 @@ private slots:
     }
 
     void menuIcons() {
-        TFGame game(sheets);
+        GameWindow game(sheets);
         const std::pair<const char*, const char*> items[] = {
-            {"MOpen", "load"}, {"MSave", "save"}, {"N4", "exit"}, {"N10", "help"}, {"N12", "about"},
+            {"openAction", "load"}, {"saveAction", "save"},   {"exitAction", "exit"},
+            {"helpAction", "help"}, {"aboutAction", "about"},
         };
         for (const auto& [item, file] : items) {
             const QImage picture(QStringLiteral(":/menu/%1.png").arg(file));

@@ -125,13 +125,13 @@ TEST_F(StartScaleTest, TheMenuTicksTheFactorInEffect) {
     QByteArray left;
     const auto ticked = [](const char* item) {
         const ProgramWindows windows = CreateProgramWindows();
-        EXPECT_TRUE(windows.FGame->findChild<QAction*>(item)->isChecked()) << item;
+        EXPECT_TRUE(windows.gameWindow->findChild<QAction*>(item)->isChecked()) << item;
     };
-    EXPECT_EQ(Run({{1280, 1024}, {}}, left, [&] { ticked("MScale1"); }), 1.0);
-    EXPECT_EQ(Run({{2560, 1600}, {}}, left, [&] { ticked("MScale2"); }), 2.0);
+    EXPECT_EQ(Run({{1280, 1024}, {}}, left, [&] { ticked("scale1Action"); }), 1.0);
+    EXPECT_EQ(Run({{2560, 1600}, {}}, left, [&] { ticked("scale2Action"); }), 2.0);
     SaveScale(AUTOMATIC_SCALE);
-    EXPECT_EQ(Run({{2560, 1600}, {}}, left, [&] { ticked("MScaleAuto"); }), 2.0);
-    EXPECT_EQ(Run({{2560, 1600}, {"--scale", "1"}}, left, [&] { ticked("MScale1"); }), 1.0);
+    EXPECT_EQ(Run({{2560, 1600}, {}}, left, [&] { ticked("scaleAutoAction"); }), 2.0);
+    EXPECT_EQ(Run({{2560, 1600}, {"--scale", "1"}}, left, [&] { ticked("scale1Action"); }), 1.0);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ void Place(Signal& into, const Signal& s, double start, double gain = 1) {
 }
 
 // The turn: a soft wooden tock.
-Signal ClickHod() {
+Signal TurnClick() {
     Signal s;
     AddTone(s, 0, 0.12, Constant(1250), Decay(0.006));
     AddTone(s, 0, 0.12, Constant(620), [](double t) { return 0.7 * std::exp(-t / 0.018); });
@@ -150,7 +150,7 @@ Signal ClickHod() {
 }
 
 // Mutation mode: two quick rising plips, lighter than the turn's click.
-Signal ClickMut() {
+Signal MutationClick() {
     Signal s;
     for (int i = 0; i < 2; ++i) {
         const double from = 700 + 300 * i;
@@ -163,7 +163,7 @@ Signal ClickMut() {
 }
 
 // A capture: a wet gulp sliding down, then a small bubble popping up.
-Signal Zahvat() {
+Signal Capture() {
     Signal s;
     AddTone(
         s, 0, 0.22, [](double t) { return 420 * std::exp(-t / 0.07) + 90; },
@@ -183,7 +183,7 @@ Signal Zahvat() {
 }
 
 // A refusal: a dull low buzz with a beating second voice.
-Signal No() {
+Signal Refusal() {
     Signal s;
     auto env = Note(0.01, 0.34, 0.06);
     AddTone(s, 0, 0.34, Constant(98), env, 15, 0.8);
@@ -193,7 +193,7 @@ Signal No() {
 }
 
 // A won attack: a hit, then a short rising call of horns.
-Signal Attak() {
+Signal Attack() {
     Signal s, hit;
     AddNoise(hit, 0, 0.12, Decay(0.025), 33);
     s = Filter(hit, Pass::Band, 1800, 0.9);
@@ -207,7 +207,7 @@ Signal Attak() {
 }
 
 // A lost attack: a quick, high, mocking "ha-ha-ha-ha".
-Signal Smeh2() {
+Signal LostAttackLaugh() {
     Signal s;
     const double pitch[] = {330, 310, 290, 265};
     for (int i = 0; i < 4; ++i)
@@ -217,7 +217,7 @@ Signal Smeh2() {
 }
 
 // A lost game: a slower, deeper "ho-ho-ho-hooo" that falls away.
-Signal Smeh1() {
+Signal LostGameLaugh() {
     Signal s;
     const double pitch[] = {200, 185, 170};
     for (int i = 0; i < 3; ++i)
@@ -228,7 +228,7 @@ Signal Smeh1() {
 }
 
 // A sabotage: an ominous low stab under a two-tone alarm.
-Signal Sabot() {
+Signal Sabotage() {
     Signal s;
     for (double f : {73.4, 103.8, 110.0})
         AddTone(
@@ -264,9 +264,15 @@ Signal NewGame() {
 
 const std::map<QString, Signal (*)()>& Synths() {
     static const std::map<QString, Signal (*)()> synths = {
-        {"NewGame", NewGame}, {"ClickHod", ClickHod}, {"ClickMut", ClickMut}, {"Zahvat", Zahvat},
-        {"No", No},           {"Attak", Attak},       {"Smeh_1", Smeh1},      {"Smeh_2", Smeh2},
-        {"Sabot", Sabot},
+        {"NewGame", NewGame},
+        {"ClickHod", TurnClick},
+        {"ClickMut", MutationClick},
+        {"Zahvat", Capture},
+        {"No", Refusal},
+        {"Attak", Attack},
+        {"Smeh_1", LostGameLaugh},
+        {"Smeh_2", LostAttackLaugh},
+        {"Sabot", Sabotage},
     };
     return synths;
 }

@@ -45,8 +45,8 @@ public:
     std::optional<CellPos> ChooseCapture() {
         for (auto& known : predicted)
             known = Unknown;
-        const TGamer& player = game.organisms[PLAYER];
-        const bool mayTakeFree = player.agsize > player.size;
+        const Organism& player = game.organisms[PLAYER];
+        const bool mayTakeFree = player.aggression > player.size;
         std::optional<CellPos> attack;
         // Start the scan somewhere else every turn so that growth has no favoured side.
         const int start = (game.turn * 97) % (BOARD_SIZE * BOARD_SIZE);
@@ -54,7 +54,7 @@ public:
             const int index = (start + n) % (BOARD_SIZE * BOARD_SIZE);
             const int x = index / BOARD_SIZE;
             const int y = index % BOARD_SIZE;
-            const TCell& cell = game.board[x][y];
+            const Cell& cell = game.board[x][y];
             if (!cell.visible || cell.owner == PLAYER || !HasNeighbourOwnedBy(game, x, y, PLAYER))
                 continue;
             if (cell.owner == FREE) {
@@ -70,19 +70,20 @@ public:
 
     // The trait to buy a level of, or nothing when nothing is worth it.
     std::optional<Trait> ChooseMutation() const {
-        const TGamer& player = game.organisms[PLAYER];
-        if (player.size >= player.agsize && player.amin >= MutationCost(Trait::Agsize, 0))
-            return Trait::Agsize;
+        const Organism& player = game.organisms[PLAYER];
+        if (player.size >= player.aggression &&
+            player.aminoAcids >= MutationCost(Trait::Aggression, 0))
+            return Trait::Aggression;
         const MutationRow* best = nullptr;
         std::int64_t bestCost = 0;
         for (const MutationRow& row : MUTATIONS) {
             const std::int32_t level = player.*row.field;
-            if (row.trait == Trait::Agsize || (row.trait == Trait::Sensor && level >= 3))
+            if (row.trait == Trait::Aggression || (row.trait == Trait::Sensor && level >= 3))
                 continue;
             if (row.playerCap != NO_CAP && level >= row.playerCap)
                 continue;
             const std::int64_t cost = MutationCost(row.trait, level);
-            if (cost <= player.amin && (!best || cost < bestCost)) {
+            if (cost <= player.aminoAcids && (!best || cost < bestCost)) {
                 best = &row;
                 bestCost = cost;
             }

@@ -42,11 +42,11 @@ struct JsonFields {
         Key(key);
         s += std::to_string(value);
     }
-    void Tentacles(const char* key, const TTentacle (&schup)[TENTACLE_SLOTS]) {
+    void Tentacles(const char* key, const Tentacle (&tentacles)[TENTACLE_SLOTS]) {
         Key(key);
         for (int i = 0; i < TENTACLE_SLOTS; ++i) {
             JsonFields slot;
-            VisitTentacle(schup[i], slot);
+            VisitTentacle(tentacles[i], slot);
             s += (i ? ", {" : "[{") + slot.s + "}";
         }
         s += "]";
@@ -54,7 +54,7 @@ struct JsonFields {
 };
 
 // One record on one line, its keys in the order of the record.
-std::string Record(const TGamer& g) {
+std::string Record(const Organism& g) {
     JsonFields fields;
     VisitRecord(g, fields);
     return "{" + fields.s + "}";

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace Ui {
-class TFOProgramme;
+class AboutBox;
 }
 
 namespace trivens {
@@ -19,24 +19,24 @@ namespace trivens {
 // The project's own addresses; placeholders that belong to nobody.
 inline constexpr char MAKER_MAIL[] = "team@trivens.example";
 
-class TFOProgramme : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TFOProgramme(QWidget* parent = nullptr);
-    ~TFOProgramme() override;
+    explicit AboutBox(QWidget* parent = nullptr);
+    ~AboutBox() override;
 
     // Hands an address to the desktop's default program; tests put a recorder here.
     // Whether a program could open it is not reported to the player.
     std::function<void(const QUrl&)> OpenUrl;
 
-    void Label1Click();
-    void Label2Click();
+    void openWebLink();
+    void openMailLink();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TFOProgramme> ui;
+    std::unique_ptr<Ui::AboutBox> ui;
 };
 
 } // namespace trivens

@@ -9,25 +9,25 @@
 #include <memory>
 
 namespace Ui {
-class TFNastroiki;
+class NameDialog;
 }
 class QLineEdit;
 
 namespace trivens {
 
-class TFNastroiki : public QDialog {
+class NameDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFNastroiki(QWidget* parent = nullptr);
-    ~TFNastroiki() override;
+    explicit NameDialog(QWidget* parent = nullptr);
+    ~NameDialog() override;
 
     // A new game takes the player's name from here.
-    QLineEdit* EName() const;
+    QLineEdit* nameEdit() const;
 
 private:
-    void Button1Click();
+    void okClicked();
 
-    std::unique_ptr<Ui::TFNastroiki> ui;
+    std::unique_ptr<Ui::NameDialog> ui;
 };
 
 } // namespace trivens

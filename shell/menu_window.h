@@ -17,42 +17,42 @@
 #include "shell/background.h"
 
 namespace Ui {
-class Tmenu_triven;
+class MenuWindow;
 }
 class QPushButton;
 
 namespace trivens {
 
-class TFGame;
-class TFNastroiki;
+class GameWindow;
+class NameDialog;
 
-class Tmenu_triven : public QWidget {
+class MenuWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Tmenu_triven(QWidget* parent = nullptr);
-    ~Tmenu_triven() override;
+    explicit MenuWindow(QWidget* parent = nullptr);
+    ~MenuWindow() override;
 
     // The windows that the buttons open; they are created after this one.
-    void SetWindows(TFGame* game, TFNastroiki* names);
+    void SetWindows(GameWindow* game, NameDialog* names);
 
     const SpriteSheets& Sheets() const { return sheets; }
-    QPushButton* BNewGame() const;
-    QPushButton* BNastroiki() const;
-    QPushButton* BExit() const;
+    QPushButton* newGameButton() const;
+    QPushButton* settingsButton() const;
+    QPushButton* exitButton() const;
 
-    void BNewGameClick();
-    void BNastroikiClick();
-    void BExitClick();
+    void playGame();
+    void askName();
+    void exitProgram();
     // A saved game named at start: the game window opens with it as after "Игра" and
     // "Загрузить"; a file that cannot be loaded is reported and the menu stays, or shows.
     void OpenGameFile(const QString& path);
-    void TimerTimer();
+    void stepBackground();
 
     // The background animation; stopped while the game window is open.
-    QTimer Timer;
+    QTimer backgroundTimer;
     const platform::Canvas& MenuBuffer() const { return menuBuffer; }
-    const TWanderer& Wanderer(int i) const { return wanderers[i]; }
-    const TSpark& Spark(int i) const { return sparks[i]; }
+    const MenuWanderer& Wanderer(int i) const { return wanderers[i]; }
+    const MenuSpark& Spark(int i) const { return sparks[i]; }
     // Every wanderer and spark at a random place, as the window's creation puts them; with
     // the draws of the background, for the tests.
     void PlaceBackground();
@@ -77,13 +77,13 @@ protected:
 private:
     // Where the picture last showed a sprite.
     struct ShownSprite {
-        TSprite sprite;
+        SpriteFrame sprite;
         QPoint at;
         bool operator==(const ShownSprite&) const = default;
         QRect rect() const { return QRect(at, QSize(sprite.width, sprite.height)); }
     };
 
-    void FormCreate();
+    void setUpBackground();
     // Brings the buffer up to what the wanderers and sparks show now; returns the tiles
     // of those that changed frame or place, empty when none did.
     QRegion ComposeBackground();
@@ -93,18 +93,18 @@ private:
     QRegion OnScreen(const QRegion& part) const;
     void FirstPaintDone();
 
-    std::unique_ptr<Ui::Tmenu_triven> ui;
+    std::unique_ptr<Ui::MenuWindow> ui;
     SpriteSheets sheets;
     platform::Canvas menuBuffer;
-    TWanderer wanderers[WANDERER_COUNT];
-    TSpark sparks[SPARK_COUNT];
+    MenuWanderer wanderers[WANDERER_COUNT];
+    MenuSpark sparks[SPARK_COUNT];
     // The background's own draws: they take nothing from the game's.
     RandomDraws random;
     ShownSprite shownWanderers[WANDERER_COUNT];
     ShownSprite shownSparks[SPARK_COUNT];
     bool wholePicture = true;
-    TFGame* game = nullptr;
-    TFNastroiki* names = nullptr;
+    GameWindow* game = nullptr;
+    NameDialog* names = nullptr;
     bool painted = false;
     bool closing = false;
     bool startingGame = false;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screen/UGame.h"
+#include "screen/game_window.h"
 
 #include <QKeyEvent>
 
@@ -22,7 +22,7 @@
 #include "screen/journal_window.h"
 #include "screen/pixel_box.h"
 #include "screen/spoken_texts.h"
-#include "ui_UGame.h"
+#include "ui_game_window.h"
 
 namespace trivens {
 
@@ -30,7 +30,7 @@ namespace {
 
 const char* const DEFAULT_PLAYER_NAME = "Валеонис";
 
-constexpr int TIM_GAME_MS = 40;
+constexpr int FRAME_TICK_MS = 40;
 
 // The form's fonts carry the design's character heights in pixels where Designer can
 // only write point sizes: read them as pixels, so text scales with the window.
@@ -52,15 +52,15 @@ QString Text(const std::string& utf8) {
 
 } // namespace
 
-TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFGame>()), sheets(sheets),
+GameWindow::GameWindow(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::GameWindow>()), sheets(sheets),
       state(std::make_unique<Game>()),
       playerName([] { return QString::fromUtf8(DEFAULT_PLAYER_NAME); }) {
     // The one seeding of the game's generator.
     state->random.Seed(static_cast<unsigned>(std::time(nullptr)));
     setUpForm();
-    timGame.setInterval(TIM_GAME_MS);
-    connect(&timGame, &QTimer::timeout, this, &TFGame::Tim_GameTimer);
+    frameTick.setInterval(FRAME_TICK_MS);
+    connect(&frameTick, &QTimer::timeout, this, &GameWindow::stepFrames);
     statsPanel = std::make_unique<StatsPanel>(*this);
     helpPanel = std::make_unique<HelpPanel>(*this);
     board = std::make_unique<BoardPlay>(*this);
@@ -68,29 +68,30 @@ TFGame::TFGame(const SpriteSheets& sheets, QWidget* menuWindow, QWidget* parent)
     gameFiles = std::make_unique<GameFiles>(*this);
     gameEnd = std::make_unique<GameEnd>(*this);
     gameMenus = std::make_unique<GameMenus>(*this);
-    connect(ui->HOD, &QPushButton::clicked, this, &TFGame::HODClick);
-    connect(ui->Panel4->form.BMut, &QPushButton::clicked, this, &TFGame::BMutClick);
+    connect(ui->turnButton, &QPushButton::clicked, this, &GameWindow::endTurn);
+    connect(ui->statsPanel->form.mutationButton, &QPushButton::clicked, this,
+            &GameWindow::switchMutationMode);
     watchButtons();
-    FormCreate(menuWindow);
+    setUpPictures(menuWindow);
     installScreenRequests();
     GiveAccessibleNames(this);
-    boardReader = new BoardReader(*state, pictures->Cursor, ui->Panel1->form.GameBox, this);
-    ui->Panel1->form.GameBox->setFocus();
+    boardReader = new BoardReader(*state, pictures->Cursor, ui->boardFrame->form.boardView, this);
+    ui->boardFrame->form.boardView->setFocus();
 }
 
-TFGame::~TFGame() = default;
+GameWindow::~GameWindow() = default;
 
-void TFGame::setUpForm() {
+void GameWindow::setUpForm() {
     ui->setupUi(this);
     // The buttons in the order of the keyboard, wherever their panels are.
-    QWidget* mutation = ui->Panel4->form.BMut;
-    QWidget::setTabOrder(ui->HOD, mutation);
-    QWidget::setTabOrder(mutation, ui->Panel1->form.PHelp->form.BEndHelp);
-    ui->FormLayout->setMenuBar(ui->MainMenu);
+    QWidget* mutation = ui->statsPanel->form.mutationButton;
+    QWidget::setTabOrder(ui->turnButton, mutation);
+    QWidget::setTabOrder(mutation, ui->boardFrame->form.helpPanel->form.helpCloseButton);
+    ui->FormLayout->setMenuBar(ui->menuBar);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    ui->N13->menuAction()->setVisible(false);
+    ui->settingsMenu->menuAction()->setVisible(false);
     platform::UsePixelArtIcons(this);
     UsePixelFontSizes(this);
     platform::CentreWhenShown(this);
@@ -98,39 +99,40 @@ void TFGame::setUpForm() {
 
 // The buttons take the command keys, and a button held and moved shows the player's
 // values as the captions do.
-void TFGame::watchButtons() {
-    for (QPushButton* b : {ui->HOD, ui->Panel4->form.BMut, ui->Panel1->form.PHelp->form.BEndHelp}) {
+void GameWindow::watchButtons() {
+    for (QPushButton* b : {ui->turnButton, ui->statsPanel->form.mutationButton,
+                           ui->boardFrame->form.helpPanel->form.helpCloseButton}) {
         b->setAutoDefault(false);
         b->installEventFilter(this);
     }
 }
 
-void TFGame::FormCreate(QWidget* menuWindow) {
+void GameWindow::setUpPictures(QWidget* menuWindow) {
     pictures = std::make_unique<BoardPictures>(*state);
-    pictures->ShowMarks(ui->MMarks->isChecked());
-    Ui::BoardPanelForm& boardPanel = ui->Panel1->form;
-    Ui::TitlePanelForm& title = ui->Panel3->form;
-    boardPanel.GameBox->showPicture(&pictures->BoardBuffer().image());
-    title.SerdceBox->showPicture(&pictures->HeartBuffer().image());
-    title.SerdceBox2->showPicture(&pictures->HeartBuffer().image());
+    pictures->ShowMarks(ui->marksAction->isChecked());
+    Ui::BoardPanelForm& boardPanel = ui->boardFrame->form;
+    Ui::TitlePanelForm& title = ui->titlePanel->form;
+    boardPanel.boardView->showPicture(&pictures->BoardBuffer().image());
+    title.rightHeart->showPicture(&pictures->HeartBuffer().image());
+    title.leftHeart->showPicture(&pictures->HeartBuffer().image());
     cursors[1] = platform::LoadCursorByName("CURS");
     cursors[2] = platform::LoadCursorByName("CURSPOLE");
     cursors[3] = platform::LoadCursorByName("CURSTRV");
     if (menuWindow) {
         menuWindow->setCursor(cursors[1]);
-        for (const char* name : {"BNewGame", "BNastroiki", "BExit"})
+        for (const char* name : {"newGameButton", "settingsButton", "exitButton"})
             if (QWidget* button = menuWindow->findChild<QWidget*>(name))
                 button->setCursor(cursors[2]);
     }
-    ui->Panel4->form.BMut->setCursor(cursors[2]);
-    ui->HOD->setCursor(cursors[2]);
-    boardPanel.GameBox->setCursor(cursors[3]);
-    boardPanel.PHelp->form.Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    ui->statsPanel->form.mutationButton->setCursor(cursors[2]);
+    ui->turnButton->setCursor(cursors[2]);
+    boardPanel.boardView->setCursor(cursors[3]);
+    boardPanel.helpPanel->form.helpText->viewport()->setCursor(Qt::ArrowCursor);
 }
 
 // What the rules tell the player, each to the part that shows it; every message and hint
 // also goes into the journal.
-void TFGame::installScreenRequests() {
+void GameWindow::installScreenRequests() {
     ScreenRequests& s = state->screen;
     s.PlaySound = [](Cue cue, Playback playback) {
         platform::PlayCue(QString::fromLatin1(CueFileName(cue)), playback == Playback::Sync);
@@ -149,142 +151,143 @@ void TFGame::installScreenRequests() {
     s.GameOver = [this] { afterRule.whenFree("menu", [this] { gameEnd->EndOfGame(); }); };
     s.SetMutationMode = [this](bool on) { statsPanel->setMutationMode(on); };
     s.SetTurnCaption = [this](const std::string& caption) {
-        ui->HOD->setText(Text(caption));
+        ui->turnButton->setText(Text(caption));
         boardReader->say(Text(caption));
     };
     s.Translate = [](const char* text) { return platform::Translated(text).toStdString(); };
 }
 
-void TFGame::setPlayerNameSource(std::function<QString()> source) {
+void GameWindow::setPlayerNameSource(std::function<QString()> source) {
     playerName = std::move(source);
 }
 
-void TFGame::runRule(const std::function<void()>& rule) {
+void GameWindow::runRule(const std::function<void()>& rule) {
     afterRule.run(rule);
 }
 
-void TFGame::runWhenFree(const std::string& name, std::function<void()> command) {
+void GameWindow::runWhenFree(const std::string& name, std::function<void()> command) {
     afterRule.whenFree(name, std::move(command));
 }
 
-void TFGame::FormActivate() {
+void GameWindow::startShowing() {
     if (!ready) {
         helpPanel->hideHelp();
         statsPanel->setMutationMode(false);
         pictures->Cursor.Select(NewGame(*state, playerName().toStdString()));
         gameKeeping->beginNewGame();
-        ui->HOD->setText(Text(TurnCaption(*state)));
-        state->quickBattle = ui->MenuGo->isChecked() ? 1 : 0;
+        ui->turnButton->setText(Text(TurnCaption(*state)));
+        state->quickBattle = ui->quickBattleAction->isChecked() ? 1 : 0;
         statsPanel->PaintAffordable();
         statsPanel->ShowStats(PLAYER);
         ready = true;
     }
-    timGame.start();
+    frameTick.start();
     drawNow();
 }
 
 // A game set up, loaded or shown again is on screen as it stands, without waiting for the
 // next tick; that tick then finds the pictures current, so the animations keep their pace.
-void TFGame::drawNow() {
+void GameWindow::drawNow() {
     const QRegion board = pictures->ComposeBoard(sheets);
     showComposed(board, pictures->ComposeHeart(sheets));
 }
 
-void TFGame::Tim_GameTimer() {
+void GameWindow::stepFrames() {
     const QRegion board = pictures->TickBoard(sheets);
     showComposed(board, pictures->TickHeart(sheets));
 }
 
-void TFGame::showComposed(const QRegion& board, bool heart) {
-    Ui::TitlePanelForm& title = ui->Panel3->form;
-    const QRegion hearts = heart ? QRegion(title.SerdceBox->rect()) : QRegion();
-    RepaintNow(
-        {{ui->Panel1->form.GameBox, board}, {title.SerdceBox, hearts}, {title.SerdceBox2, hearts}});
+void GameWindow::showComposed(const QRegion& board, bool heart) {
+    Ui::TitlePanelForm& title = ui->titlePanel->form;
+    const QRegion hearts = heart ? QRegion(title.rightHeart->rect()) : QRegion();
+    RepaintNow({{ui->boardFrame->form.boardView, board},
+                {title.rightHeart, hearts},
+                {title.leftHeart, hearts}});
 }
 
-void TFGame::HODClick() {
+void GameWindow::endTurn() {
     gameKeeping->resolveTurn([this] { runRule([this] { EndTurn(*state); }); });
     boardReader->cellsChanged();
     gameKeeping->keepGame();
 }
 
-void TFGame::BMutClick() {
+void GameWindow::switchMutationMode() {
     runRule([this] { SwitchMutationMode(*state); });
     if (!statsPanel->mutationMode())
         boardReader->say(MutationCancelledText());
 }
 
-bool TFGame::HODKeyDown(int key, Qt::KeyboardModifiers shift) {
+bool GameWindow::handleCommandKey(int key, Qt::KeyboardModifiers shift) {
     // The keys act by their place on the keyboard, also with the Russian layout; Shift,
     // Ctrl and Alt do not matter.
     struct KeyCommand {
         int key;
         int russianKey;
-        void (*action)(TFGame&);
+        void (*action)(GameWindow&);
     };
     static constexpr KeyCommand COMMANDS[] = {
-        {Qt::Key_H, 0x0420 /* Р */, [](TFGame& w) { w.HODClick(); }},
-        {Qt::Key_M, 0x042C /* Ь */, [](TFGame& w) { w.BMutClick(); }},
-        {Qt::Key_Delete, Qt::Key_Delete, [](TFGame& w) { w.N2Click(); }},
-        {Qt::Key_Escape, Qt::Key_Escape, [](TFGame& w) { w.N4Click(); }},
-        {Qt::Key_F1, Qt::Key_F1, [](TFGame& w) { w.help().N10Click(); }},
+        {Qt::Key_H, 0x0420 /* Р */, [](GameWindow& w) { w.endTurn(); }},
+        {Qt::Key_M, 0x042C /* Ь */, [](GameWindow& w) { w.switchMutationMode(); }},
+        {Qt::Key_Delete, Qt::Key_Delete, [](GameWindow& w) { w.backToMenu(); }},
+        {Qt::Key_Escape, Qt::Key_Escape, [](GameWindow& w) { w.exitProgram(); }},
+        {Qt::Key_F1, Qt::Key_F1, [](GameWindow& w) { w.help().toggleHelp(); }},
     };
     for (const KeyCommand& c : COMMANDS)
         if (key == c.key || key == c.russianKey) {
             c.action(*this);
             return true;
         }
-    return board->BoardKeyDown(key, shift);
+    return board->handleBoardKey(key, shift);
 }
 
-void TFGame::N2Click() {
-    timGame.stop();
+void GameWindow::backToMenu() {
+    frameTick.stop();
     done(QDialog::Accepted);
 }
 
-void TFGame::N4Click() {
+void GameWindow::exitProgram() {
     emit exitRequested();
 }
 
-void TFGame::N12Click() {
+void GameWindow::showAbout() {
     emit aboutRequested();
 }
 
-bool TFGame::event(QEvent* event) {
+bool GameWindow::event(QEvent* event) {
     // A window manager or compositor may show the window without activating it (focus
     // that follows the mouse, a Wayland compositor that keeps the focus where it is):
     // the game is set up and the board runs from its showing all the same.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
-        FormActivate();
+        startShowing();
     return QDialog::event(event);
 }
 
 // The buttons' keys are the window's commands; a button held and moved shows the player's
 // values, as the captions do.
-bool TFGame::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        return HODKeyDown(key->key(), key->modifiers());
+        return handleCommandKey(key->key(), key->modifiers());
     }
     if (event->type() == QEvent::MouseMove)
-        statsPanel->Label3MouseMove(watched->objectName());
+        statsPanel->hoverCaption(watched->objectName());
     return QDialog::eventFilter(watched, event);
 }
 
-void TFGame::keyPressEvent(QKeyEvent* event) {
+void GameWindow::keyPressEvent(QKeyEvent* event) {
     // Keys typed into the help text stay there, Esc included; F1 closes the help.
     if (helpPanel->hasKeys() && event->key() != Qt::Key_F1) {
         event->accept();
         return;
     }
-    if (HODKeyDown(event->key(), event->modifiers()) ||
-        platform::OpenMenuByKey(ui->MainMenu, event))
+    if (handleCommandKey(event->key(), event->modifiers()) ||
+        platform::OpenMenuByKey(ui->menuBar, event))
         return;
     QDialog::keyPressEvent(event);
 }
 
-void TFGame::done(int result) {
-    timGame.stop();
+void GameWindow::done(int result) {
+    frameTick.stop();
     gameKeeping->journalWindow().hide();
     gameKeeping->keepGame();
     QDialog::done(result);

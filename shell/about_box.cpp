@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/UOProgramme.h"
+#include "shell/about_box.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -12,11 +12,11 @@
 #include "platform/message_box.h"
 #include "platform/window_placement.h"
 #include "screen/accessible_names.h"
-#include "ui_UOProgramme.h"
+#include "ui_about_box.h"
 
 namespace trivens {
 
-TFOProgramme::TFOProgramme(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       OpenUrl([this](const QUrl& url) {
@@ -30,28 +30,28 @@ TFOProgramme::TFOProgramme(QWidget* parent)
                                                          "откроет."))
                             .arg(url.host().isEmpty() ? url.path() : url.host()));
       }),
-      ui(std::make_unique<Ui::TFOProgramme>()) {
+      ui(std::make_unique<Ui::AboutBox>()) {
     ui->setupUi(this);
     setFixedSize(size());
     platform::CentreWhenShown(this);
-    ui->Label1->installEventFilter(this);
-    ui->Label2->installEventFilter(this);
+    ui->webLink->installEventFilter(this);
+    ui->mailLink->installEventFilter(this);
     GiveAccessibleNames(this);
 }
 
-TFOProgramme::~TFOProgramme() = default;
+AboutBox::~AboutBox() = default;
 
-void TFOProgramme::Label1Click() {
-    OpenUrl(QUrl(QStringLiteral("http://") + ui->Label1->text()));
+void AboutBox::openWebLink() {
+    OpenUrl(QUrl(QStringLiteral("http://") + ui->webLink->text()));
 }
 
-void TFOProgramme::Label2Click() {
+void AboutBox::openMailLink() {
     OpenUrl(QUrl(QStringLiteral("mailto:") + MAKER_MAIL));
 }
 
 // A label has no click of its own: a left button released over it counts as one, and
 // so do Enter and Space while it has the focus.
-bool TFOProgramme::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     bool clicked = false;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -64,10 +64,10 @@ bool TFOProgramme::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!clicked)
         return QDialog::eventFilter(watched, event);
-    if (watched == ui->Label1)
-        Label1Click();
-    else if (watched == ui->Label2)
-        Label2Click();
+    if (watched == ui->webLink)
+        openWebLink();
+    else if (watched == ui->mailLink)
+        openMailLink();
     return true;
 }
 

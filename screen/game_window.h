@@ -11,9 +11,9 @@
 // from a form of its own (screen/form_panels.h).
 //
 // For the program start and the menu window:
-//   - Create it once, after the menu window: TFGame(sheets, menuWindow). The sheets
-//     are borrowed and must outlive it; the menu's buttons BNewGame, BNastroiki and
-//     BExit get their cursors from here, as does the menu window itself.
+//   - Create it once, after the menu window: GameWindow(sheets, menuWindow). The sheets
+//     are borrowed and must outlive it; the menu's buttons newGameButton, settingsButton and
+//     exitButton get their cursors from here, as does the menu window itself.
 //   - Show it with exec() (a modal run); it ends with Accepted on "Меню", Delete or the
 //     end of a game, Rejected from the title-bar close button. The menu then calls
 //     setGameReady(false), so the next showing sets up a new game.
@@ -51,17 +51,17 @@
 #include "screen/stats_panel.h"
 
 namespace Ui {
-class TFGame;
+class GameWindow;
 }
 
 namespace trivens {
 
-class TFGame : public QDialog {
+class GameWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFGame(const SpriteSheets& sheets, QWidget* menuWindow = nullptr,
-                    QWidget* parent = nullptr);
-    ~TFGame() override;
+    explicit GameWindow(const SpriteSheets& sheets, QWidget* menuWindow = nullptr,
+                        QWidget* parent = nullptr);
+    ~GameWindow() override;
 
     void setPlayerNameSource(std::function<QString()> source);
 
@@ -88,27 +88,27 @@ public:
     // What a screen reader finds on the board and hears of the game.
     BoardReader& reader() { return *boardReader; }
     // The window's form, whose widgets the parts fill.
-    Ui::TFGame& form() { return *ui; }
+    Ui::GameWindow& form() { return *ui; }
 
     // The frame tick of the board and the hearts, for the tests.
-    QTimer& Tim_Game() { return timGame; }
+    QTimer& frameTimer() { return frameTick; }
     // What the board and the hearts show, for the tests.
     BoardPictures& Pictures() { return *pictures; }
 
     // Sets up a new game when none is ready, and starts the frame tick.
-    void FormActivate();
-    void Tim_GameTimer();
+    void startShowing();
+    void stepFrames();
     // The board and the hearts as they stand, on screen at once; nothing steps.
     void drawNow();
 
     // The command keys (H, M, Delete, Esc, F1), then the board's. True when the key was
     // one of them.
-    bool HODKeyDown(int key, Qt::KeyboardModifiers shift);
-    void HODClick();
-    void BMutClick();
-    void N2Click();  // "Меню" and Delete: back to the menu window, the game abandoned
-    void N4Click();  // "Выход" and Esc: the program ends
-    void N12Click(); // "О программе": the about box
+    bool handleCommandKey(int key, Qt::KeyboardModifiers shift);
+    void endTurn();
+    void switchMutationMode();
+    void backToMenu();  // "Меню" and Delete: back to the menu window, the game abandoned
+    void exitProgram(); // "Выход" and Esc: the program ends
+    void showAbout();   // "О программе": the about box
 
 signals:
     void exitRequested();
@@ -124,17 +124,17 @@ private:
     // The steps of the construction, in their order.
     void setUpForm();
     void watchButtons();
-    void FormCreate(QWidget* menuWindow);
+    void setUpPictures(QWidget* menuWindow);
     void installScreenRequests();
     // What the last compose changed of the board and the heart, on screen.
     void showComposed(const QRegion& board, bool heart);
 
-    std::unique_ptr<Ui::TFGame> ui;
+    std::unique_ptr<Ui::GameWindow> ui;
     const SpriteSheets& sheets;
     // First, so that whatever draws or keeps it comes after it.
     std::unique_ptr<Game> state;
     bool ready = false;
-    QTimer timGame;
+    QTimer frameTick;
     // By the numbers of their resources: 1 "CURS", 2 "CURSPOLE", 3 "CURSTRV"; 0 is unused.
     QCursor cursors[4];
     std::function<QString()> playerName;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/UMenu.h"
+#include "shell/menu_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,54 +16,54 @@
 #include "platform/sound.h"
 #include "platform/window_placement.h"
 #include "rules/random.h"
-#include "screen/UGame.h"
 #include "screen/accessible_names.h"
-#include "shell/UNastroiki.h"
-#include "ui_UMenu.h"
+#include "screen/game_window.h"
+#include "shell/name_dialog.h"
+#include "ui_menu_window.h"
 
 namespace trivens {
 
-Tmenu_triven::Tmenu_triven(QWidget* parent)
+MenuWindow::MenuWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::Tmenu_triven>()), sheets(SpriteSheets::FromResources()) {
+      ui(std::make_unique<Ui::MenuWindow>()), sheets(SpriteSheets::FromResources()) {
     ui->setupUi(this);
     setFixedSize(size());
     // The picture covers the window; nothing underneath needs erasing.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(ui->BNewGame, &QPushButton::clicked, this, &Tmenu_triven::BNewGameClick);
-    connect(ui->BNastroiki, &QPushButton::clicked, this, &Tmenu_triven::BNastroikiClick);
-    connect(ui->BExit, &QPushButton::clicked, this, &Tmenu_triven::BExitClick);
+    connect(ui->newGameButton, &QPushButton::clicked, this, &MenuWindow::playGame);
+    connect(ui->settingsButton, &QPushButton::clicked, this, &MenuWindow::askName);
+    connect(ui->exitButton, &QPushButton::clicked, this, &MenuWindow::exitProgram);
     // Enter presses the button with the focus, as Space does.
-    for (QPushButton* b : {ui->BNewGame, ui->BNastroiki, ui->BExit})
+    for (QPushButton* b : {ui->newGameButton, ui->settingsButton, ui->exitButton})
         b->setAutoDefault(true);
     GiveAccessibleNames(this);
-    Timer.setInterval(30);
-    connect(&Timer, &QTimer::timeout, this, &Tmenu_triven::TimerTimer);
-    FormCreate();
-    Timer.start();
+    backgroundTimer.setInterval(30);
+    connect(&backgroundTimer, &QTimer::timeout, this, &MenuWindow::stepBackground);
+    setUpBackground();
+    backgroundTimer.start();
     platform::CentreWhenShown(this);
 }
 
-Tmenu_triven::~Tmenu_triven() = default;
+MenuWindow::~MenuWindow() = default;
 
-void Tmenu_triven::SetWindows(TFGame* gameWindow, TFNastroiki* nameDialog) {
+void MenuWindow::SetWindows(GameWindow* gameWindow, NameDialog* nameDialog) {
     game = gameWindow;
     names = nameDialog;
 }
 
-QPushButton* Tmenu_triven::BNewGame() const {
-    return ui->BNewGame;
+QPushButton* MenuWindow::newGameButton() const {
+    return ui->newGameButton;
 }
-QPushButton* Tmenu_triven::BNastroiki() const {
-    return ui->BNastroiki;
+QPushButton* MenuWindow::settingsButton() const {
+    return ui->settingsButton;
 }
-QPushButton* Tmenu_triven::BExit() const {
-    return ui->BExit;
+QPushButton* MenuWindow::exitButton() const {
+    return ui->exitButton;
 }
 
-void Tmenu_triven::FormCreate() {
+void MenuWindow::setUpBackground() {
     random.Seed(static_cast<unsigned>(std::time(nullptr)));
     menuBuffer.setSize(MENU_BUFFER_W, MENU_BUFFER_H);
     menuBuffer.setBrushColor(qRgb(0, 0, 0));
@@ -71,20 +71,20 @@ void Tmenu_triven::FormCreate() {
     PlaceBackground();
 }
 
-void Tmenu_triven::PlaceBackground() {
-    for (TWanderer& w : wanderers)
+void MenuWindow::PlaceBackground() {
+    for (MenuWanderer& w : wanderers)
         PlaceWanderer(random, w);
-    for (TSpark& s : sparks)
+    for (MenuSpark& s : sparks)
         PlaceSpark(random, s);
 }
 
 namespace {
 
-using TileRow = Tmenu_triven::TileRow;
-constexpr int TILE_W = Tmenu_triven::TILE_W;
-constexpr int TILE_H = Tmenu_triven::TILE_H;
+using TileRow = MenuWindow::TileRow;
+constexpr int TILE_W = MenuWindow::TILE_W;
+constexpr int TILE_H = MenuWindow::TILE_H;
 constexpr int TILE_COLUMNS = (MENU_BUFFER_W + TILE_W - 1) / TILE_W;
-constexpr int TILE_ROWS = Tmenu_triven::TILE_ROWS;
+constexpr int TILE_ROWS = MenuWindow::TILE_ROWS;
 static_assert(TILE_COLUMNS < 64);
 
 constexpr QRect BUFFER_RECT(0, 0, MENU_BUFFER_W, MENU_BUFFER_H);
@@ -105,13 +105,13 @@ void MarkTiles(TileRow tiles[], const QRect& area) {
 
 } // namespace
 
-QRegion Tmenu_triven::ComposeBackground() {
+QRegion MenuWindow::ComposeBackground() {
     TileRow tiles[TILE_ROWS] = {};
     if (wholePicture)
         MarkTiles(tiles, BUFFER_RECT);
     wholePicture = false;
     bool changed = false;
-    const auto note = [&](ShownSprite& shown, const TSprite& sprite, const TAnim& a) {
+    const auto note = [&](ShownSprite& shown, const SpriteFrame& sprite, const Animation& a) {
         const ShownSprite now{sprite, QPoint(a.x, a.y)};
         if (now == shown)
             return;
@@ -129,7 +129,7 @@ QRegion Tmenu_triven::ComposeBackground() {
     // Only the marked tiles again: the texture under them, then each wanderer and spark
     // in its order, cut to the marked tiles it reaches. A tile left alone shows the same
     // sprites as before, so every pixel is the one the whole picture would have.
-    menuBuffer.setBrushPattern(sheets.Im_texture);
+    menuBuffer.setBrushPattern(sheets.texture);
     for (int y = 0; y < TILE_ROWS; ++y)
         platform::ForEachRun(tiles[y], [&](int first, int count) {
             menuBuffer.fillRect(QRect(first * TILE_W, y * TILE_H, count * TILE_W, TILE_H));
@@ -137,7 +137,7 @@ QRegion Tmenu_triven::ComposeBackground() {
     menuBuffer.setBrushPattern(QImage());
     // Each from where the picture now shows it, kept together in a few cache lines.
     const auto draw = [&](const ShownSprite& shown) {
-        const TSprite& sprite = shown.sprite;
+        const SpriteFrame& sprite = shown.sprite;
         const QPoint at = shown.at;
         // The sprite's pixels on the buffer, both ends included.
         const int left = std::max(at.x(), 0),
@@ -178,11 +178,11 @@ QRegion Tmenu_triven::ComposeBackground() {
 
 // The picture is composed before the wanderers and sparks step, as a tick draws each
 // of them before it steps it. Only what moved is repainted, with the buttons over it.
-void Tmenu_triven::TimerTimer() {
+void MenuWindow::stepBackground() {
     const QRegion changed = ComposeBackground();
-    for (TWanderer& w : wanderers)
+    for (MenuWanderer& w : wanderers)
         StepWanderer(random, w);
-    for (TSpark& s : sparks)
+    for (MenuSpark& s : sparks)
         StepSpark(random, s);
     if (!changed.isEmpty())
         update(OnScreen(changed));
@@ -190,16 +190,16 @@ void Tmenu_triven::TimerTimer() {
 
 // The window's first frame is the picture as it stands, not the black of a buffer that
 // no tick has composed yet.
-void Tmenu_triven::showEvent(QShowEvent* event) {
+void MenuWindow::showEvent(QShowEvent* event) {
     ComposeBackground();
     QWidget::showEvent(event);
 }
 
-int Tmenu_triven::PixelFactor() const {
+int MenuWindow::PixelFactor() const {
     return std::max(1, int(std::ceil(devicePixelRatioF() - 0.01)));
 }
 
-QRegion Tmenu_triven::OnScreen(const QRegion& part) const {
+QRegion MenuWindow::OnScreen(const QRegion& part) const {
     const qreal scale = PixelFactor() / devicePixelRatioF();
     if (scale == 1)
         return part;
@@ -219,7 +219,7 @@ QRegion Tmenu_triven::OnScreen(const QRegion& part) const {
 // whole picture is drawn once for each rectangle of the part: under a rectangular clip
 // the raster engine keeps to its plain scaling, and every screen pixel takes the picture
 // pixel that a repaint of the whole window gives it.
-void Tmenu_triven::paintEvent(QPaintEvent* event) {
+void MenuWindow::paintEvent(QPaintEvent* event) {
     const QRegion& part = event->region();
     QPainter painter(this);
     const qreal scale = PixelFactor() / devicePixelRatioF();
@@ -238,14 +238,14 @@ void Tmenu_triven::paintEvent(QPaintEvent* event) {
     FirstPaintDone();
 }
 
-void Tmenu_triven::FirstPaintDone() {
+void MenuWindow::FirstPaintDone() {
     if (!painted) {
         painted = true;
         emit firstPainted();
     }
 }
 
-void Tmenu_triven::BNewGameClick() {
+void MenuWindow::playGame() {
     // The cue runs a nested event loop; a second click meanwhile must not open the game
     // window twice.
     if (startingGame || !game)
@@ -255,17 +255,17 @@ void Tmenu_triven::BNewGameClick() {
     startingGame = false;
     if (closing)
         return;
-    Timer.stop();
+    backgroundTimer.stop();
     hide();
     game->exec();
     if (closing) // the game window ended the program
         return;
-    Timer.start();
+    backgroundTimer.start();
     show();
     game->setGameReady(false);
 }
 
-void Tmenu_triven::OpenGameFile(const QString& path) {
+void MenuWindow::OpenGameFile(const QString& path) {
     // The game window is not shown yet, so the refusal stands over the menu, which shows
     // once the refusal is read if the start has not shown it yet.
     if (!game->files().LoadGame(path, this)) {
@@ -275,24 +275,24 @@ void Tmenu_triven::OpenGameFile(const QString& path) {
     // The game window's first activation then keeps the loaded game instead of setting
     // up a new one.
     game->setGameReady(true);
-    BNewGameClick();
+    playGame();
 }
 
-void Tmenu_triven::BNastroikiClick() {
+void MenuWindow::askName() {
     if (!startingGame && names)
         names->exec();
 }
 
-void Tmenu_triven::BExitClick() {
+void MenuWindow::exitProgram() {
     close();
 }
 
 // Closing the main window ends the program at once, wherever it is closed from.
-void Tmenu_triven::closeEvent(QCloseEvent* event) {
+void MenuWindow::closeEvent(QCloseEvent* event) {
     if (game)
         game->keeping().keepGame();
     closing = true;
-    Timer.stop();
+    backgroundTimer.stop();
     event->accept();
     // The game window and any box over it go with the menu, without waiting for the
     // program to tear them down.
