@@ -55,11 +55,24 @@ x11 | openbox)
     export DISPLAY=":$(tr -d '\n' <"$runtime/display")" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     if [ "$kind" = openbox ]; then
+        # Xvfb may name its display a moment before it takes clients; a program that is
+        # slow to start never notices, openbox gives up at once.
+        for _ in $(seq 200); do
+            xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break
+            sleep 0.05
+        done
         openbox >"$runtime/openbox.log" 2>&1 &
         manager=$!
-        # Ready once it names itself on the root window.
+        # Ready once it names itself on the root window; started again should it have
+        # ended without (a display still refusing clients under load).
+        starts=1
         for _ in $(seq 200); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            if ! kill -0 "$manager" 2>/dev/null && [ "$starts" -lt 3 ]; then
+                openbox >>"$runtime/openbox.log" 2>&1 &
+                manager=$!
+                starts=$((starts + 1))
+            fi
             sleep 0.05
         done
         xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" ||
