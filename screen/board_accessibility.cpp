@@ -302,10 +302,19 @@ void BoardReader::cellsChanged() {
 void BoardReader::say(const QString& text) {
     if (text.isEmpty() || !notice->parentWidget()->isVisible())
         return;
-    // A notice that shows itself is read out where the focus is.
+    if (!gathered.isEmpty() && gathered.constLast() == text)
+        return;
+    gathered.append(text);
     notice->hide();
-    notice->setAccessibleName(text);
-    notice->show();
+    notice->setAccessibleName(gathered.join(QLatin1Char(' ')));
+    if (gathered.size() > 1)
+        return;
+    // A notice that shows itself is read out where the focus is.
+    QTimer::singleShot(0, notice, [this] {
+        gathered.clear();
+        if (notice->parentWidget()->isVisible())
+            notice->show();
+    });
 }
 
 bool BoardReader::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -40,7 +41,9 @@ public:
     void press(const std::function<void()>& press);
     // The cells may have changed (a turn, a load): the focused one tells it.
     void cellsChanged();
-    // Spoken at once, without moving the focus; an empty text says nothing.
+    // Spoken without moving the focus, as soon as the window's events go on; what is said
+    // in one go (a turn's news, then its number) is read out as one notice, in order. An
+    // empty text says nothing.
     void say(const QString& text);
 
     const Game& game() const { return game_; }
@@ -57,6 +60,9 @@ private:
     const BoardCursor& cursor;
     QWidget* board;
     QWidget* notice;
+    // Said since the notice last spoke. A screen reader reads a notice's name when it gets
+    // to it, by which time a later one would have taken its place.
+    QStringList gathered;
     // The cell that has the focus and what it said when it took it.
     int focusedIndex = -1;
     QString focusedText;

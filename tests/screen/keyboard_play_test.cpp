@@ -476,6 +476,21 @@ private slots:
         QCOMPARE(keptFiles(), keptBefore);
     }
 
+    // With the news in the journal, a turn's battles and then its number are one notice:
+    // a screen reader reads a notice's name when it gets to it, and said one after the
+    // other only the turn's number would be heard.
+    void aTurnsNewsAndItsNumberAreSpokenAsOne() {
+        openWindow();
+        action("newsToJournalAction")->trigger();
+        loadBattleHeavyGame();
+        BoxCloser boxes;
+        press(Qt::Key_H);
+        QTRY_VERIFY(control<QWidget>("SpokenNotice")->isVisible());
+        QVERIFY2(said().contains(QStringLiteral(" напал")), qPrintable(said()));
+        QVERIFY2(said().endsWith(QStringLiteral("Ход %1").arg(game().turn + 1)),
+                 qPrintable(said()));
+    }
+
     void withoutTheSwitchTheBoxesComeAndTheJournalHasThemToo() {
         openWindow();
         QVERIFY(!action("newsToJournalAction")->isChecked());
