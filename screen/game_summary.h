@@ -12,13 +12,17 @@
 #include "savegame/records.h"
 #include "screen/summary_chart.h"
 
+class QPushButton;
 class QTabWidget;
+class QTableWidget;
 
 namespace trivens {
 
 class RecordsView;
 
-// The chart and the table, painted to the widget's size.
+// The chart and the table, painted to the widget's size. A screen reader finds the chart
+// described in words, and over the painted table a table of the same figures, unseen but
+// for the frame of the cell it reads, that the arrows walk.
 class SummaryCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -27,11 +31,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    QTableWidget* figures() const { return figureTable; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void placeFigures();
+
     SummaryFacts facts;
+    QTableWidget* figureTable;
 };
 
 class GameSummary : public QDialog {
@@ -47,7 +59,11 @@ public:
     bool savePicture(const QString& path);
 
     RecordsView* records() const { return recordsView; }
+    SummaryCanvas* chart() const { return canvas; }
     const SummaryFacts& shownFacts() const { return facts; }
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void savePictureClicked();
@@ -56,6 +72,8 @@ private:
     SummaryCanvas* canvas;
     RecordsView* recordsView;
     QTabWidget* tabs;
+    QPushButton* saveButton;
+    QPushButton* closeButton;
     platform::FileDialog pictureDialog;
 };
 

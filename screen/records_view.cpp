@@ -4,12 +4,14 @@
 
 #include "screen/records_view.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/language.h"
@@ -27,6 +29,36 @@ QFont Face(const char* family, int pixels, bool bold = false) {
     return f;
 }
 
+class CellFocus : public QObject {
+public:
+    explicit CellFocus(QTableWidget* table) : QObject(table), table(table) {
+        table->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == table && event->type() == QEvent::FocusIn && QAccessible::isActive())
+            // After the table's own focus event, which names the table.
+            QTimer::singleShot(0, this, [this] { focusCell(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void focusCell() {
+        const QModelIndex current = table->currentIndex();
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+        if (!table->hasFocus() || !current.isValid() || !view || !view->tableInterface())
+            return;
+        if (QAccessibleInterface* cell =
+                view->tableInterface()->cellAt(current.row(), current.column())) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    QTableWidget* table;
+};
+
 QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
     auto* table = new QTableWidget(RECORDS_KEPT, int(headers.size()), parent);
     table->setHorizontalHeaderLabels(headers);
@@ -40,8 +72,11 @@ QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
     table->verticalHeader()->setDefaultSectionSize(QFontMetrics(table->font()).height() + 4);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    // Tab reaches it and the arrows walk its cells, for a screen reader to read them.
+    // Tab reaches it and goes on to the next control; the arrows walk its cells, for a
+    // screen reader to read them.
     table->setFocusPolicy(Qt::StrongFocus);
+    table->setTabKeyNavigation(false);
+    FocusCellWithTable(table);
     table->setWordWrap(false);
     // Ten rows and no empty space below them.
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,6 +113,10 @@ QString DateText(const QDateTime& date) {
 }
 
 } // namespace
+
+void FocusCellWithTable(QTableWidget* table) {
+    new CellFocus(table);
+}
 
 bool IsMarked(const QTableWidget* table, int row) {
     const QTableWidgetItem* item = table->item(row, 0);
@@ -132,6 +171,10 @@ void RecordsView::showTable(const RecordTable& table, int bestPlace, int recentP
               QString::number(r.turns), DateText(r.date)},
              row == recentPlace);
     }
+    // A reader taking a table hears a row at once: the new entry's, or the first.
+    bestTable->setCurrentCell(bestPlace >= 0 && bestPlace < table.best.size() ? bestPlace : 0, 0);
+    recentTable->setCurrentCell(
+        recentPlace >= 0 && recentPlace < table.recent.size() ? recentPlace : 0, 0);
 }
 
 RecordsWindow::RecordsWindow(QWidget* parent) : QDialog(parent) {

@@ -45,6 +45,10 @@ private:
     RecordsView* records;
 };
 
+// A table that takes the focus gives it to its current cell at once, for a screen reader
+// to read that cell's row, as it does after each arrow.
+void FocusCellWithTable(QTableWidget* table);
+
 // The row of the table that the window marks as the new entry.
 bool IsMarked(const QTableWidget* table, int row);
 

@@ -235,17 +235,7 @@ QString Pair(const QString& won, const QString& lost) {
 void PaintTable(QPainter& p, const SummaryLayout& l, const SummaryFacts& f) {
     p.fillRect(l.table, BOARD);
     Bevel(p, l.table);
-    int weights = 0;
-    for (const Column& c : COLUMNS)
-        weights += c.weight;
-    std::array<QRect, std::size(COLUMNS)> cells;
-    int x = l.table.left() + 4;
-    const int width = l.table.width() - 8;
-    for (std::size_t c = 0; c < std::size(COLUMNS); ++c) {
-        const int w = width * COLUMNS[c].weight / weights;
-        cells[c] = QRect(x, l.table.top() + 1, w, ROW_HEIGHT);
-        x += w;
-    }
+    const std::vector<QRect>& cells = l.columns;
     const std::vector<QStringList> rows = SummaryRows(f);
     // The titles and the figures take the largest faces at which all of them fit their
     // columns; a name may be shortened instead.
@@ -413,6 +403,64 @@ std::vector<QStringList> SummaryRows(const SummaryFacts& f) {
     return rows;
 }
 
+QString SpokenSummary(const SummaryFacts& f) {
+    const QStringList heading = SummaryHeading(f);
+    const OrganismTotals& own = f.totals[PLAYER];
+    const int cells = f.history ? f.history->At(f.history->LastTurn()).cells[PLAYER] : 0;
+    const char* const text =
+        QT_TRANSLATE_NOOP("trivens", "%1 %2. Своих клеток в конце: %3, больше всего: %4 (ход %5).");
+    return platform::Translated(text)
+        .arg(heading[0], heading[1])
+        .arg(cells)
+        .arg(own.peakCells)
+        .arg(own.peakTurn);
+}
+
+QString SpokenChart(const SummaryFacts& f) {
+    if (!f.history)
+        return {};
+    const char* const span =
+        QT_TRANSLATE_NOOP("trivens", "Клетки каждого тривена по ходам, с %1 по %2.");
+    const char* const living =
+        QT_TRANSLATE_NOOP("trivens", "%1: в конце %2, больше всего %3 (ход %4).");
+    const char* const ended =
+        QT_TRANSLATE_NOOP("trivens", "%1: больше всего %2 (ход %3), погиб на %4-м ходу.");
+    const std::int32_t last = f.history->LastTurn();
+    QStringList parts = {platform::Translated(span).arg(f.history->FirstTurn()).arg(last)};
+    for (int k : {PLAYER, 0, 1, 2, 3}) {
+        const OrganismTotals& t = f.totals[std::size_t(k)];
+        const QString& name = f.names[std::size_t(k)];
+        if (t.endTurn >= 0)
+            parts << platform::Translated(ended)
+                         .arg(name)
+                         .arg(t.peakCells)
+                         .arg(t.peakTurn)
+                         .arg(t.endTurn);
+        else
+            parts << platform::Translated(living)
+                         .arg(name)
+                         .arg(f.history->At(last).cells[std::size_t(k)])
+                         .arg(t.peakCells)
+                         .arg(t.peakTurn);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+std::vector<QStringList> SpokenRows(const SummaryFacts& f) {
+    std::vector<QStringList> rows = SummaryRows(f);
+    rows[0].replaceInStrings(QStringLiteral("\n"), QStringLiteral(" "));
+    for (int k = 0; k < ORGANISM_COUNT; ++k) {
+        QStringList taken;
+        for (int other = 0; other < ORGANISM_COUNT; ++other)
+            if (other != k)
+                taken << QStringLiteral("%1: %2")
+                             .arg(f.names[std::size_t(other)])
+                             .arg(f.totals[std::size_t(k)].takenFrom[std::size_t(other)]);
+        rows[std::size_t(k) + 1][TAKEN_COLUMN] = taken.join(QStringLiteral(", "));
+    }
+    return rows;
+}
+
 SummaryLayout::SummaryLayout(const QRect& area, const SummaryFacts& facts) {
     const QRect inner = area.adjusted(GAP, GAP / 2, -GAP, -GAP);
     heading = QRect(inner.left(), inner.top(), inner.width(), HEADING_HEIGHT);
@@ -421,6 +469,18 @@ SummaryLayout::SummaryLayout(const QRect& area, const SummaryFacts& facts) {
     chart = QRect(inner.left(), heading.bottom() + GAP, inner.width(),
                   table.top() - GAP - heading.bottom() - GAP);
     plot = chart.adjusted(Y_TITLE + Y_LABELS, 10, -12, -X_LABELS - X_TITLE);
+    int weights = 0;
+    for (const Column& c : COLUMNS)
+        weights += c.weight;
+    int x = table.left() + 4;
+    const int width = table.width() - 8;
+    for (const Column& c : COLUMNS) {
+        const int w = width * c.weight / weights;
+        columns.emplace_back(x, table.top() + 1, w, ROW_HEIGHT);
+        x += w;
+    }
+    rows = QRect(QPoint(columns.front().left(), table.top() + HEADER_HEIGHT + 3),
+                 QSize(x - columns.front().left(), ORGANISM_COUNT * ROW_HEIGHT));
     if (facts.history) {
         firstTurn = facts.history->FirstTurn();
         lastTurn = facts.history->LastTurn();

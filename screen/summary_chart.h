@@ -50,6 +50,9 @@ SummaryFacts FactsOfTheGame(const Game& game, bool victory);
 struct SummaryLayout {
     SummaryLayout(const QRect& area, const SummaryFacts& facts);
     QRect heading, chart, plot, table;
+    // The table's columns across its titles, and where its rows of figures stand.
+    std::vector<QRect> columns;
+    QRect rows;
     int XOfTurn(std::int32_t turn) const;
     int YOfCells(int cells) const;
 
@@ -68,6 +71,13 @@ std::vector<QStringList> SummaryRows(const SummaryFacts& facts);
 // The headings of those five figures: the shortest starts of the names that tell them
 // apart, or the organisms' numbers from 1 where names are alike.
 QStringList TakenHeadings(const SummaryFacts& facts);
+
+// What a screen reader says of the game: the result and the player's own figures; the
+// chart in words, each organism's cells at the end or its end, and its most; the table's
+// rows with the figures taken from each other named.
+QString SpokenSummary(const SummaryFacts& facts);
+QString SpokenChart(const SummaryFacts& facts);
+std::vector<QStringList> SpokenRows(const SummaryFacts& facts);
 
 void PaintSummary(QPainter& painter, const QRect& area, const SummaryFacts& facts);
 

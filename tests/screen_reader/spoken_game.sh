@@ -5,15 +5,16 @@
 
 # Plays a short game with the keys and listens to it as a screen reader does: on an Xvfb
 # server, a private session bus and accessibility bus of its own, the game with Qt's
-# accessibility on, and spoken_game.py reading it through AT-SPI. Exits 77 (skipped) with
-# the reason when a part of that stack is not installed.
-#   bash tests/screen_reader/spoken_game.sh GAME START_WRITER
+# accessibility on, and spoken_game.py (or the listener named) reading it through AT-SPI.
+# Exits 77 (skipped) with the reason when a part of that stack is not installed.
+#   bash tests/screen_reader/spoken_game.sh GAME START_WRITER [LISTENER]
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game="$1"
 writer="$2"
+listener="${3:-spoken_game.py}"
 launcher=/usr/libexec/at-spi-bus-launcher
-if [ "${3:-}" != --inside ]; then
+if [ "${4:-}" != --inside ]; then
     for need in dbus-run-session:dbus-daemon dbus-send:dbus-bin xdotool:xdotool \
         "$launcher":at-spi2-core; do
         command -v "${need%%:*}" >/dev/null ||
@@ -21,7 +22,7 @@ if [ "${3:-}" != --inside ]; then
     done
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
         { echo "skipped: pyatspi is not installed (package python3-pyatspi)"; exit 77; }
-    exec bash "$here/../on_display.sh" x11 dbus-run-session -- bash "$0" "$game" "$writer" --inside
+    exec bash "$here/../on_display.sh" x11 dbus-run-session -- bash "$0" "$game" "$writer" "$listener" --inside
 fi
 
 # Inside the display's runtime folder, which is also the home of this run.
@@ -48,7 +49,7 @@ done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$game" --mute "$HOME/start.trv" \
     >"$HOME/game.log" 2>&1 &
 pids+=($!)
-/usr/bin/python3 "$here/spoken_game.py"
+/usr/bin/python3 "$here/$listener"
 status=$?
 [ "$status" -eq 0 ] || { echo "--- the game said:"; cat "$HOME/game.log"; }
 exit "$status"
