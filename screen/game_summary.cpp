@@ -80,8 +80,10 @@ SummaryCanvas::SummaryCanvas(QWidget* parent) : QWidget(parent) {
     figureTable->setAutoFillBackground(false);
     figureTable->viewport()->setAutoFillBackground(false);
     figureTable->setShowGrid(false);
-    figureTable->horizontalHeader()->hide();
-    figureTable->verticalHeader()->hide();
+    for (QHeaderView* header : {figureTable->horizontalHeader(), figureTable->verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
+    }
     figureTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figureTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figureTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

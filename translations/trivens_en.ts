@@ -1436,5 +1436,29 @@ the others</translation>
         <source>Клетки</source>
         <translation>Cells</translation>
     </message>
+    <message>
+        <source>Клетки по ходам</source>
+        <translation>Cells turn by turn</translation>
+    </message>
+    <message>
+        <source>Итоги тривенов</source>
+        <translation>The trivens&apos; figures</translation>
+    </message>
+    <message>
+        <source>%1 %2. Своих клеток в конце: %3, больше всего: %4 (ход %5).</source>
+        <translation>%1 %2. Own cells at the end: %3, at most: %4 (turn %5).</translation>
+    </message>
+    <message>
+        <source>Клетки каждого тривена по ходам, с %1 по %2.</source>
+        <translation>Each triven&apos;s cells turn by turn, from turn %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1: в конце %2, больше всего %3 (ход %4).</source>
+        <translation>%1: %2 at the end, at most %3 (turn %4).</translation>
+    </message>
+    <message>
+        <source>%1: больше всего %2 (ход %3), погиб на %4-м ходу.</source>
+        <translation>%1: at most %2 (turn %3), died on turn %4.</translation>
+    </message>
 </context>
 </TS>

@@ -85,6 +85,11 @@ class EnglishGameTest : public QObject {
         for (const QString& text : SummaryHeading(summary.shownFacts()))
             see("summary heading", text);
         see("summary table", SummaryRows(summary.shownFacts()).front().join(' '));
+        // And what a screen reader says of it.
+        see("summary spoken", summary.accessibleDescription());
+        see("summary chart", summary.chart()->accessibleName());
+        see("summary chart", summary.chart()->accessibleDescription());
+        see("summary figures", summary.chart()->figures()->accessibleName());
         for (const QTabWidget* tabs : summary.findChildren<QTabWidget*>())
             for (int i = 0; i < tabs->count(); ++i)
                 see("summary tab", tabs->tabText(i));

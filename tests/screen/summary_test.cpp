@@ -111,6 +111,53 @@ private slots:
         QCOMPARE(rows[0 + 1][1], QStringLiteral("9 (5)"));
     }
 
+    // A screen reader hears the result, each line of the chart in words, and the table's
+    // figures taken from each organism by its name.
+    void theGameIsToldInWords() {
+        const GameHistory history = MadeHistory();
+        const SummaryFacts facts = MadeFacts(history);
+        QCOMPARE(
+            SpokenSummary(facts),
+            QStringLiteral("Победа! Ходов сыграно: 20. Своих клеток в конце: 21, больше всего: "
+                           "21 (ход 20)."));
+        QCOMPARE(
+            SpokenChart(facts),
+            QStringLiteral("Клетки каждого тривена по ходам, с 0 по 20. Валеонис: в конце 21, "
+                           "больше всего 21 (ход 20). Зеномиус: больше всего 9 (ход 5), погиб "
+                           "на 6-м ходу. Акиус: больше всего 12 (ход 4), погиб на 9-м ходу. "
+                           "Уренус: больше всего 10 (ход 2), погиб на 12-м ходу. Свиус: больше "
+                           "всего 12 (ход 2), погиб на 15-м ходу."));
+        const std::vector<QStringList> rows = SpokenRows(facts);
+        QCOMPARE(rows[0][1], QStringLiteral("Больше всего клеток (ход)"));
+        QCOMPARE(rows[PLAYER + 1][TAKEN_COLUMN],
+                 QStringLiteral("Зеномиус: 0, Акиус: 1, Уренус: 0, Свиус: 0"));
+        QCOMPARE(rows[0 + 1][TAKEN_COLUMN],
+                 QStringLiteral("Акиус: 0, Уренус: 0, Свиус: 0, Валеонис: 0"));
+    }
+
+    // The reader's table lies over the painted one, cell on cell, and shows nothing of its
+    // own: the window looks as the saved picture does.
+    void theReadersTableCoversThePaintedOne() {
+        const GameHistory history = MadeHistory();
+        const SummaryFacts facts = MadeFacts(history);
+        SummaryCanvas canvas;
+        canvas.resize(800, 520);
+        canvas.setFacts(facts);
+        const SummaryLayout layout(canvas.rect(), facts);
+        const QTableWidget* figures = canvas.figures();
+        QCOMPARE(figures->rowCount(), ORGANISM_COUNT);
+        for (int k = 0; k < ORGANISM_COUNT; ++k)
+            for (int c = 0; c < figures->columnCount(); ++c) {
+                const QRect cell = figures->visualRect(figures->model()->index(k, c));
+                const QRect painted = layout.columns[std::size_t(c)].translated(
+                    0, layout.rows.top() - layout.columns[0].top() + k * cell.height());
+                QCOMPARE(cell.translated(figures->geometry().topLeft()), painted);
+            }
+        QCOMPARE(figures->currentRow(), PLAYER);
+        QCOMPARE(canvas.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 SummaryPicture(facts, canvas.size(), 1));
+    }
+
     // Each line stops at its organism's end, read back from the painted picture.
     void chartLinesEndAtTheirTurns() {
         const GameHistory history = MadeHistory();
@@ -279,11 +326,15 @@ private slots:
         QVERIFY(IsMarked(recent, 0));
         QVERIFY(!IsMarked(recent, 1));
         QCOMPARE(recent->item(1, 1)->text(), QStringLiteral("поражение"));
-        // A screen reader finds the tables by their titles and meets no empty rows.
-        for (auto [table, name] : {std::pair{best, "Лучшие победы"}, {recent, "Последние игры"}}) {
+        // A screen reader finds the tables by their titles and meets no empty rows; Tab
+        // takes it from table to table, and each starts on the new entry's row.
+        for (auto [table, name, row] :
+             {std::tuple{best, "Лучшие победы", 1}, {recent, "Последние игры", 0}}) {
             QCOMPARE(table->accessibleName(), QString::fromUtf8(name));
             QCOMPARE(table->rowCount(), 3);
             QVERIFY(table->focusPolicy() & Qt::TabFocus);
+            QVERIFY(!table->tabKeyNavigation());
+            QCOMPARE(table->currentRow(), row);
         }
     }
 };
