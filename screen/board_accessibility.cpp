@@ -6,11 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
-#include <QActionGroup>
 #include <QEvent>
-#include <QMenu>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +15,7 @@
 #include "rules/game.h"
 #include "screen/accessible_names.h"
 #include "screen/board_cursor.h"
+#include "screen/menu_accessibility.h"
 #include "screen/spoken_texts.h"
 
 namespace trivens {
@@ -138,113 +135,9 @@ QAccessible::State BoardCell::state() const {
     return s;
 }
 
-// A menu item as a screen reader should hear it where Qt's own reading falls short. A key
-// that the design writes after a tab in the text ("&Справка\tF1") is told as its key, not
-// read out as part of the name. An item with a check mark is a check box, or a radio button
-// where it is one choice of several, so that its state is said whether checked or not (the
-// accessibility bus of Qt 6.4 carries no "checkable" state for a menu item). An item that
-// opens a submenu says that it opens, and whether it is open.
-class MenuItemRead : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    explicit MenuItemRead(QAction* action) : action(action) {}
-
-    // Whether Qt's own interface would misread the item; the menu bar's own are read right.
-    static bool Needed(const QAction* action) {
-        return OwnerMenu(action) && (action->text().contains(QLatin1Char('\t')) ||
-                                     action->isCheckable() || action->menu());
-    }
-
-    bool isValid() const override { return action && menu(); }
-    QObject* object() const override { return action; }
-    QWindow* window() const override { return menu() ? menu()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(menu());
-    }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 && submenu() ? QAccessible::queryAccessibleInterface(submenu()) : nullptr;
-    }
-    int childCount() const override { return submenu() ? 1 : 0; }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() && child->object() == submenu() ? 0 : -1;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override {
-        const QString text = action->text();
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        if (t == QAccessible::Name)
-            return text.left(tab).remove(QLatin1Char('&'));
-        if (t == QAccessible::Accelerator && tab >= 0)
-            return text.mid(tab + 1);
-        return {};
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        const QRect r = menu()->actionGeometry(action);
-        return {menu()->mapToGlobal(r.topLeft()), r.size()};
-    }
-    QAccessible::Role role() const override {
-        if (!action->isCheckable())
-            return QAccessible::MenuItem;
-        const QActionGroup* group = action->actionGroup();
-        return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.focusable = true;
-        s.disabled = !action->isEnabled();
-        s.focused = menu()->activeAction() == action;
-        s.invisible = !menu()->isVisible();
-        s.checkable = action->isCheckable();
-        s.checked = action->isChecked();
-        if (const QMenu* opens = submenu()) {
-            s.hasPopup = true;
-            s.expandable = true;
-            s.expanded = opens->isVisible();
-            s.collapsed = !s.expanded;
-        }
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-
-    QStringList actionNames() const override {
-        return {submenu()               ? showMenuAction()
-                : action->isCheckable() ? toggleAction()
-                                        : pressAction()};
-    }
-    void doAction(const QString& name) override {
-        if (!actionNames().contains(name))
-            return;
-        if (submenu()) {
-            menu()->setActiveAction(action);
-            return;
-        }
-        menu()->hide();
-        action->trigger();
-    }
-    QStringList keyBindingsForAction(const QString&) const override {
-        return {text(QAccessible::Accelerator)};
-    }
-
-private:
-    static QMenu* OwnerMenu(const QAction* action) {
-        if (action)
-            for (QObject* o : action->associatedObjects())
-                if (auto* m = qobject_cast<QMenu*>(o))
-                    return m;
-        return nullptr;
-    }
-    QMenu* menu() const { return OwnerMenu(action); }
-    QMenu* submenu() const { return action ? action->menu() : nullptr; }
-
-    QPointer<QAction> action;
-};
-
 QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
-    if (auto* action = qobject_cast<QAction*>(object))
-        return MenuItemRead::Needed(action) ? new MenuItemRead(action) : nullptr;
+    if (QAccessibleInterface* menuPart = MenuInterface(className, object))
+        return menuPart;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);

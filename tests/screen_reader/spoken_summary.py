@@ -91,6 +91,10 @@ def check_menus():
     sound = item_in_menu("Звук")
     print("heard:", sound[:5])
     expect(sound[1] == "check box", "the item with a check mark is a check box: %s" % sound[1])
+    # A reader drops an item that its menu does not count among its children.
+    expect(sound[5].getIndexInParent() >= 0 and
+           sound[5].parent.getChildAtIndex(sound[5].getIndexInParent()).name == "Звук",
+           "the menu holds its check item")
     was = "checked" in sound[4]
     press("Return")
     again = item_in_menu("Звук")
@@ -106,6 +110,7 @@ def check_menus():
     choice = wait_for("radio button", "^Автоматически$", mark)
     print("heard:", choice[:5])
     expect("checked" in choice[4], "the saved choice is checked: %s" % sorted(choice[4]))
+    expect(choice[5].getIndexInParent() >= 0, "the submenu holds its choices")
     mark = press("Down")
     other = wait_for("radio button", "^1×$", mark)
     expect("checked" not in other[4], "the others are not: %s" % sorted(other[4]))
