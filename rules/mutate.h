@@ -12,10 +12,18 @@
 
 namespace trivens {
 
-// Raises the row's field of the organism by one level when the level is below `cap`
-// (NO_CAP: no limit) and the organism can pay; pays first. False when nothing changed.
 struct Game;
 
+// Whether one more level of the row's field would be bought now, or why not.
+enum class MutationCheck {
+    Allowed,
+    Highest, // at `cap`, or at the bound the game keeps its numbers within
+    TooDear, // fewer amino acids than the price
+};
+MutationCheck CheckMutation(const Organism& organism, const MutationRow& row, std::int32_t cap);
+
+// Raises the row's field of the organism by one level when the level is below `cap`
+// (NO_CAP: no limit) and the organism can pay; pays first. False when nothing changed.
 bool TryMutation(Game& game, int organism, const MutationRow& row, std::int32_t cap);
 
 // An opponent mutates with a draw of Random(OPPONENT_MUTATION_RANGE).

@@ -50,49 +50,65 @@ void Refuse(Game& game, const std::string& why) {
     game.screen.ShowHint(why);
 }
 
-// A capture that may take a cell; the victory check comes after it.
-void TryCapture(Game& game, CellPos at) {
-    ScreenRequests& screen = game.screen;
-    Organism& player = game.organisms[PLAYER];
-    // Anything off the board is treated like a hidden cell rather than read outside it.
-    if (!OnBoard(at.x, at.y))
-        return;
-    const int x = at.x;
-    const int y = at.y;
-    Cell& cell = game.board[x][y];
-    if (!cell.visible || cell.owner == PLAYER)
-        return;
-    if (!HasNeighbourOwnedBy(game, x, y, PLAYER)) {
-        Refuse(game, screen.Translate(NOT_NEIGHBOUR_HINT));
-        return;
-    }
-    if (cell.owner == FREE) {
-        if (player.aggression > player.size) {
-            screen.PlaySound(Cue::Capture, Playback::Async);
-            TakeCell(game, cell);
-        } else {
-            Refuse(game,
-                   FillIn(screen.Translate(LOW_AGGRESSION_HINT), {std::to_string(player.size)}));
-        }
-        return;
-    }
-    if (Battle(game, PLAYER, cell.owner, true) == PLAYER)
-        TakeCell(game, cell);
-    else
-        screen.PlaySound(Cue::Refusal, Playback::Async);
-}
-
 } // namespace
 
-void CaptureCell(Game& game, CellPos cell) {
+PressOutcome OutcomeOfPress(const Game& game, CellPos at) {
+    const Organism& player = game.organisms[PLAYER];
+    if (game.mutationMode)
+        return PressOutcome::MutationMode;
+    if (player.captured)
+        return PressOutcome::CapturedAlready;
+    // Anything off the board is treated like a hidden cell rather than read outside it.
+    if (!OnBoard(at.x, at.y))
+        return PressOutcome::Nothing;
+    const Cell& cell = game.board[at.x][at.y];
+    if (!cell.visible || cell.owner == PLAYER)
+        return PressOutcome::Nothing;
+    if (!HasNeighbourOwnedBy(game, at.x, at.y, PLAYER))
+        return PressOutcome::OutOfReach;
+    if (cell.owner != FREE)
+        return PressOutcome::Battle;
+    return player.aggression > player.size ? PressOutcome::Capture
+                                           : PressOutcome::TooLittleAggression;
+}
+
+void CaptureCell(Game& game, CellPos at) {
+    ScreenRequests& screen = game.screen;
+    const Organism& player = game.organisms[PLAYER];
+    switch (OutcomeOfPress(game, at)) {
     // Refusals in mutation mode or after this turn's capture skip the victory check.
-    if (game.mutationMode || game.organisms[PLAYER].captured) {
-        Refuse(game, game.screen.Translate(game.mutationMode ? CAPTURE_IN_MUTATION_HINT
-                                                             : SECOND_CAPTURE_HINT));
+    case PressOutcome::MutationMode:
+        Refuse(game, screen.Translate(CAPTURE_IN_MUTATION_HINT));
         return;
+    case PressOutcome::CapturedAlready:
+        Refuse(game, screen.Translate(SECOND_CAPTURE_HINT));
+        return;
+    case PressOutcome::Nothing:
+        break;
+    case PressOutcome::OutOfReach:
+        Refuse(game, screen.Translate(NOT_NEIGHBOUR_HINT));
+        break;
+    case PressOutcome::TooLittleAggression:
+        Refuse(game, FillIn(screen.Translate(LOW_AGGRESSION_HINT), {std::to_string(player.size)}));
+        break;
+    case PressOutcome::Capture:
+        screen.PlaySound(Cue::Capture, Playback::Async);
+        TakeCell(game, game.board[at.x][at.y]);
+        break;
+    case PressOutcome::Battle: {
+        Cell& cell = game.board[at.x][at.y];
+        if (Battle(game, PLAYER, cell.owner, true) == PLAYER)
+            TakeCell(game, cell);
+        else
+            screen.PlaySound(Cue::Refusal, Playback::Async);
+        break;
     }
-    TryCapture(game, cell);
+    }
     AnnounceVictoryIfWon(game);
+}
+
+MutationCheck CheckPurchase(const Organism& player, const MutationRow& row) {
+    return CheckMutation(player, row, row.playerCap);
 }
 
 void SwitchMutationMode(Game& game) {

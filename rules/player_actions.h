@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "rules/mutate.h"
 #include "rules/mutations.h"
 #include "rules/random.h" // CellPos
 
@@ -15,10 +16,27 @@ namespace trivens {
 
 struct Game;
 
+// What a press on a cell does as the game stands: nothing, a refusal with its reason, a
+// capture or a battle. The press acts on it, and the screen tells it before the press.
+enum class PressOutcome {
+    Nothing,             // the player's own cell, a hidden one or one off the board: no sound
+    MutationMode,        // refused: the board takes no press in mutation mode
+    CapturedAlready,     // refused: one cell a turn
+    OutOfReach,          // refused: no cell of the player beside it
+    TooLittleAggression, // refused: a free cell needs aggression above the player's size
+    Capture,
+    Battle,
+};
+PressOutcome OutcomeOfPress(const Game& game, CellPos cell);
+
 // The player reaches for `cell`: a free neighbour of its cells is taken while its
 // aggression allows, an opponent's is fought for. A cell off the board is like a hidden
 // one: nothing happens.
 void CaptureCell(Game& game, CellPos cell);
+
+// Whether the player would get one more level of `row` now, or why not; mutation mode and
+// this turn's purchase aside.
+MutationCheck CheckPurchase(const Organism& player, const MutationRow& row);
 
 // Switches mutation mode on or off.
 void SwitchMutationMode(Game& game);

@@ -30,36 +30,6 @@ QString CaptionName(int index) {
     return caption;
 }
 
-} // namespace
-
-bool BelowCap(const MutationRow& row, std::int32_t level) {
-    return row.playerCap == NO_CAP || level < row.playerCap;
-}
-
-bool Affordable(const Organism& p, const MutationRow& row) {
-    const std::int32_t level = p.*row.field;
-    return BelowCap(row, level) && p.aminoAcids >= MutationCost(row.trait, level);
-}
-
-PressOutcome OutcomeOfPress(const Game& game, CellPos cell) {
-    const Cell& c = game.board[cell.x][cell.y];
-    const Organism& player = game.organisms[PLAYER];
-    if (!c.visible || c.owner == PLAYER)
-        return PressOutcome::Nothing;
-    if (game.mutationMode)
-        return PressOutcome::MutationMode;
-    if (player.captured)
-        return PressOutcome::CapturedAlready;
-    if (!HasNeighbourOwnedBy(game, cell.x, cell.y, PLAYER))
-        return PressOutcome::OutOfReach;
-    if (c.owner != FREE)
-        return PressOutcome::Battle;
-    return player.aggression > player.size ? PressOutcome::Capture
-                                           : PressOutcome::TooLittleAggression;
-}
-
-namespace {
-
 QString OutcomeText(const Game& game, CellPos cell, PressOutcome outcome) {
     switch (outcome) {
     case PressOutcome::Nothing:
@@ -106,10 +76,11 @@ QString MutationCaptionText(const Game& game, int index) {
     const QString head = Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, уровень %2"))
                              .arg(CaptionName(index))
                              .arg(level);
-    if (!BelowCap(row, level))
+    const MutationCheck check = CheckPurchase(player, row);
+    if (check == MutationCheck::Highest)
         return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, выше не поднять")).arg(head);
     const qint64 price = MutationCost(row.trait, level);
-    const QString verdict = player.aminoAcids >= price
+    const QString verdict = check == MutationCheck::Allowed
                                 ? Tr(QT_TRANSLATE_NOOP("AccessibleNames", "хватает"))
                                 : Tr(QT_TRANSLATE_NOOP("AccessibleNames", "не хватает"));
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "%1, цена %2 аминокислот, есть %3: %4"))
@@ -143,7 +114,7 @@ QString PurchaseResult(const Game& game, int index, std::int32_t levelBefore,
     // Still in mutation mode: the second purchase of a turn, whose hint says so itself.
     if (game.mutationMode)
         return {};
-    if (!BelowCap(row, level))
+    if (CheckPurchase(player, row) == MutationCheck::Highest)
         return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Не куплено: %1 выше не поднять"))
             .arg(CaptionName(index));
     return Tr(QT_TRANSLATE_NOOP("AccessibleNames", "Не куплено: %1 стоит %2 аминокислот, есть %3"))

@@ -8,30 +8,12 @@
 
 #include <QString>
 
-#include "rules/mutations.h"
+#include "rules/player_actions.h"
 #include "rules/random.h" // CellPos
 
 namespace trivens {
 
 struct Game;
-struct Organism;
-
-// The player's level of a row still below its cap.
-bool BelowCap(const MutationRow& row, std::int32_t level);
-// The player can buy one level of `row` now.
-bool Affordable(const Organism& p, const MutationRow& row);
-
-// What a press on a cell would do, before the player tries it.
-enum class PressOutcome {
-    Nothing,      // the player's own cell or a hidden one
-    MutationMode, // the board takes no press in mutation mode
-    CapturedAlready,
-    OutOfReach, // no cell of the player beside it
-    TooLittleAggression,
-    Capture,
-    Battle,
-};
-PressOutcome OutcomeOfPress(const Game& game, CellPos cell);
 
 // The cell's description: what a press would do ("Enter заражает клетку").
 QString PressDescription(const Game& game, CellPos cell);

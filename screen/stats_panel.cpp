@@ -136,7 +136,7 @@ void StatsPanel::PaintAffordable() {
     Ui::BoardPanelForm& samples = window.form().boardFrame->form;
     for (const MutationRow& row : MUTATIONS)
         label(CaptionOf(row.trait).label)
-            ->setFont(Affordable(window.game().organisms[PLAYER], row)
+            ->setFont(CheckPurchase(window.game().organisms[PLAYER], row) == MutationCheck::Allowed
                           ? samples.boldSample->font()
                           : samples.regularSample->font());
 }
@@ -178,11 +178,11 @@ void StatsPanel::hoverCaption(const QString& senderName) {
     const std::string name = senderName.toStdString();
     if (const std::optional<Trait> trait = TraitOfCaption(name)) {
         const MutationRow* row = &MutationOf(*trait);
-        const std::int32_t level = window.game().organisms[PLAYER].*row->field;
-        if (BelowCap(*row, level))
+        const Organism& player = window.game().organisms[PLAYER];
+        if (CheckPurchase(player, *row) != MutationCheck::Highest)
             ShowHint(platform::Translated(
                          QT_TRANSLATE_NOOP("trivens", "Для мутации требуется %1 аминокислот"))
-                         .arg(MutationCost(row->trait, level)));
+                         .arg(MutationCost(row->trait, player.*row->field)));
         else if (row->trait == Trait::TentacleLevel)
             ShowHint(platform::Translated(PERFECT_TENTACLES_HINT));
         return;
@@ -218,7 +218,8 @@ void StatsPanel::setMutationMode(bool on) {
 void StatsPanel::startMutationFocus() {
     int first = 0;
     for (std::size_t i = 0; i < std::size(MUTATIONS); ++i)
-        if (Affordable(window.game().organisms[PLAYER], MUTATIONS[i])) {
+        if (CheckPurchase(window.game().organisms[PLAYER], MUTATIONS[i]) ==
+            MutationCheck::Allowed) {
             first = int(i);
             break;
         }

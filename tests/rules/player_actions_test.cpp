@@ -5,6 +5,7 @@
 #include "board_fixture.h"
 
 #include "rules/animation.h"
+#include "rules/bounds.h"
 #include "rules/invariants.h"
 #include "rules/mutations.h"
 #include "rules/player_actions.h"
@@ -93,6 +94,85 @@ INSTANTIATE_TEST_SUITE_P(
                     35, NOT_NEIGHBOUR},
         RefusalCase{
             "outside the board: like a hidden cell", [](Game&, RecordingScreen&) {}, 36, 5, {}}));
+
+// What a press is told to do before it is tried, and what it then does. The screen tells
+// the first, so it must never differ from the second; mutation mode and this turn's
+// capture refuse even a hidden cell or the player's own.
+struct PressCase {
+    const char* what;
+    void (*setup)(Game& game);
+    int x, y;
+    PressOutcome outcome;
+    Log log;
+};
+
+const Log MUTATING = {"cue No.wav", "hint В режиме мутации клетки не захватываются!"};
+const Log CAPTURED = {"cue No.wav", "hint За ход можно захватить только одну клетку!"};
+
+class Press : public CaptureTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(Press, DoesWhatItIsToldToDo) {
+    const PressCase& c = GetParam();
+    c.setup(game);
+    EXPECT_EQ(int(OutcomeOfPress(game, {c.x, c.y})), int(c.outcome)) << c.what;
+    CaptureCell(game, {c.x, c.y});
+    EXPECT_EQ(screen.log, c.log) << c.what;
+}
+
+void NoChange(Game&) {}
+void Mutating(Game& game) {
+    game.mutationMode = true;
+}
+void Captured(Game& game) {
+    game.organisms[PLAYER].captured = 1;
+}
+void Hide54(Game& game) {
+    game.board[5][4].visible = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Press,
+    ::testing::Values(
+        PressCase{"own cell", NoChange, 5, 5, PressOutcome::Nothing, {}},
+        PressCase{"hidden cell", Hide54, 5, 4, PressOutcome::Nothing, {}},
+        PressCase{"off the board", NoChange, -1, 5, PressOutcome::Nothing, {}},
+        PressCase{
+            "free neighbour", NoChange, 5, 4, PressOutcome::Capture, {"cue Zahvat.wav", "stats 4"}},
+        PressCase{"opponent's neighbour, a lost fight",
+                  [](Game& game) {
+                      game.board[5][6].owner = 1;
+                      game.organisms[1].size = 1;
+                      game.organisms[1].alive = 1;
+                      game.organisms[1].tail = 1;
+                  },
+                  5,
+                  6,
+                  PressOutcome::Battle,
+                  {"cue Smeh_2.wav", "message Битва проиграна! :-(", "cue No.wav"}},
+        PressCase{"corner neighbour", NoChange, 6, 6, PressOutcome::OutOfReach, NOT_NEIGHBOUR},
+        PressCase{"aggression no higher than size",
+                  [](Game& game) { game.organisms[PLAYER].aggression = 1; },
+                  5,
+                  4,
+                  PressOutcome::TooLittleAggression,
+                  {"cue No.wav", "hint Агрессии не хватает: для новой клетки нужен уровень "
+                                 "агрессии выше 1!"}},
+        PressCase{"free neighbour in mutation mode", Mutating, 5, 4, PressOutcome::MutationMode,
+                  MUTATING},
+        PressCase{"free neighbour after a capture", Captured, 5, 4, PressOutcome::CapturedAlready,
+                  CAPTURED},
+        PressCase{"hidden cell in mutation mode",
+                  [](Game& game) {
+                      Hide54(game);
+                      Mutating(game);
+                  },
+                  5, 4, PressOutcome::MutationMode, MUTATING},
+        PressCase{"own cell in mutation mode", Mutating, 5, 5, PressOutcome::MutationMode,
+                  MUTATING},
+        PressCase{"off the board in mutation mode", Mutating, 36, 5, PressOutcome::MutationMode,
+                  MUTATING},
+        PressCase{"own cell after a capture", Captured, 5, 5, PressOutcome::CapturedAlready,
+                  CAPTURED}));
 
 TEST_F(CaptureTest, FreeNeighbourIsTakenOncePerTurn) {
     game.organisms[PLAYER].aggression = 3;
@@ -257,6 +337,51 @@ TEST_F(MutationTest, CapsForbidTheRaise) {
     Buy(Trait::Sensor);
     EXPECT_EQ(p.sensor, 41);
 }
+
+// Whether a purchase is told to be possible, and whether it then happens: the status
+// panel writes the affordable captions in bold from the first.
+struct PurchaseCase {
+    const char* what;
+    Trait trait;
+    std::int32_t level;
+    std::int32_t aminoAcids;
+    MutationCheck check;
+};
+
+class Purchase : public MutationTest, public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(Purchase, HappensExactlyWhenItIsAllowed) {
+    const PurchaseCase& c = GetParam();
+    const MutationRow& row = MutationOf(c.trait);
+    Organism& p = game.organisms[PLAYER];
+    p.*row.field = c.level;
+    p.aminoAcids = c.aminoAcids;
+    EXPECT_EQ(int(CheckPurchase(p, row)), int(c.check)) << c.what;
+    Buy(c.trait);
+    const bool bought = c.check == MutationCheck::Allowed;
+    EXPECT_EQ(p.*row.field, bought ? c.level + 1 : c.level) << c.what;
+    EXPECT_EQ(p.mutated, int(bought)) << c.what;
+    if (!bought) {
+        EXPECT_EQ(p.aminoAcids, c.aminoAcids) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Purchase,
+    ::testing::Values(
+        PurchaseCase{"exactly the price", Trait::Spike, 3, 120, MutationCheck::Allowed},
+        PurchaseCase{"one below the price", Trait::Spike, 3, 119, MutationCheck::TooDear},
+        PurchaseCase{"aggression, flat price", Trait::Aggression, 40, 5, MutationCheck::Allowed},
+        PurchaseCase{"aggression, one below", Trait::Aggression, 40, 4, MutationCheck::TooDear},
+        PurchaseCase{"sensors have no cap for the player", Trait::Sensor, 40, 10250,
+                     MutationCheck::Allowed},
+        PurchaseCase{"below the cap", Trait::TentacleLevel, 9, 6000, MutationCheck::Allowed},
+        PurchaseCase{"at the cap, whatever the purse", Trait::TentacleLevel, 10, 900000,
+                     MutationCheck::Highest},
+        PurchaseCase{"at the cap and too dear", Trait::TentacleLevel, 10, 0,
+                     MutationCheck::Highest},
+        PurchaseCase{"at the bound of the game's numbers", Trait::Aggression, LEVEL_MAX, 5,
+                     MutationCheck::Highest}));
 
 TEST_F(MutationTest, SecondPurchaseInATurnOnlyHints) {
     game.organisms[PLAYER].aminoAcids = 1000;

@@ -6,6 +6,7 @@
 // mutation mode, on a small board set up by hand.
 #include <QTest>
 
+#include "rules/bounds.h"
 #include "rules/game.h"
 #include "screen/spoken_texts.h"
 
@@ -60,6 +61,11 @@ private slots:
                                   << "за этот ход одна клетка уже заражена";
         QTest::newRow("mutating") << 6 << 5 << "mutating"
                                   << "в режиме мутации клетки не заражаются";
+        // The press is refused, with its cue and hint, even where nothing is seen.
+        QTest::newRow("hidden, mutating") << 4 << 5 << "mutating"
+                                          << "в режиме мутации клетки не заражаются";
+        QTest::newRow("own, captured") << 5 << 5 << "captured"
+                                       << "за этот ход одна клетка уже заражена";
     }
     void aPressIsToldBeforeItIsTried() {
         QFETCH(int, x);
@@ -101,6 +107,10 @@ private slots:
         player.tentacleLevel = 10;
         QCOMPARE(MutationCaptionText(game, int(Trait::TentacleLevel)),
                  "Уровень щупалец, уровень 10, выше не поднять");
+        // The game's numbers stop at their bound, where a purchase is refused.
+        player.aggression = LEVEL_MAX;
+        QCOMPARE(MutationCaptionText(game, aggression),
+                 "Уровень агрессии, уровень 1000000000, выше не поднять");
 
         // After the purchase: the new level, or why nothing was bought.
         player.aggression = 3;

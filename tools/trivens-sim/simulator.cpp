@@ -45,8 +45,6 @@ public:
     std::optional<CellPos> ChooseCapture() {
         for (auto& known : predicted)
             known = Unknown;
-        const Organism& player = game.organisms[PLAYER];
-        const bool mayTakeFree = player.aggression > player.size;
         std::optional<CellPos> attack;
         // Start the scan somewhere else every turn so that growth has no favoured side.
         const int start = (game.turn * 97) % (BOARD_SIZE * BOARD_SIZE);
@@ -54,15 +52,10 @@ public:
             const int index = (start + n) % (BOARD_SIZE * BOARD_SIZE);
             const int x = index / BOARD_SIZE;
             const int y = index % BOARD_SIZE;
-            const Cell& cell = game.board[x][y];
-            if (!cell.visible || cell.owner == PLAYER || !HasNeighbourOwnedBy(game, x, y, PLAYER))
-                continue;
-            if (cell.owner == FREE) {
-                if (mayTakeFree)
-                    return CellPos{x, y};
-                continue;
-            }
-            if (!attack && WouldWin(cell.owner))
+            const PressOutcome outcome = OutcomeOfPress(game, {x, y});
+            if (outcome == PressOutcome::Capture)
+                return CellPos{x, y};
+            if (outcome == PressOutcome::Battle && !attack && WouldWin(game.board[x][y].owner))
                 attack = CellPos{x, y};
         }
         return attack;
@@ -72,18 +65,17 @@ public:
     std::optional<Trait> ChooseMutation() const {
         const Organism& player = game.organisms[PLAYER];
         if (player.size >= player.aggression &&
-            player.aminoAcids >= MutationCost(Trait::Aggression, 0))
+            CheckPurchase(player, MutationOf(Trait::Aggression)) == MutationCheck::Allowed)
             return Trait::Aggression;
         const MutationRow* best = nullptr;
         std::int64_t bestCost = 0;
         for (const MutationRow& row : MUTATIONS) {
             const std::int32_t level = player.*row.field;
-            if (row.trait == Trait::Aggression || (row.trait == Trait::Sensor && level >= 3))
-                continue;
-            if (row.playerCap != NO_CAP && level >= row.playerCap)
+            if (row.trait == Trait::Aggression || (row.trait == Trait::Sensor && level >= 3) ||
+                CheckPurchase(player, row) != MutationCheck::Allowed)
                 continue;
             const std::int64_t cost = MutationCost(row.trait, level);
-            if (cost <= player.aminoAcids && (!best || cost < bestCost)) {
+            if (!best || cost < bestCost) {
                 best = &row;
                 bestCost = cost;
             }
