@@ -258,7 +258,7 @@ BoardReader::BoardReader(const Game& game, const BoardCursor& cursor, QWidget* b
 }
 
 CellPos BoardReader::cell() const {
-    return cursor.cell;
+    return cursor.keyCell;
 }
 
 bool BoardReader::boardFocused() const {
@@ -266,20 +266,20 @@ bool BoardReader::boardFocused() const {
 }
 
 void BoardReader::frameMoved() {
-    if (boardFocused() && IndexOf(cursor.cell) != focusedIndex)
+    if (boardFocused() && IndexOf(cursor.keyCell) != focusedIndex)
         focusCell();
 }
 
 void BoardReader::focusCell() {
-    focusedIndex = IndexOf(cursor.cell);
-    focusedText = CellDescription(game_, cursor.cell);
+    focusedIndex = IndexOf(cursor.keyCell);
+    focusedText = CellDescription(game_, cursor.keyCell);
     QAccessibleEvent focus(board, QAccessible::Focus);
-    focus.setChild(IndexOf(cursor.cell));
+    focus.setChild(IndexOf(cursor.keyCell));
     QAccessible::updateAccessibility(&focus);
 }
 
 void BoardReader::press(const std::function<void()>& press) {
-    const CellPos at = cursor.cell;
+    const CellPos at = cursor.keyCell;
     const int ownerBefore = game_.board[at.x][at.y].owner;
     const PressOutcome outcome = OutcomeOfPress(game_, at);
     press();
@@ -292,10 +292,10 @@ void BoardReader::cellsChanged() {
         return;
     // Screen readers take a name change of a table cell for an echo of its focus, so the
     // cell takes the focus anew when what it shows has changed.
-    if (CellDescription(game_, cursor.cell) != focusedText)
+    if (CellDescription(game_, cursor.keyCell) != focusedText)
         focusCell();
     QAccessibleEvent description(board, QAccessible::DescriptionChanged);
-    description.setChild(IndexOf(cursor.cell));
+    description.setChild(IndexOf(cursor.keyCell));
     QAccessible::updateAccessibility(&description);
 }
 
