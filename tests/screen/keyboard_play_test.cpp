@@ -92,6 +92,29 @@ private:
     QTimer timer;
 };
 
+// What a screen reader would read, in order: each notice that shows itself (marked when a
+// message box stood at that moment) and each message box.
+class Heard : public QObject {
+public:
+    QStringList said;
+    Heard() { qApp->installEventFilter(this); }
+    ~Heard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Show)
+            return false;
+        if (auto* box = qobject_cast<QMessageBox*>(watched))
+            said << QStringLiteral("box: ") + box->text();
+        else if (watched->objectName() == QLatin1String("SpokenNotice"))
+            said << (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+                         ? QStringLiteral("notice under a box: ")
+                         : QStringLiteral("notice: ")) +
+                        static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    }
+};
+
 const char* const DEFEAT = "Ну, все, БЛИН! Замочили меня! :-(";
 const char* const VICTORY = "УРА-А-А! Я самый крутой тривен! Всэх зарэзаль! :-)";
 
@@ -514,6 +537,34 @@ private slots:
         QVERIFY2(said().contains(QStringLiteral(" напал")), qPrintable(said()));
         QVERIFY2(said().endsWith(QStringLiteral("Ход %1").arg(game().turn + 1)),
                  qPrintable(said()));
+    }
+
+    // A box is read alone: nothing is said under it, what came before it in the turn is
+    // said after it with the turn's number, and the battle the player lost is told once,
+    // by the box.
+    void aBoxIsReadAloneAndTheTurnAfterIt() {
+        openWindow();
+        loadBattleHeavyGame();
+        const QString lost = QStringLiteral("напал на  %1")
+                                 .arg(QString::fromStdString(game().organisms[PLAYER].name));
+        Heard heard;
+        BoxCloser boxes;
+        for (int i = 0; i < 6 && game().organisms[PLAYER].alive; ++i) {
+            press(Qt::Key_H);
+            const QString turn = QStringLiteral("Ход %1").arg(game().turn + 1);
+            if (game().organisms[PLAYER].alive)
+                QTRY_VERIFY2(!heard.said.isEmpty() && heard.said.last().endsWith(turn),
+                             qPrintable(heard.said.join(QLatin1Char('\n'))));
+        }
+        const QString all = heard.said.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("box: ")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("notice under a box")), qPrintable(all));
+        QVERIFY2(!all.contains(lost), qPrintable(all));
+        for (qsizetype i = 0; i + 1 < heard.said.size(); ++i)
+            if (heard.said[i].startsWith(QStringLiteral("box: ")))
+                QVERIFY2(heard.said[i + 1].startsWith(QStringLiteral("box: ")) ||
+                             heard.said[i + 1].contains(QStringLiteral("Ход ")),
+                         qPrintable(all));
     }
 
     void withoutTheSwitchTheBoxesComeAndTheJournalHasThemToo() {
