@@ -317,10 +317,12 @@ void BoardReader::say(const QString& text) {
 void BoardReader::speakGathered() {
     // A box that opens reads itself at once and would cut the notice short; what came
     // before it is heard after it, with the rest of the turn.
-    if (boxOpen || gathered.isEmpty())
+    if (boxOpen)
+        return;
+    afterBox = false;
+    if (gathered.isEmpty())
         return;
     gathered.clear();
-    afterBox = false;
     // A notice that shows itself is read out where the focus is.
     if (notice->parentWidget()->isVisible())
         notice->show();
@@ -333,8 +335,8 @@ void BoardReader::boxClosed() {
         gathered.clear();
         return;
     }
-    if (gathered.isEmpty())
-        return;
+    // What is said from now on waits for the window and its cell to be read again: read
+    // before them, it would be cut short.
     afterBox = true;
     // Without a window manager nothing gives the window the keys back.
     window->activateWindow();

@@ -93,7 +93,8 @@ private:
 };
 
 // What a screen reader would read, in order: each notice that shows itself (marked when a
-// message box stood at that moment) and each message box.
+// message box stood at that moment, or the window had not yet taken the keys back from
+// one) and each message box.
 class Heard : public QObject {
 public:
     QStringList said;
@@ -107,7 +108,8 @@ protected:
         if (auto* box = qobject_cast<QMessageBox*>(watched))
             said << QStringLiteral("box: ") + box->text();
         else if (watched->objectName() == QLatin1String("SpokenNotice"))
-            said << (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+            said << (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
+                             !static_cast<QWidget*>(watched)->isActiveWindow()
                          ? QStringLiteral("notice under a box: ")
                          : QStringLiteral("notice: ")) +
                         static_cast<QWidget*>(watched)->accessibleName();
