@@ -23,6 +23,8 @@ namespace trivens {
 namespace {
 
 const char* const NOTICE_NAME = "SpokenNotice";
+// How long what waited behind a box waits for the focus to come back to the board.
+constexpr int AFTER_BOX_MS = 400;
 constexpr int CELL_COUNT = BOARD_SIZE * BOARD_SIZE;
 
 int IndexOf(CellPos cell) {
@@ -189,7 +191,7 @@ BoardReader::BoardReader(const Game& game, const BoardCursor& cursor, QWidget* b
 }
 
 CellPos BoardReader::cell() const {
-    return cursor.cell;
+    return cursor.keyCell;
 }
 
 bool BoardReader::boardFocused() const {
@@ -197,20 +199,20 @@ bool BoardReader::boardFocused() const {
 }
 
 void BoardReader::frameMoved() {
-    if (boardFocused() && IndexOf(cursor.cell) != focusedIndex)
+    if (boardFocused() && IndexOf(cursor.keyCell) != focusedIndex)
         focusCell();
 }
 
 void BoardReader::focusCell() {
-    focusedIndex = IndexOf(cursor.cell);
-    focusedText = CellDescription(game_, cursor.cell);
+    focusedIndex = IndexOf(cursor.keyCell);
+    focusedText = CellDescription(game_, cursor.keyCell);
     QAccessibleEvent focus(board, QAccessible::Focus);
-    focus.setChild(IndexOf(cursor.cell));
+    focus.setChild(IndexOf(cursor.keyCell));
     QAccessible::updateAccessibility(&focus);
 }
 
 void BoardReader::press(const std::function<void()>& press) {
-    const CellPos at = cursor.cell;
+    const CellPos at = cursor.keyCell;
     const int ownerBefore = game_.board[at.x][at.y].owner;
     const PressOutcome outcome = OutcomeOfPress(game_, at);
     press();
@@ -223,10 +225,10 @@ void BoardReader::cellsChanged() {
         return;
     // Screen readers take a name change of a table cell for an echo of its focus, so the
     // cell takes the focus anew when what it shows has changed.
-    if (CellDescription(game_, cursor.cell) != focusedText)
+    if (CellDescription(game_, cursor.keyCell) != focusedText)
         focusCell();
     QAccessibleEvent description(board, QAccessible::DescriptionChanged);
-    description.setChild(IndexOf(cursor.cell));
+    description.setChild(IndexOf(cursor.keyCell));
     QAccessible::updateAccessibility(&description);
 }
 
@@ -238,25 +240,72 @@ void BoardReader::say(const QString& text) {
     gathered.append(text);
     notice->hide();
     notice->setAccessibleName(gathered.join(QLatin1Char(' ')));
-    if (gathered.size() > 1)
+    if (gathered.size() > 1 || boxOpen || afterBox)
         return;
+    QTimer::singleShot(0, notice, [this] { speakGathered(); });
+}
+
+void BoardReader::speakGathered() {
+    // A box that opens reads itself at once and would cut the notice short; what came
+    // before it is heard after it, with the rest of the turn.
+    if (boxOpen)
+        return;
+    afterBox = false;
+    if (gathered.isEmpty())
+        return;
+    gathered.clear();
     // A notice that shows itself is read out where the focus is.
-    QTimer::singleShot(0, notice, [this] {
+    if (notice->parentWidget()->isVisible())
+        notice->show();
+}
+
+void BoardReader::boxClosed() {
+    boxOpen = false;
+    QWidget* window = notice->parentWidget();
+    if (!window->isVisible()) {
         gathered.clear();
-        if (notice->parentWidget()->isVisible())
-            notice->show();
+        return;
+    }
+    // What is said from now on waits for the window and its cell to be read again: read
+    // before them, it would be cut short.
+    afterBox = true;
+    // Without a window manager nothing gives the window the keys back.
+    window->activateWindow();
+    // Read after the cell that takes the focus back, or soon when the focus is elsewhere.
+    QTimer::singleShot(AFTER_BOX_MS, notice, [this] {
+        if (afterBox)
+            speakGathered();
     });
 }
 
 bool BoardReader::eventFilter(QObject* watched, QEvent* event) {
-    // A notice left showing would be read out again when the window next shows.
-    if (watched == notice->parentWidget() && event->type() == QEvent::Hide)
-        notice->hide();
-    // The widget's own focus event names the board; the cell follows it.
+    QWidget* window = notice->parentWidget();
+    if (watched == window) {
+        switch (event->type()) {
+        case QEvent::Hide:
+            // A notice left showing would be read out again when the window next shows.
+            notice->hide();
+            gathered.clear();
+            afterBox = false;
+            break;
+        case QEvent::WindowBlocked:
+            boxOpen = true;
+            break;
+        case QEvent::WindowUnblocked:
+            boxClosed();
+            break;
+        default:
+            break;
+        }
+    }
+    // The widget's own focus event names the board; the cell follows it, and then what
+    // waited behind a box.
     if (watched == board && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, this, [this] {
             if (boardFocused())
                 focusCell();
+            if (afterBox)
+                speakGathered();
         });
     return QObject::eventFilter(watched, event);
 }

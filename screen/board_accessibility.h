@@ -42,8 +42,9 @@ public:
     // The cells may have changed (a turn, a load): the focused one tells it.
     void cellsChanged();
     // Spoken without moving the focus, as soon as the window's events go on; what is said
-    // in one go (a turn's news, then its number) is read out as one notice, in order. An
-    // empty text says nothing.
+    // in one go (a turn's news, then its number) is read out as one notice, in order. While
+    // a message box stands over the window, it waits until the box has closed and the focus
+    // is back on the board. An empty text says nothing.
     void say(const QString& text);
 
     const Game& game() const { return game_; }
@@ -55,6 +56,11 @@ protected:
 
 private:
     void focusCell();
+    // Reads out what was gathered, unless a box over the window would cut it short.
+    void speakGathered();
+    // The box over the window has closed: what waited is read once the window is active
+    // again and its cell has been read.
+    void boxClosed();
 
     const Game& game_;
     const BoardCursor& cursor;
@@ -63,6 +69,10 @@ private:
     // Said since the notice last spoke. A screen reader reads a notice's name when it gets
     // to it, by which time a later one would have taken its place.
     QStringList gathered;
+    // A message box stands over the window; what is said meanwhile waits.
+    bool boxOpen = false;
+    // The box has closed and what waited is read after the cell.
+    bool afterBox = false;
     // The cell that has the focus and what it said when it took it.
     int focusedIndex = -1;
     QString focusedText;

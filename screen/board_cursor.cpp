@@ -11,6 +11,11 @@
 namespace trivens {
 
 void BoardCursor::Select(CellPos to) {
+    Hover(to);
+    keyCell = to;
+}
+
+void BoardCursor::Hover(CellPos to) {
     cell = to;
     frame.x = CellPixel(to.x);
     frame.y = CellPixel(to.y);

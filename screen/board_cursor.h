@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The one selection of the board, moved by the mouse and by the arrow keys alike: the
-// selected cell with its frame. Whichever moved it last wins; no Qt here.
+// The selection of the board: the selected cell with its frame, moved by the mouse and by
+// the arrow keys alike (whichever moved it last wins), and the cell that the keys walk,
+// which a mere move of the mouse leaves where it was. No Qt here.
 #pragma once
 
 #include <optional>
@@ -20,9 +21,14 @@ struct BoardCursor {
     CellPos cell{0, 0};
     // The selection frame over it, stepped by the board's tick.
     Animation frame;
+    // Where the keys last left the selection, or a click or a new start put it: the cell
+    // that the arrows step from and that has the keyboard's (and a screen reader's) focus.
+    CellPos keyCell{0, 0};
 
-    // Selects `to` and puts the selection frame on it at the next tick.
+    // Selects `to`, for the keys too, and puts the selection frame on it at the next tick.
     void Select(CellPos to);
+    // The mouse over `to`: the frame follows it, the keys' cell stays.
+    void Hover(CellPos to);
 };
 
 // The cell under a pixel of the board; a pixel outside it counts as the nearest edge cell

@@ -37,16 +37,19 @@ BoardPlay::BoardPlay(GameWindow& window) : window(window) {
 }
 
 void BoardPlay::hoverBoard(int X, int Y) {
-    StatsPanel& panel = window.panel();
-    if (panel.mutationMode())
+    if (window.panel().mutationMode())
         return;
-    panel.PaintAffordable();
     // While a button is held the pointer may leave the box: it stays on the edge cell.
-    BoardCursor& cursor = window.Pictures().Cursor;
-    cursor.Select(CellAtPixel(X, Y));
+    window.Pictures().Cursor.Hover(CellAtPixel(X, Y));
+    describeSelection();
+}
+
+void BoardPlay::describeSelection() {
+    StatsPanel& panel = window.panel();
+    panel.PaintAffordable();
     const Game& game = window.game();
-    window.reader().frameMoved();
-    const Cell& c = game.board[cursor.cell.x][cursor.cell.y];
+    const CellPos at = window.Pictures().Cursor.cell;
+    const Cell& c = game.board[at.x][at.y];
     const bool enemy = c.owner >= 0 && c.owner < OPPONENT_COUNT;
     if (c.owner == FREE && c.visible)
         panel.ShowHint(platform::Translated(HINT_FREE));
@@ -61,6 +64,11 @@ void BoardPlay::hoverBoard(int X, int Y) {
 
 void BoardPlay::clickBoard(int X, int Y) {
     const CellPos cell = CellAtPixel(X, Y);
+    // A click puts the keys where the mouse is; mutation mode keeps the selection.
+    if (!window.panel().mutationMode()) {
+        window.Pictures().Cursor.Select(cell);
+        window.reader().frameMoved();
+    }
     window.runRule([this, cell] { CaptureCell(window.game(), cell); });
 }
 
@@ -98,7 +106,7 @@ bool BoardPlay::handleBoardKey(int key, Qt::KeyboardModifiers shift) {
         }
         return acts || key == Qt::Key_Home;
     }
-    const CellPos selected = window.Pictures().Cursor.cell;
+    const CellPos selected = window.Pictures().Cursor.keyCell;
     for (const Step& step : STEPS)
         if (key == step.key) {
             moveCursorTo(Stepped(selected, step.dx, step.dy));
@@ -110,7 +118,9 @@ bool BoardPlay::handleBoardKey(int key, Qt::KeyboardModifiers shift) {
         return true;
     }
     if (acts) {
-        // Exactly a click on the cell, and what it did is said.
+        // Exactly a click on the keys' cell, the frame back on it, and what it did is said.
+        if (window.Pictures().Cursor.cell != selected)
+            moveCursorTo(selected);
         window.reader().press([&] { clickBoard(CellPixel(selected.x), CellPixel(selected.y)); });
         return true;
     }
@@ -118,7 +128,9 @@ bool BoardPlay::handleBoardKey(int key, Qt::KeyboardModifiers shift) {
 }
 
 void BoardPlay::moveCursorTo(CellPos cell) {
-    hoverBoard(CellPixel(cell.x), CellPixel(cell.y));
+    window.Pictures().Cursor.Select(cell);
+    describeSelection();
+    window.reader().frameMoved();
 }
 
 } // namespace trivens

@@ -20,16 +20,20 @@ public:
     // Follows the mouse over the window's board.
     explicit BoardPlay(GameWindow& window);
 
-    // The mouse over the board: the selection, the hint of the cell, an opponent's values.
+    // The mouse over the board: the selection frame, the hint of the cell, an opponent's
+    // values. The keys' cell, and with it a screen reader's focus, stays where it was.
     void hoverBoard(int X, int Y);
-    // A click on the board: captures the cell under it.
+    // A click on the board: the keys' cell goes there, then the click captures it.
     void clickBoard(int X, int Y);
     // True when the key was one of the board's.
     bool handleBoardKey(int key, Qt::KeyboardModifiers shift);
 
 private:
-    // The keys move the one selection as the mouse does, hints and panel included.
+    // The keys move the selection as the mouse does, hints and panel included, and the
+    // focus with it.
     void moveCursorTo(CellPos cell);
+    // The hint of the selected cell, and an opponent's values there.
+    void describeSelection();
 
     GameWindow& window;
 };

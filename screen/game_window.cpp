@@ -20,6 +20,7 @@
 #include "screen/accessible_names.h"
 #include "screen/form_panels.h"
 #include "screen/journal_window.h"
+#include "screen/journal_wording.h"
 #include "screen/pixel_box.h"
 #include "screen/spoken_texts.h"
 #include "ui_game_window.h"
@@ -144,7 +145,13 @@ void GameWindow::installScreenRequests() {
     s.ShowNews = [this](const std::string& text) { gameKeeping->showNews(text); };
     s.ShowHint = [this](const std::string& text) {
         gameKeeping->recordHint(text);
-        statsPanel->SayHint(Text(text));
+        // The hint of a battle the player lost is not said: the news of it follows, in a
+        // box or in the journal, and says it.
+        const QString hint = Text(text);
+        if (JournalLineOfHint(*state, hint))
+            statsPanel->SayHint(hint);
+        else
+            statsPanel->ShowHint(hint);
     };
     s.ShowStats = [this](int index) { statsPanel->ShowStats(index); };
     s.PaintAffordable = [this] { statsPanel->PaintAffordable(); };

@@ -33,6 +33,7 @@
 #include "savegame/game_file_commands.h"
 #include "savegame/history_file.h"
 #include "savegame/kept_game.h"
+#include "screen/accessible_names.h"
 #include "screen/game_window.h"
 #include "screen/journal_window.h"
 #include "screen/trait_captions.h"
@@ -89,6 +90,31 @@ public:
 
 private:
     QTimer timer;
+};
+
+// What a screen reader would read, in order: each notice that shows itself (marked when a
+// message box stood at that moment, or the window had not yet taken the keys back from
+// one) and each message box.
+class Heard : public QObject {
+public:
+    QStringList said;
+    Heard() { qApp->installEventFilter(this); }
+    ~Heard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Show)
+            return false;
+        if (auto* box = qobject_cast<QMessageBox*>(watched))
+            said << QStringLiteral("box: ") + box->text();
+        else if (watched->objectName() == QLatin1String("SpokenNotice"))
+            said << (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
+                             !static_cast<QWidget*>(watched)->isActiveWindow()
+                         ? QStringLiteral("notice under a box: ")
+                         : QStringLiteral("notice: ")) +
+                        static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    }
 };
 
 const char* const DEFEAT = "Ну, все, БЛИН! Замочили меня! :-(";
@@ -312,6 +338,48 @@ private slots:
         }
     }
 
+    // The mouse over the board moves the frame and the hints, but the focus stays where the
+    // keys left it, and the keys go on from there; a click brings the keys to the mouse.
+    void theMouseMovesTheFrameButTheFocusStaysWithTheKeys() {
+        openWindow();
+        const CellPos start = cursor().keyCell;
+        const QString atStart = focusedCell();
+        const CellPos away{(start.x + 10) % BOARD_SIZE, (start.y + 7) % BOARD_SIZE};
+        game().board[away.x][away.y].visible = 0;
+        w->boardPlay().hoverBoard(away.x * 12 + 3, away.y * 12 + 3);
+        QCOMPARE(cursor().cell, away);
+        QCOMPARE(cursor().frame.x, away.x * 12);
+        QCOMPARE(hint(), QStringLiteral("Мои сенсоры не позволяют сканировать этот сектор!"));
+        QCOMPARE(focusedCell(), atStart);
+
+        const int dx = start.x < BOARD_SIZE - 1 ? 1 : -1;
+        const CellPos next{start.x + dx, start.y};
+        press(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(cursor().cell, next);
+        QCOMPARE(focusedCell(), CellDescription(game(), next));
+
+        // Enter acts on the keys' cell, whatever the mouse passed over since.
+        game().board[next.x][next.y].owner = FREE;
+        game().board[next.x][next.y].visible = 1;
+        game().organisms[PLAYER].aggression = 3;
+        w->boardPlay().hoverBoard(away.x * 12, away.y * 12);
+        press(Qt::Key_Return);
+        QCOMPARE(game().board[next.x][next.y].owner, PLAYER);
+        QCOMPARE(cursor().cell, next);
+
+        w->boardPlay().clickBoard(away.x * 12, away.y * 12);
+        QCOMPARE(cursor().keyCell, away);
+        QCOMPARE(focusedCell(),
+                 QStringLiteral("клетка %1, %2: не видна").arg(away.x + 1).arg(away.y + 1));
+        // In mutation mode neither moves it, as the design has it for the mouse.
+        press(Qt::Key_M);
+        press(Qt::Key_Left);
+        w->boardPlay().hoverBoard(start.x * 12, start.y * 12);
+        w->boardPlay().clickBoard(start.x * 12, start.y * 12);
+        QCOMPARE(cursor().cell, away);
+        QCOMPARE(cursor().keyCell, away);
+    }
+
     void theCursorStopsAtTheEdgesCrossesHiddenCellsAndGoesHome() {
         openWindow();
         const CellPos start{cursor().cell.x, cursor().cell.y};
@@ -339,24 +407,6 @@ private slots:
             press(Qt::Key_Space);
             QCOMPARE(cues, QStringList());
         }
-    }
-
-    void theMouseAndTheKeysShareOneSelection() {
-        openWindow();
-        w->boardPlay().hoverBoard(10 * CELL_PX + 5, 20 * CELL_PX + 7);
-        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{10, 20}));
-        press(Qt::Key_Right); // the keys go on from where the mouse left it
-        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{11, 20}));
-        QCOMPARE(cursor().frame.x, 11 * CELL_PX);
-        w->boardPlay().hoverBoard(3 * CELL_PX, 4 * CELL_PX); // and the mouse takes it back
-        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 4}));
-        press(Qt::Key_Down);
-        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
-        // In mutation mode neither moves it, as the design has it for the mouse.
-        press(Qt::Key_M);
-        press(Qt::Key_Left);
-        w->boardPlay().hoverBoard(30 * CELL_PX, 30 * CELL_PX);
-        QCOMPARE((CellPos{cursor().cell.x, cursor().cell.y}), (CellPos{3, 5}));
     }
 
     // The design's keys keep their one action each, beside the new keys, and nothing new
@@ -489,6 +539,34 @@ private slots:
         QVERIFY2(said().contains(QStringLiteral(" напал")), qPrintable(said()));
         QVERIFY2(said().endsWith(QStringLiteral("Ход %1").arg(game().turn + 1)),
                  qPrintable(said()));
+    }
+
+    // A box is read alone: nothing is said under it, what came before it in the turn is
+    // said after it with the turn's number, and the battle the player lost is told once,
+    // by the box.
+    void aBoxIsReadAloneAndTheTurnAfterIt() {
+        openWindow();
+        loadBattleHeavyGame();
+        const QString lost = QStringLiteral("напал на  %1")
+                                 .arg(QString::fromStdString(game().organisms[PLAYER].name));
+        Heard heard;
+        BoxCloser boxes;
+        for (int i = 0; i < 6 && game().organisms[PLAYER].alive; ++i) {
+            press(Qt::Key_H);
+            const QString turn = QStringLiteral("Ход %1").arg(game().turn + 1);
+            if (game().organisms[PLAYER].alive)
+                QTRY_VERIFY2(!heard.said.isEmpty() && heard.said.last().endsWith(turn),
+                             qPrintable(heard.said.join(QLatin1Char('\n'))));
+        }
+        const QString all = heard.said.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("box: ")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("notice under a box")), qPrintable(all));
+        QVERIFY2(!all.contains(lost), qPrintable(all));
+        for (qsizetype i = 0; i + 1 < heard.said.size(); ++i)
+            if (heard.said[i].startsWith(QStringLiteral("box: ")))
+                QVERIFY2(heard.said[i + 1].startsWith(QStringLiteral("box: ")) ||
+                             heard.said[i + 1].contains(QStringLiteral("Ход ")),
+                         qPrintable(all));
     }
 
     void withoutTheSwitchTheBoxesComeAndTheJournalHasThemToo() {

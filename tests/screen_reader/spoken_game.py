@@ -4,7 +4,8 @@
 
 """A short keyboard game, heard through AT-SPI as a screen reader hears it.
 
-Starts from a saved game, buys aggression in mutation mode, walks to a free neighbour,
+Starts from a saved game, buys aggression in mutation mode, passes the mouse over the
+board, walks to a free neighbour,
 captures it, is refused a second capture and ends the turn. At each step it waits for what a screen reader would
 say: the cell that takes the focus (its name and description) or a notice that shows
 itself while the focus stays on the board. Prints what it heard; fails on the first
@@ -53,6 +54,16 @@ def wait_for(kind, pattern, since):
         time.sleep(0.02)
     sys.exit("never heard a %s matching %r; heard:\n  %s"
              % (kind, pattern, "\n  ".join(map(str, heard[since:]))))
+
+
+def listen(seconds):
+    """Takes in what is said for a while."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
 
 
 def press(*keys):
@@ -130,6 +141,18 @@ def main():
               for k, d in steps.items() if 1 <= x + d[0] <= 36 and 1 <= y + d[1] <= 36}
     free = [k for k, name in around.items() if name.endswith("свободная")]
     expect(len(free) >= 2, "two free neighbours among %s" % around)
+
+    # The mouse passing over the board moves the frame, not the focus: the keys go on from
+    # the cell where they left it.
+    extents = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    mark = len(heard)
+    for i in range(1, 6):
+        subprocess.run(["xdotool", "mousemove", str(extents.x + 70 * i), str(extents.y + 60 * i)],
+                       check=True)
+        listen(0.1)
+    listen(0.5)
+    moved = [entry for entry in heard[mark:] if entry[0] == "focus"]
+    expect(not moved, "the mouse moved the focus: %s" % moved)
 
     key = free[0]
     target = (x + steps[key][0], y + steps[key][1])
