@@ -49,7 +49,7 @@ done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$game" --mute "$HOME/start.trv" \
     >"$HOME/game.log" 2>&1 &
 pids+=($!)
-/usr/bin/python3 "$here/$listener"
+/usr/bin/python3 -B "$here/$listener"
 status=$?
 [ "$status" -eq 0 ] || { echo "--- the game said:"; cat "$HOME/game.log"; }
 exit "$status"

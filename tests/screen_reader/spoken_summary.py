@@ -127,7 +127,7 @@ def main():
 
     # The press on the player's own cell wins the game; its box closes with Enter.
     mark = press("Return")
-    wait_for("push button", "^OK$", mark)
+    wait_for("(push )?button", "^OK$", mark)
     mark = press("Return")
 
     # The window opens on the chart, and both say what the game was.
@@ -159,7 +159,7 @@ def main():
     order = []
     for _ in range(4):
         mark = press("Tab")
-        order.append(wait_for(r"push button|page tab list|chart", ".", mark)[2])
+        order.append(wait_for(r"(push )?button|page tab list|chart", ".", mark)[2])
     print("Tab goes to:", order)
     expect(order == ["Закрыть", "Сохранить картинку", "Ход игры", "Клетки по ходам"],
            "Tab order %s" % order)
@@ -177,7 +177,7 @@ def main():
     print("heard:", row_of(recent[5]))
     expect(row_of(recent[5])[1] == ("Итог", "победа"), "the last game's row")
     mark = press("Tab")
-    wait_for("push button", "^Закрыть$", mark)
+    wait_for("(push )?button", "^Закрыть$", mark)
     press("Return")
     return 0
 
