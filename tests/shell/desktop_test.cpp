@@ -5,6 +5,7 @@
 // The windows on a desktop (tests/on_display.sh starts it): under openbox, keys typed
 // through the X server into the menu bar and the journal beside the game window; on a
 // bare X server, a window manager that takes the first showing of a window and drops it.
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -153,6 +155,44 @@ private slots:
         QTRY_VERIFY(!journal.isVisible());
         QTRY_VERIFY(game.isActiveWindow());
         QTRY_COMPARE(game.pos(), from);
+    }
+
+    // A long kept game loaded while the journal is hidden, its news going to the journal
+    // as they come, some of them too long for a line: J opens the journal at the newest
+    // line, and the view follows the news that come while it is shown.
+    void theJournalOfALoadedGameOpensAtItsNewestLineAndFollowsIt() {
+        GameWindow& game = shownGame();
+        Control<QAction>(game, "newsToJournalAction")->setChecked(true);
+        const QStringList news = {
+            QStringLiteral("Свиус напал на Валеонис и ПОБЕДИЛ!"),
+            QStringLiteral("Понижен уровень ЗАЩИТЫ ОТ КИСЛОТНОЙ АТАКИ у тривена: Уренус"),
+            QStringLiteral("На нас напал Уренус и победил! :-("),
+            QStringLiteral("Понижен уровень БОЕВОГО ХВОСТА у тривена: Зеномиус"),
+        };
+        QList<JournalEntry> entries;
+        for (int i = 0; i < 400; ++i)
+            entries.append({i / 2 + 1, news[i % news.size()]});
+        game.keeping().resetJournal(entries);
+        for (const QString& line : news)
+            game.keeping().showNews(line.toStdString());
+        JournalWindow& journal = game.keeping().journalWindow();
+        auto* text = Control<QPlainTextEdit>(journal, "JournalText");
+        QScrollBar* scroll = text->verticalScrollBar();
+
+        Type("j");
+        QTRY_VERIFY(journal.isVisible() && Exposed(journal));
+        QTRY_VERIFY(scroll->maximum() > 0);
+        QTRY_COMPARE(scroll->value(), scroll->maximum());
+        QCOMPARE(text->document()->lastBlock().text(),
+                 JournalWindow::LineOf(game.keeping().journal().entries().last()));
+        for (const QString& line : news) {
+            const int before = scroll->maximum();
+            game.keeping().showNews(line.toStdString());
+            QTRY_VERIFY(scroll->maximum() > before);
+            QTRY_COMPARE(scroll->value(), scroll->maximum());
+        }
+        Type("j");
+        QTRY_VERIFY(!journal.isVisible());
     }
 
     // A window manager starting beside the game takes the menu window's first showing and
