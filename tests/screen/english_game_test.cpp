@@ -290,6 +290,7 @@ private slots:
             return w->findChild<QAction*>(action)->text().remove('&').section('\t', 0, 0);
         };
         QCOMPARE(command("mutateAction"), w->findChild<QPushButton*>("mutationButton")->text());
+        QCOMPARE(command("newsToJournalAction"), QStringLiteral("News in the journal"));
         QVERIFY2(w->findChild<QLabel*>("exitKeyLegend")
                      ->text()
                      .endsWith(command("exitAction").toLower()),
