@@ -1436,5 +1436,13 @@ the others</translation>
         <source>Клетки</source>
         <translation>Cells</translation>
     </message>
+    <message>
+        <source>%1, ход %2, клеток: %3 (%4)</source>
+        <translation>%1, turn %2, cells: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Не читается: %1</source>
+        <translation>Cannot be read: %1</translation>
+    </message>
 </context>
 </TS>
