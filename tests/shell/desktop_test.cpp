@@ -6,6 +6,7 @@
 // through the X server into the menu bar and the journal beside the game window; on a
 // bare X server, a window manager that takes the first showing of a window and drops it.
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@
 #include "screen/journal_window.h"
 #include "shell/menu_window.h"
 #include "shell/program.h"
+#include "tests/file_contents.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -193,6 +195,35 @@ private slots:
         }
         Type("j");
         QTRY_VERIFY(!journal.isVisible());
+    }
+
+    // A file refused at the start, its box closed by Enter held down as a player may: the
+    // menu that shows after it takes none of the repeats, and no game starts.
+    void anEnterHeldOnARefusedFileStartsNoGame() {
+        const QString broken = QDir::home().filePath(QStringLiteral("broken.trv"));
+        QVERIFY(testing::Put(broken, QByteArrayLiteral("не игра")));
+        MenuWindow& menu = *windows.menuWindow;
+        GameWindow& game = *windows.gameWindow;
+        disconnect(&game, &GameWindow::exitRequested, nullptr, nullptr);
+        QProcess keys;
+        keys.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("sleep"), QStringLiteral("1"), QStringLiteral("keydown"),
+                    QStringLiteral("Return"), QStringLiteral("sleep"), QStringLiteral("1.5"),
+                    QStringLiteral("keyup"), QStringLiteral("Return")});
+        bool started = false;
+        bool looked = false;
+        QTimer::singleShot(4500, &menu, [&] {
+            looked = true;
+            started = game.isVisible();
+            if (started)
+                game.backToMenu();
+        });
+        menu.OpenGameFile(broken); // the refusal's box, until Enter closes it
+        QTRY_VERIFY_WITH_TIMEOUT(looked, 8000);
+        QTRY_COMPARE(keys.state(), QProcess::NotRunning);
+        QCOMPARE(keys.exitCode(), 0);
+        QVERIFY(!started);
+        QVERIFY(menu.isVisible());
     }
 
     // A window manager starting beside the game takes the menu window's first showing and
