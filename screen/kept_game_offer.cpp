@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cstdint>
+
 #include "platform/language.h"
 #include "rules/game.h"
 #include "savegame/file_names.h"
@@ -47,7 +49,7 @@ QString SavedGameDescription(const QString& path) {
     const QDateTime kept = QFileInfo(path).lastModified();
     return platform::Translated(DESCRIPTION)
         .arg(QString::fromStdString(player.name))
-        .arg(saved.turn)
+        .arg(std::int64_t(saved.turn) + 1) // the turn its button shows once loaded
         .arg(player.size)
         .arg(QLocale().toString(kept, QLocale::ShortFormat));
 }

@@ -18,7 +18,8 @@ namespace trivens {
 void OfferKeptGames(platform::FileDialog& dialog, const QString& inProgress);
 
 // The line the dialog shows for the file at `path`: "Валеонис, ход 37, клеток: 12
-// (04.01.2027 09:44)", or why the game cannot read it. The file is only read.
+// (04.01.2027 09:44)", the turn being the one to play, or why the game cannot read it.
+// The file is only read.
 QString SavedGameDescription(const QString& path);
 
 } // namespace trivens

@@ -305,7 +305,7 @@ private slots:
         QVERIFY2(SavedGameDescription(saved).startsWith(
                      QStringLiteral("%1, turn %2, cells: %3 (")
                          .arg(QString::fromStdString(game().organisms[PLAYER].name))
-                         .arg(game().turn)
+                         .arg(game().turn + 1)
                          .arg(game().organisms[PLAYER].size)),
                  qPrintable(SavedGameDescription(saved)));
         QVERIFY(SavedGameDescription(folder.filePath(QStringLiteral("none.trv")))

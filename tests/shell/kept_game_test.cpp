@@ -376,7 +376,7 @@ void KeptGameTest::theLoadDialogTellsOfTheGameSelected() {
     QVERIFY(testing::Put(broken, QByteArrayLiteral("не игра")));
     const QString told = QStringLiteral("%1, ход %2, клеток: %3 (")
                              .arg(QString::fromStdString(game.organisms[PLAYER].name))
-                             .arg(game.turn)
+                             .arg(game.turn + 1)
                              .arg(game.organisms[PLAYER].size);
     bool shown = false;
     QTimer::singleShot(0, [&] {
