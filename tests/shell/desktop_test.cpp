@@ -142,9 +142,15 @@ private slots:
                                     .arg(game.frameGeometry().x())
                                     .arg(game.frameGeometry().y())
                                     .arg(game.frameGeometry().width())));
+        // The window manager may still be moving the game window aside.
         const QRect area = game.screen()->availableGeometry();
-        QVERIFY(area.contains(journal.frameGeometry()));
-        QVERIFY(area.contains(game.frameGeometry()));
+        QTRY_VERIFY(area.contains(journal.frameGeometry()));
+        QTRY_VERIFY2(area.contains(game.frameGeometry()),
+                     qPrintable(QStringLiteral("game %1,%2 %3×%4")
+                                    .arg(game.frameGeometry().x())
+                                    .arg(game.frameGeometry().y())
+                                    .arg(game.frameGeometry().width())
+                                    .arg(game.frameGeometry().height())));
         QTRY_VERIFY(journal.isActiveWindow());
         QScrollBar* scroll = Control<QPlainTextEdit>(journal, "JournalText")->verticalScrollBar();
         QTRY_VERIFY(scroll->maximum() > 0);
