@@ -282,12 +282,20 @@ void MenuWindow::OpenGameFile(const QString& path) {
 }
 
 // Enter held down as a box over the menu closes (a refused file at the start) repeats into
-// the menu once it shows: a repeat presses no button, as Space's repeats press none.
+// the menu once it shows: a repeat presses no button, as Space's repeats press none. The
+// window system repeats a key as a release and a press of one instant; Qt marks the press
+// a repeat only when it finds both together, which it may miss on a busy machine.
 bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-            return true;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (event->type() == QEvent::KeyRelease) {
+                enterReleased = key->timestamp();
+                return false;
+            }
+            if (key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == enterReleased))
+                return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -109,6 +109,8 @@ private:
     bool painted = false;
     bool closing = false;
     bool startingGame = false;
+    // When Enter last went up over a button, to tell its repeats from a fresh press.
+    quint64 enterReleased = 0;
 };
 
 } // namespace trivens
