@@ -448,6 +448,8 @@ std::optional<QString> FileDialog::run(QWidget* parent) {
                 dialog.setSidebarUrls(places << url);
         }
         FitColumnsToRussian(dialog);
+        if (description)
+            AddFileDescription(dialog, description);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
         if (const std::optional<QString> path =

@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/file_description.h"
+
 class QWidget;
 
 namespace trivens::platform {
@@ -59,6 +61,9 @@ public:
     using NameFromBytes = std::function<QString(QByteArrayView)>;
     void setNameFromBytes(NameFromBytes fromBytes) { nameFromBytes = std::move(fromBytes); }
 
+    // A line under the list that tells of the file selected, as `describe` words it.
+    void setDescription(DescribeFile describe) { description = std::move(describe); }
+
     // Replaces the dialogs on screen with a function that answers them; an empty
     // function brings the dialogs back.
     using Answerer = std::function<std::optional<QString>(const FileDialog&)>;
@@ -78,6 +83,7 @@ private:
     bool waitForUse = false;
     QString unusedChosen, unusedShown; // returned, and not used yet
     NameFromBytes nameFromBytes;
+    DescribeFile description;
 };
 
 } // namespace trivens::platform

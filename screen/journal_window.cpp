@@ -56,16 +56,22 @@ JournalWindow::JournalWindow(const Journal& journal, QWidget* gameWindow)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(text);
     resize(WIDTH, gameWindow ? gameWindow->height() : 500);
-    // The text is laid out only once the window is on screen, and grows line by line:
-    // whenever its length changes, the view goes to the newest line if it was there, once
-    // the text has placed its view itself.
+    // The text lays out its lines lazily, once the window is on screen and as they come
+    // into view, and moves its own scroll bar while it does: only the player's scrolling
+    // decides whether the view stays with the newest line. While it does, the view goes
+    // there whenever the text's length changes, once the text has placed its view itself.
     QScrollBar* bar = text->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar](int value) { followsNewest = value == bar->maximum(); });
+    connect(bar, &QAbstractSlider::actionTriggered, this,
+            [this, bar] { followsNewest = bar->sliderPosition() == bar->maximum(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar] {
         if (followsNewest)
             QMetaObject::invokeMethod(
-                bar, [bar] { bar->setValue(bar->maximum()); }, Qt::QueuedConnection);
+                bar,
+                [this, bar] {
+                    if (followsNewest)
+                        bar->setValue(bar->maximum());
+                },
+                Qt::QueuedConnection);
     });
     connect(&journal, &Journal::added, this, &JournalWindow::append);
     connect(&journal, &Journal::wasReset, this, [this] {

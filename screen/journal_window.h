@@ -47,7 +47,7 @@ private:
     void giveBack();
 
     bool behind = true;        // the journal changed while the window was hidden
-    bool followsNewest = true; // the view is at the newest line, or is to go there
+    bool followsNewest = true; // the player has not scrolled back from the newest line
     // Where the game window stood and where it went to make room for the journal.
     std::optional<std::pair<QPoint, QPoint>> steppedAside;
     const Journal& journal;

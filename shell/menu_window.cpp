@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -35,9 +36,11 @@ MenuWindow::MenuWindow(QWidget* parent)
     connect(ui->newGameButton, &QPushButton::clicked, this, &MenuWindow::playGame);
     connect(ui->settingsButton, &QPushButton::clicked, this, &MenuWindow::askName);
     connect(ui->exitButton, &QPushButton::clicked, this, &MenuWindow::exitProgram);
-    // Enter presses the button with the focus, as Space does.
-    for (QPushButton* b : {ui->newGameButton, ui->settingsButton, ui->exitButton})
+    // Enter presses the button with the focus, as Space does; only a fresh press of it.
+    for (QPushButton* b : {ui->newGameButton, ui->settingsButton, ui->exitButton}) {
         b->setAutoDefault(true);
+        b->installEventFilter(this);
+    }
     GiveAccessibleNames(this);
     backgroundTimer.setInterval(30);
     connect(&backgroundTimer, &QTimer::timeout, this, &MenuWindow::stepBackground);
@@ -276,6 +279,25 @@ void MenuWindow::OpenGameFile(const QString& path) {
     // up a new one.
     game->setGameReady(true);
     playGame();
+}
+
+// Enter held down as a box over the menu closes (a refused file at the start) repeats into
+// the menu once it shows: a repeat presses no button, as Space's repeats press none. The
+// window system repeats a key as a release and a press of one instant; Qt marks the press
+// a repeat only when it finds both together, which it may miss on a busy machine.
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (event->type() == QEvent::KeyRelease) {
+                enterReleased = key->timestamp();
+                return false;
+            }
+            if (key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == enterReleased))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuWindow::askName() {

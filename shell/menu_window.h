@@ -73,6 +73,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Where the picture last showed a sprite.
@@ -108,6 +109,8 @@ private:
     bool painted = false;
     bool closing = false;
     bool startingGame = false;
+    // When Enter last went up over a button, to tell its repeats from a fresh press.
+    quint64 enterReleased = 0;
 };
 
 } // namespace trivens

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
     <name>AboutBox</name>
@@ -20,7 +19,7 @@
 сражаются за место под солнцем.
 
 Сделано командой проекта
-&quot;Тривены&quot;. Вся графика и все
+"Тривены". Вся графика и все
 звуки нарисованы и собраны
 программой самого проекта.
 
@@ -32,10 +31,10 @@ Trivens is a game of living
 cells that grow, mutate and
 fight for a place in the sun.
 
-Made by the &quot;Trivens&quot; project
+Made by the "Trivens" project
 team. Every picture and sound
 was drawn and put together by
-the project&apos;s own program.
+the project's own program.
 
 Write to us: we read it all.</translation>
     </message>
@@ -84,7 +83,7 @@ Write to us: we read it all.</translation>
     </message>
     <message>
         <source>Открыть сайт игры в обозревателе</source>
-        <translation>Open the game&apos;s web site in the browser</translation>
+        <translation>Open the game's web site in the browser</translation>
     </message>
     <message>
         <source>Написать письмо создателям игры</source>
@@ -402,7 +401,7 @@ Write to us: we read it all.</translation>
 среде. Рядом с тобой живут и растут
 другие тривены, такие же голодные,
 как ты сам. Договориться с ними
-нельзя: они не знают слова &quot;дружба&quot;
+нельзя: они не знают слова "дружба"
 и понимают только силу.
 Так что готовься - сражений
 не избежать. Выживет сильнейший!
@@ -411,7 +410,7 @@ ______________________________________
 Слева находится игровое поле. Сначала
 на нем видна только твоя собственная
 клетка, всё остальное скрыто.
-Нажми &quot;Ход&quot; - твои сенсоры
+Нажми "Ход" - твои сенсоры
 включатся и покажут соседние
 клетки. Чем выше уровень сенсоров,
 тем дальше ты видишь.
@@ -477,7 +476,7 @@ ______________________________________
 одну из своих защит.
 ______________________________________
 ******* ОБЩАЯ ИНФОРМАЦИЯ
-Игра &quot;Тривены&quot;, версия 1.0.
+Игра "Тривены", версия 1.0.
 Придумала и сделала команда
 Тривенов.
 Почта: team@trivens.example
@@ -506,8 +505,8 @@ that happened to be born in a very
 hostile world. Beside you live and
 grow other trivens, every bit as
 hungry as you are. There is no
-bargaining: they don&apos;t know the word
-&quot;friendship&quot; and respect only force.
+bargaining: they don't know the word
+"friendship" and respect only force.
 So get ready - battles cannot
 be avoided. The strongest survives!
 ______________________________________
@@ -515,7 +514,7 @@ ______________________________________
 On the left is the board. At first
 only your own cell can be seen on
 it, all the rest is hidden.
-Press &quot;Turn&quot; - your sensors will
+Press "Turn" - your sensors will
 switch on and show the neighbouring
 cells. The higher your sensor level,
 the farther you see.
@@ -552,7 +551,7 @@ A tentacle is gone once it arrives,
 but never fewer than one remain.
 Tentacle level - their speed,
 no more than 10.
-The triven&apos;s weapons:
+The triven's weapons:
 Spike - piercing attack, in front.
 Blades - cutting attack, at the sides.
 Claws - chopping attack, at the
@@ -581,12 +580,12 @@ A beaten defender may strengthen
 one of its defences.
 ______________________________________
 ******* ABOUT THE GAME
-The game &quot;Trivens&quot;, version 1.0.
+The game "Trivens", version 1.0.
 Thought up and made by the
 Trivens team.
 Mail: team@trivens.example
 Site: trivens.example
-The game&apos;s pictures and sounds
+The game's pictures and sounds
 are our own work too.
 Good hunting, triven!
 ______________________________________
@@ -808,7 +807,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Ну, все, БЛИН! Замочили меня! :-(</source>
-        <translation>Well, that&apos;s it, DARN! They wiped me out! :-(</translation>
+        <translation>Well, that's it, DARN! They wiped me out! :-(</translation>
     </message>
     <message>
         <source>За ход можно проводить только одну мутацию!</source>
@@ -1008,11 +1007,11 @@ the menus.</translation>
     </message>
     <message>
         <source>Файл не удается создать... :(</source>
-        <translation>Can&apos;t create the file... :(</translation>
+        <translation>Can't create the file... :(</translation>
     </message>
     <message>
         <source>Файл не удается открыть... :(</source>
-        <translation>Can&apos;t open the file... :(</translation>
+        <translation>Can't open the file... :(</translation>
     </message>
     <message>
         <source>Показывает количество захваченных клеток.</source>
@@ -1028,7 +1027,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Эта клетка еще не моя... надо ее заразить! :-)</source>
-        <translation>This cell isn&apos;t mine yet... must infect it! :-)</translation>
+        <translation>This cell isn't mine yet... must infect it! :-)</translation>
     </message>
     <message>
         <source>Это всё мои-и-и клетки, клё-ё-ёво!!!</source>
@@ -1040,7 +1039,7 @@ the menus.</translation>
     </message>
     <message>
         <source>Мои сенсоры не позволяют сканировать этот сектор!</source>
-        <translation>My sensors can&apos;t scan this sector!</translation>
+        <translation>My sensors can't scan this sector!</translation>
     </message>
     <message>
         <source>Масштаб изменится при следующем запуске</source>
@@ -1072,7 +1071,7 @@ the menus.</translation>
     </message>
     <message>
         <source>папке игры</source>
-        <translation>the game&apos;s folder</translation>
+        <translation>the game's folder</translation>
     </message>
     <message>
         <source>нет домашней папки</source>
@@ -1088,7 +1087,7 @@ the menus.</translation>
     </message>
     <message>
         <source>на месте файла не обычный файл</source>
-        <translation>something other than a regular file stands in the file&apos;s place</translation>
+        <translation>something other than a regular file stands in the file's place</translation>
     </message>
     <message>
         <source>нет места на диске</source>
@@ -1116,7 +1115,7 @@ the menus.</translation>
     </message>
     <message>
         <source>на месте файла папка</source>
-        <translation>a folder stands in the file&apos;s place</translation>
+        <translation>a folder stands in the file's place</translation>
     </message>
     <message>
         <source>ошибка записи на диск</source>
@@ -1363,7 +1362,7 @@ the others</translation>
     </message>
     <message>
         <source>нет экрана для окна игры: запустите её в графическом сеансе (X11 или Wayland)</source>
-        <translation>there is no display for the game&apos;s window: start it in a graphical session (X11 or Wayland)</translation>
+        <translation>there is no display for the game's window: start it in a graphical session (X11 or Wayland)</translation>
     </message>
     <message>
         <source>не закончена</source>
@@ -1442,7 +1441,7 @@ the others</translation>
     </message>
     <message>
         <source>Итоги тривенов</source>
-        <translation>The trivens&apos; figures</translation>
+        <translation>The trivens' figures</translation>
     </message>
     <message>
         <source>%1 %2. Своих клеток в конце: %3, больше всего: %4 (ход %5).</source>
@@ -1450,7 +1449,7 @@ the others</translation>
     </message>
     <message>
         <source>Клетки каждого тривена по ходам, с %1 по %2.</source>
-        <translation>Each triven&apos;s cells turn by turn, from turn %1 to %2.</translation>
+        <translation>Each triven's cells turn by turn, from turn %1 to %2.</translation>
     </message>
     <message>
         <source>%1: в конце %2, больше всего %3 (ход %4).</source>
@@ -1459,6 +1458,14 @@ the others</translation>
     <message>
         <source>%1: больше всего %2 (ход %3), погиб на %4-м ходу.</source>
         <translation>%1: at most %2 (turn %3), died on turn %4.</translation>
+    </message>
+<message>
+        <source>%1, ход %2, клеток: %3 (%4)</source>
+        <translation>%1, turn %2, cells: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Не читается: %1</source>
+        <translation>Cannot be read: %1</translation>
     </message>
 </context>
 </TS>

@@ -29,9 +29,11 @@
 #include "rules/sabotage.h"
 #include "rules/screen_requests.h"
 #include "rules/turn.h"
+#include "savegame/game_file_commands.h"
 #include "screen/game_summary.h"
 #include "screen/game_window.h"
 #include "screen/journal_window.h"
+#include "screen/kept_game_offer.h"
 #include "screen/records_view.h"
 #include "tests/screen/game_look.h"
 #include "tests/shell/scripted_random.h"
@@ -295,10 +297,24 @@ private slots:
             return w->findChild<QAction*>(action)->text().remove('&').section('\t', 0, 0);
         };
         QCOMPARE(command("mutateAction"), w->findChild<QPushButton*>("mutationButton")->text());
+        QCOMPARE(command("newsToJournalAction"), QStringLiteral("News in the journal"));
         QVERIFY2(w->findChild<QLabel*>("exitKeyLegend")
                      ->text()
                      .endsWith(command("exitAction").toLower()),
                  qPrintable(command("exitAction")));
+
+        // The Load dialog's line for a saved game and for a file it cannot read.
+        const QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("game.trv"));
+        QVERIFY(SaveGameToFile(game(), saved));
+        QVERIFY2(SavedGameDescription(saved).startsWith(
+                     QStringLiteral("%1, turn %2, cells: %3 (")
+                         .arg(QString::fromStdString(game().organisms[PLAYER].name))
+                         .arg(game().turn + 1)
+                         .arg(game().organisms[PLAYER].size)),
+                 qPrintable(SavedGameDescription(saved)));
+        QVERIFY(SavedGameDescription(folder.filePath(QStringLiteral("none.trv")))
+                    .startsWith(QStringLiteral("Cannot be read: ")));
 
         RecordsView records;
         const QDateTime date(QDate(2027, 1, 4), QTime(9, 44));

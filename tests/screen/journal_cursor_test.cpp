@@ -163,10 +163,14 @@ private slots:
             journal.add(300 + i, QStringLiteral("новая"));
         QTRY_VERIFY(bar->maximum() > before);
         QTRY_COMPARE(bar->value(), bar->maximum());
-        bar->setValue(10);
+        // Scrolled back by the player, the view stays where it was.
+        auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("JournalText"));
+        QTest::keyClick(text, Qt::Key_PageUp);
+        const int back = bar->value();
+        QVERIFY(back < bar->maximum());
         journal.add(400, QStringLiteral("ещё"));
         QTest::qWait(50);
-        QCOMPARE(bar->value(), 10);
+        QCOMPARE(bar->value(), back);
         window.hide();
         journal.reset(entries);
         window.show();

@@ -5,6 +5,8 @@
 // The windows on a desktop (tests/on_display.sh starts it): under openbox, keys typed
 // through the X server into the menu bar and the journal beside the game window; on a
 // bare X server, a window manager that takes the first showing of a window and drops it.
+#include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -24,6 +27,7 @@
 #include "screen/journal_window.h"
 #include "shell/menu_window.h"
 #include "shell/program.h"
+#include "tests/file_contents.h"
 #include "tests/temporary_home.h"
 #include "tests/window_control.h"
 
@@ -138,9 +142,15 @@ private slots:
                                     .arg(game.frameGeometry().x())
                                     .arg(game.frameGeometry().y())
                                     .arg(game.frameGeometry().width())));
+        // The window manager may still be moving the game window aside.
         const QRect area = game.screen()->availableGeometry();
-        QVERIFY(area.contains(journal.frameGeometry()));
-        QVERIFY(area.contains(game.frameGeometry()));
+        QTRY_VERIFY(area.contains(journal.frameGeometry()));
+        QTRY_VERIFY2(area.contains(game.frameGeometry()),
+                     qPrintable(QStringLiteral("game %1,%2 %3×%4")
+                                    .arg(game.frameGeometry().x())
+                                    .arg(game.frameGeometry().y())
+                                    .arg(game.frameGeometry().width())
+                                    .arg(game.frameGeometry().height())));
         QTRY_VERIFY(journal.isActiveWindow());
         QScrollBar* scroll = Control<QPlainTextEdit>(journal, "JournalText")->verticalScrollBar();
         QTRY_VERIFY(scroll->maximum() > 0);
@@ -153,6 +163,73 @@ private slots:
         QTRY_VERIFY(!journal.isVisible());
         QTRY_VERIFY(game.isActiveWindow());
         QTRY_COMPARE(game.pos(), from);
+    }
+
+    // A long kept game loaded while the journal is hidden, its news going to the journal
+    // as they come, some of them too long for a line: J opens the journal at the newest
+    // line, and the view follows the news that come while it is shown.
+    void theJournalOfALoadedGameOpensAtItsNewestLineAndFollowsIt() {
+        GameWindow& game = shownGame();
+        Control<QAction>(game, "newsToJournalAction")->setChecked(true);
+        const QStringList news = {
+            QStringLiteral("Свиус напал на Валеонис и ПОБЕДИЛ!"),
+            QStringLiteral("Понижен уровень ЗАЩИТЫ ОТ КИСЛОТНОЙ АТАКИ у тривена: Уренус"),
+            QStringLiteral("На нас напал Уренус и победил! :-("),
+            QStringLiteral("Понижен уровень БОЕВОГО ХВОСТА у тривена: Зеномиус"),
+        };
+        QList<JournalEntry> entries;
+        for (int i = 0; i < 400; ++i)
+            entries.append({i / 2 + 1, news[i % news.size()]});
+        game.keeping().resetJournal(entries);
+        for (const QString& line : news)
+            game.keeping().showNews(line.toStdString());
+        JournalWindow& journal = game.keeping().journalWindow();
+        auto* text = Control<QPlainTextEdit>(journal, "JournalText");
+        QScrollBar* scroll = text->verticalScrollBar();
+
+        Type("j");
+        QTRY_VERIFY(journal.isVisible() && Exposed(journal));
+        QTRY_VERIFY(scroll->maximum() > 0);
+        QTRY_COMPARE(scroll->value(), scroll->maximum());
+        QCOMPARE(text->document()->lastBlock().text(),
+                 JournalWindow::LineOf(game.keeping().journal().entries().last()));
+        for (const QString& line : news) {
+            const int before = scroll->maximum();
+            game.keeping().showNews(line.toStdString());
+            QTRY_VERIFY(scroll->maximum() > before);
+            QTRY_COMPARE(scroll->value(), scroll->maximum());
+        }
+        Type("j");
+        QTRY_VERIFY(!journal.isVisible());
+    }
+
+    // A file refused at the start, its box closed by Enter held down as a player may: the
+    // menu that shows after it takes none of the repeats, and no game starts.
+    void anEnterHeldOnARefusedFileStartsNoGame() {
+        const QString broken = QDir::home().filePath(QStringLiteral("broken.trv"));
+        QVERIFY(testing::Put(broken, QByteArrayLiteral("не игра")));
+        MenuWindow& menu = *windows.menuWindow;
+        GameWindow& game = *windows.gameWindow;
+        disconnect(&game, &GameWindow::exitRequested, nullptr, nullptr);
+        QProcess keys;
+        keys.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("sleep"), QStringLiteral("1"), QStringLiteral("keydown"),
+                    QStringLiteral("Return"), QStringLiteral("sleep"), QStringLiteral("1.5"),
+                    QStringLiteral("keyup"), QStringLiteral("Return")});
+        bool started = false;
+        bool looked = false;
+        QTimer::singleShot(4500, &menu, [&] {
+            looked = true;
+            started = game.isVisible();
+            if (started)
+                game.backToMenu();
+        });
+        menu.OpenGameFile(broken); // the refusal's box, until Enter closes it
+        QTRY_VERIFY_WITH_TIMEOUT(looked, 8000);
+        QTRY_COMPARE(keys.state(), QProcess::NotRunning);
+        QCOMPARE(keys.exitCode(), 0);
+        QVERIFY(!started);
+        QVERIFY(menu.isVisible());
     }
 
     // A window manager starting beside the game takes the menu window's first showing and

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -183,6 +184,7 @@ private slots:
     void theKeptGameIsOneClickAway();
     void aNewGameKeepsTheEarlierOne();
     void theLoadDialogLeadsToTheKeptGames();
+    void theLoadDialogTellsOfTheGameSelected();
     void aWayOutDuringARuleKeepsTheStateAfterIt();
     void aWonOrLostGameIsNotKept_data();
     void aWonOrLostGameIsNotKept();
@@ -356,6 +358,52 @@ void KeptGameTest::aNewGameKeepsTheEarlierOne() {
             QCOMPARE(TurnIn(Contents(file)), 1);
         }
     }
+}
+
+// The Load dialog tells of the game selected, from what its file holds, and of a file the
+// game cannot read, why; reading writes nothing and takes no lock, so the game in
+// progress keeps its file.
+void KeptGameTest::theLoadDialogTellsOfTheGameSelected() {
+    Program program;
+    const ProgramWindows& w = program.w;
+    program.openGame();
+    PlayTurns(w, 3);
+    const Game& game = w.gameWindow->game();
+    QString kept;
+    const QByteArray before = Kept(w, &kept);
+    const QDateTime keptAt = QFileInfo(kept).lastModified();
+    const QString broken = QFileInfo(kept).dir().filePath(QStringLiteral("Сломанная.trv"));
+    QVERIFY(testing::Put(broken, QByteArrayLiteral("не игра")));
+    const QString told = QStringLiteral("%1, ход %2, клеток: %3 (")
+                             .arg(QString::fromStdString(game.organisms[PLAYER].name))
+                             .arg(game.turn + 1)
+                             .arg(game.organisms[PLAYER].size);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shown = true;
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        auto* line = testing::Control<QLabel>(*dialog, "fileDescription");
+        // Their folder, the game in progress being the only kept game.
+        QCOMPARE(line->text(), QString());
+        dialog->selectFile(kept);
+        QTRY_VERIFY2(line->text().startsWith(told), qPrintable(line->text() + " / " + told));
+        dialog->selectFile(broken);
+        QTRY_VERIFY2(line->text().startsWith(QStringLiteral("Не читается: ")),
+                     qPrintable(line->text()));
+        dialog->selectFile(QFileInfo(kept).path());
+        QTRY_COMPARE(line->text(), QString());
+    });
+    w.gameWindow->files().openGame();
+    QVERIFY(shown);
+    QCOMPARE(Contents(kept), before);
+    QCOMPARE(QFileInfo(kept).lastModified(), keptAt);
+    // Still the game in progress's own: the next turn is kept in the same file.
+    PlayTurns(w, 1);
+    QString next;
+    QCOMPARE(TurnIn(Kept(w, &next)), game.turn);
+    QCOMPARE(next, kept);
 }
 
 // A way out taken while a rule waits on its message box (a battle halfway through) keeps
