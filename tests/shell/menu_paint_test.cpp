@@ -7,9 +7,12 @@
 // what a repaint of the whole window gives with its buttons drawn through the style, in
 // every state the buttons take; a button that keeps its look asks the style for nothing
 // while the picture moves under it; a tick that changes nothing paints nothing.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
@@ -111,14 +114,28 @@ void MenuPaintTest::everyFrameIsTheWholeRepaint() {
                                 Resting(menu.exitButton())};
     for (RestingButton* b : buttons)
         QVERIFY(b);
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
     int framesThatChanged = 0;
     for (int tick = 0; tick < 600; ++tick) {
         // The buttons change too: the pointer goes over each in turn and the focus moves
         // on, so hover and focus looks meet the background as it moves.
-        if (tick % 50 == 10)
-            QTest::mouseMove(buttons[(tick / 50) % 3], QPoint(20, 10));
-        if (tick % 50 == 30)
+        // On X the pointer's crossings come back from the server as events of their own,
+        // a few ticks later on a busy machine: there each move waits until the buttons
+        // know where the pointer is and show it, so that no look changes within a tick.
+        if (tick % 50 == 10) {
+            RestingButton* target = buttons[(tick / 50) % 3];
+            QTest::mouseMove(target, QPoint(20, 10));
+            if (onX)
+                QTRY_VERIFY(target->underMouse());
+            QCoreApplication::processEvents();
+        }
+        if (tick % 50 == 30) {
             QTest::mouseMove(&menu, QPoint(5, 5));
+            if (onX)
+                QTRY_VERIFY(std::none_of(std::begin(buttons), std::end(buttons),
+                                         [](const RestingButton* b) { return b->underMouse(); }));
+            QCoreApplication::processEvents();
+        }
         if (tick % 120 == 60)
             QTest::keyClick(&menu, Qt::Key_Tab);
         const QImage before = Store(menu);
