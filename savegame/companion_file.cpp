@@ -83,8 +83,11 @@ bool CompanionFile::canGrow(qsizetype pieceBytes) const {
            grown <= maxBytes;
 }
 
-WriteFailure CompanionFile::writeWhole(QByteArrayView contents, QByteArrayView gameDigest) {
-    const QByteArray bytes = magic + CompanionPiece(contents, gameDigest);
+WriteFailure CompanionFile::writeWhole(QByteArrayView contents, QByteArrayView gameDigest,
+                                       QByteArrayView standingPiece) {
+    QByteArray bytes = magic;
+    bytes += standingPiece;
+    bytes += CompanionPiece(contents, gameDigest);
     const WriteFailure failed = WriteFileSafely(filePath, bytes);
     size = failed.isEmpty() ? bytes.size() : -1;
     wholeBytes = size;

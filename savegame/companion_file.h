@@ -53,7 +53,10 @@ public:
     // failed, or the pieces added since the last whole write outgrew it (a file rewritten
     // whenever it has doubled costs a constant time a piece, taken over the game).
     bool canGrow(qsizetype pieceBytes) const;
-    WriteFailure writeWhole(QByteArrayView contents, QByteArrayView gameDigest);
+    // The file written again whole as one piece, after `standingPiece` when one is given:
+    // the piece of the game file still on the disk, for a crash before that is replaced.
+    WriteFailure writeWhole(QByteArrayView contents, QByteArrayView gameDigest,
+                            QByteArrayView standingPiece = {});
     WriteFailure grow(QByteArrayView contents, QByteArrayView gameDigest);
     const QString& path() const { return filePath; }
 

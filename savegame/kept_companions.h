@@ -29,6 +29,8 @@ struct CompanionNews {
     bool withJournal = false;
     bool journalRestarted = false; // `journal` is the whole journal
     QList<JournalEntry> journal;
+    // Of a whole journal: how many of its first entries came with the game taken up.
+    qsizetype journalCarried = 0;
 };
 
 class KeptCompanions {
@@ -39,6 +41,8 @@ public:
     // `gameDigest` is written there. A file that cannot be written now is written whole
     // at a later keep.
     void write(const QString& gamePath, CompanionNews news, const QByteArray& gameDigest);
+    // The game file with `gameDigest` is on the disk now.
+    void gameWritten(const QByteArray& gameDigest);
     // The game's file has gone: the next game's companions start from nothing.
     void forget();
 
@@ -46,9 +50,16 @@ private:
     // False when the file could not be written.
     bool writeHistory(const QByteArray& gameDigest);
     bool writeJournal(const QByteArray& gameDigest);
+    // The game file on the disk until the one being kept replaces it: what a file written
+    // whole must still hold a piece for.
+    void readStanding();
+    bool standsApart(const QByteArray& gameDigest) const;
 
     QString gamePath;
     QByteArray lastDigest;
+    QByteArray standingDigest;          // empty when no game file stands there
+    std::int32_t standingTurn = -1;     // its last turn
+    qsizetype journalSinceStanding = 0; // entries at the end of `journal` after it
     std::int32_t firstTurn = 0;
     std::vector<TurnRecord> turns;
     std::vector<HistoryEvent> events;

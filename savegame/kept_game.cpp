@@ -315,8 +315,11 @@ void KeptGame::keep(const Game& played) {
     // are made by the writer: the window only copies what is new.
     writer.post([this, g = game, path = current, bytes = *bytes,
                  news = takeNews(played.history)]() mutable {
-        companions.write(path, std::move(news), DigestOf(bytes));
+        const QByteArray digest = DigestOf(bytes);
+        companions.write(path, std::move(news), digest);
         const WriteFailure failed = WriteFileSafely(path, bytes);
+        if (failed.isEmpty())
+            companions.gameWritten(digest);
         QMetaObject::invokeMethod(
             this, [this, g, path, failed] { report(g, path, failed); }, Qt::QueuedConnection);
     });
@@ -345,6 +348,9 @@ CompanionNews KeptGame::takeNews(const GameHistory& history) {
                 ? entries.size()
                 : std::min<qint64>(journal->addedSinceReset() - journalPosted, entries.size());
         news.journal = entries.sliced(entries.size() - qsizetype(fresh));
+        if (news.journalRestarted)
+            news.journalCarried =
+                entries.size() - std::min<qint64>(journal->addedSinceReset(), entries.size());
         journalPosted = journal->addedSinceReset();
         journalRestarted = false;
     }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -60,6 +61,12 @@ const auto* const applicationObject = ::testing::AddGlobalTestEnvironment(new Ap
 std::int32_t TurnIn(const QByteArray& game) {
     SavedGame saved;
     return ParseGame(game, saved).accepted() ? saved.turn : -1;
+}
+
+ino_t Inode(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_ino;
 }
 
 class KeptHistoryTest : public ::testing::Test {
@@ -164,19 +171,14 @@ TEST_F(KeptHistoryTest, TheEndOfTheGameRemovesTheCompanionsWithTheGame) {
 TEST_F(KeptHistoryTest, EachKeepAddsToTheCompanionsInsteadOfWritingThemAgain) {
     PlayTurns(1);
     const QString file = Keep();
-    const auto inode = [](const QString& path) {
-        struct stat status {};
-        ::stat(QFile::encodeName(path).constData(), &status);
-        return status.st_ino;
-    };
     int rewrites = 0;
-    ino_t history = inode(HistoryPathBeside(file));
-    ino_t journalFile = inode(JournalPathFor(file));
+    ino_t history = Inode(HistoryPathBeside(file));
+    ino_t journalFile = Inode(JournalPathFor(file));
     for (int turn = 2; turn <= 400; ++turn) {
         PassTurns(1);
         Keep();
-        const ino_t nowHistory = inode(HistoryPathBeside(file));
-        const ino_t nowJournal = inode(JournalPathFor(file));
+        const ino_t nowHistory = Inode(HistoryPathBeside(file));
+        const ino_t nowJournal = Inode(JournalPathFor(file));
         rewrites += int(nowHistory != history) + int(nowJournal != journalFile);
         history = nowHistory;
         journalFile = nowJournal;
@@ -210,6 +212,11 @@ public:
     std::vector<DiskAtACrash> states() {
         const std::lock_guard lock(mutex);
         return recorded;
+    }
+    // The states recorded since the last call.
+    std::vector<DiskAtACrash> takeStates() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(recorded, {});
     }
     void record() {
         const std::lock_guard lock(mutex);
@@ -273,6 +280,52 @@ TEST_F(KeptHistoryTest, ACrashAtAnyInstantLosesNothingOfTheKeptGame) {
         EXPECT_EQ(journal.entries().size(), said.size() + 1) << "state " << i;
     }
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.tmp-*")}, QDir::Files).size(), 0);
+}
+
+// A file beside the game written whole again (at the first keep of a game taken up, and
+// whenever it has doubled) still serves the game file that stands on the disk: a crash
+// before the game file follows it loses nothing of the game taken up.
+TEST_F(KeptHistoryTest, ACrashInAWholeRewriteLosesNothingOfTheKeptGame) {
+    PlayTurns(3);
+    const QString file = Keep();
+    kept.beginNewGame();
+    kept.waitForWrites();
+    ASSERT_TRUE(LoadGameFromFile(game, file).accepted());
+    journal.reset(LoadJournal(JournalPathFor(file), GameDigest(game)));
+    ASSERT_EQ(game.history.FirstTurn(), 0);
+    ASSERT_TRUE(kept.beginLoadedGame(file));
+    std::map<std::int32_t, std::pair<GameHistory, QList<JournalEntry>>> asPlayed;
+    asPlayed[game.turn] = {game.history, journal.entries()};
+    ino_t history = Inode(HistoryPathBeside(file));
+    ino_t journalFile = Inode(JournalPathFor(file));
+    int rewrites = 0;
+    DiskRecorder disk(file);
+    for (int keeps = 0; rewrites < 3 && keeps < 3000; ++keeps) {
+        PassTurns(1);
+        asPlayed.erase(game.turn - 2);
+        asPlayed[game.turn] = {game.history, journal.entries()};
+        Keep();
+        const std::vector<DiskAtACrash> states = disk.takeStates();
+        const ino_t nowHistory = Inode(HistoryPathBeside(file));
+        const ino_t nowJournal = Inode(JournalPathFor(file));
+        if (nowHistory == history && nowJournal == journalFile)
+            continue;
+        rewrites += int(nowHistory != history) + int(nowJournal != journalFile);
+        history = nowHistory;
+        journalFile = nowJournal;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            const DiskAtACrash& s = states[i];
+            const std::int32_t turn = TurnIn(s.game);
+            ASSERT_TRUE(asPlayed.count(turn)) << "turn " << game.turn << ", state " << i;
+            GameHistory back;
+            EXPECT_TRUE(DecodeHistory(s.history, DigestOf(s.game), turn, back))
+                << "turn " << game.turn << ", state " << i;
+            EXPECT_EQ(back, asPlayed[turn].first) << "turn " << game.turn << ", state " << i;
+            EXPECT_EQ(DecodeJournal(s.journal, DigestOf(s.game)), asPlayed[turn].second)
+                << "turn " << game.turn << ", state " << i;
+        }
+    }
+    EXPECT_GE(rewrites, 3);
 }
 
 // A piece cut short at any byte (a crash halfway through its write) ends the file: the
