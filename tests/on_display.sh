@@ -43,8 +43,10 @@ x11 | openbox)
         done
     fi
     # Xvfb picks a free display number itself and writes it once it is ready, so tests
-    # running side by side never share a server.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" \
+    # running side by side never share a server. It never resets: a client that ends
+    # first (a tool, the accessibility bus's launcher) would otherwise take the screens
+    # away under a program that is just connecting.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$runtime/display" \
         >"$runtime/server.log" 2>&1 &
     server=$!
     for _ in $(seq 200); do
